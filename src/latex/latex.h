@@ -1,0 +1,31 @@
+// LaTeX generation: node discovery, the four export commands and the helpers every emission shares.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "model/voltaroker.h"
+
+// Node discovery.
+void preparerNoeuds();
+int indexNoeud(TPointF point, const std::string& nom);
+std::string nomImprimable(const std::string& s);
+
+// Export commands; each hands its text to versPressePapier.
+void preambulePST();
+void schemaPST();
+void preambuleTikz();
+void schemaTikz();
+void calculeOrigine();
+
+// Sends listeLatex, lines joined by "\n", to the sink the host installed, then empties it.
+void versPressePapier();
+using TPuitsTexte = std::function<void(const std::string&)>;
+extern TPuitsTexte puitsPressePapier;
+
+// Helpers shared by the PSTricks and CircuiTikZ emissions.
+std::string nombreLatex(float v);
+std::string pointLatex(TPointF p);
+void ajouteOption(std::string& options, const std::string& option);
+std::string texteMath(const std::string& s);
+void suiteChemin(TNoeud& noeud, std::string& chemin);

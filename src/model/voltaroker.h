@@ -1,0 +1,466 @@
+// The element kernel: the base element TObjet, its nine kinds, the node and list classes, every
+// enumeration of the model and the document globals.
+//
+// A diagram is one flat list of elements (listeObjets). Each pass over it lives beside the subsystem
+// it serves: construction, terminals, hit testing and moving in model/, file methods in
+// persistence/, node discovery and LaTeX emission in latex/. The classes are declared here once so
+// that every pass sees the same fields.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct TPointF {
+    float X = 0;
+    float Y = 0;
+    friend bool operator==(const TPointF&, const TPointF&) = default;
+};
+
+enum TgenreObjet : std::uint8_t {
+    Un_monopole,
+    Un_dipole,
+    Un_tripole,
+    Un_quadripole,
+    Un_lien,
+    Un_Carrefour,
+    Une_tension,
+    Un_texte,
+    Un_frame
+};
+constexpr int nombreGenres = 9;
+
+enum Torientation : std::uint8_t { oVert, oHoriz, oNone };
+
+enum gDipole : std::uint8_t {
+    dR, dC, dL, dGT, dGC, dAm, dVm, dQuartz, dSwitch, dBat, dDiode, dZener,
+    dGTO, dLed, dinterC, dPhotoDiode, dVaricap, dLampe, dFilter, dVCO, dAmpli, dMotor, dNot, dGTac
+};
+constexpr int nombreDipoles = 24;
+
+enum gTripole : std::uint8_t { AO, tnpn, tpnp, tpotar, tSwitch, tMixer, tCirculator, tAND, tOR, tNAND, tNOR, tXOR };
+constexpr int nombreTripoles = 12;
+
+enum gFiltre : std::uint8_t { pBas, pBande, pHaut, cBande };
+enum gTransistor : std::uint8_t { tBipolaire, tFet, tMos, tigbt, tPhoto };
+enum gQuadripole : std::uint8_t { qTransfo, qGyrator, qOptoC, qGenerique };
+enum gMonopole : std::uint8_t { mMasse, mAntenne };
+enum gMasse : std::uint8_t { mTerre, mTrait, mTriangle, mChassis };
+enum gAntenne : std::uint8_t { aSimple, aReceiving, aTransmitting, aLineStub };
+enum gDroiteGauche : std::uint8_t { aDroite, aGauche, aCentre };
+
+enum Tetat : std::uint8_t {
+    eNone, eDeplace, eLienDebut, eLienFin, eAjoute, eDecale, eTensionDebut, eTensionFin, eFrameDebut, eFrameFin
+};
+
+// Number of values of each enumeration that a file or the settings may carry; a value read from
+// outside that is not below its count becomes the enumeration's first value.
+constexpr int nombreFiltres = 4, nombreTransistors = 5, nombreQuadripoles = 4, nombreMonopoles = 2,
+              nombreMasses = 4, nombreAntennes = 4, nombreDroiteGauche = 3;
+
+class TMemIniFile;
+class TNoeud;
+
+// Terminal numbers run from 1 to 4; index 0 of the per-terminal arrays is unused so that the code
+// reads like the rules it follows.
+constexpr int maxBornes = 4;
+
+class TObjet {
+public:
+    TObjet(const TObjet&) = delete;
+    TObjet& operator=(const TObjet&) = delete;
+    virtual ~TObjet() = default;
+
+    // Copies every field that the kind copies (see each override), then the TObjet part. The
+    // position at the start of a move and the grab point are never copied.
+    virtual void Assign(const TObjet& source);
+
+    virtual std::string getCodeBorne(int i);
+    virtual TPointF getBorne(int i) const;
+    virtual Torientation getOrientation(int i) const;
+    virtual bool getAtracer() const { return FaTracer; }
+    bool Atracer() const { return getAtracer(); }
+    // Node of terminal i; the origin node for an unassigned or out-of-range index. Throws
+    // std::out_of_range when the node list is empty.
+    TNoeud& getNoeud(int i) const;
+
+    virtual void EcritLatex() = 0;
+    virtual std::string DessineCircuitikz();
+    virtual std::string TexteCircuitikz(int j);
+    virtual void ChercheNoeuds();
+    virtual void EcritFichier(TMemIniFile& F, int index) = 0;
+    virtual void LitFichier(TMemIniFile& F, const std::string& S);
+    virtual float Proche(float Xs, float Ys);
+    virtual int BorneProche(float Xs, float Ys, float& dMin);
+    virtual int NoeudProche(float Xs, float Ys, float& dMin);
+    virtual void Offset(float dx, float dy);
+    virtual void SetPosition(float x, float y);
+    virtual void SavePosition(float x, float y);
+    virtual void Rotate();
+    virtual void EcritDefault() {}
+
+    TPointF PointRel(float larg, float haut) const;
+    std::string labelOffsetLatex() const;
+    void EcritEnTete(TMemIniFile& F, const std::string& S) const;
+    void VerifMinMaxX(float& mini, float& maxi) const;
+    void VerifMinMaxY(float& mini, float& maxi) const;
+    std::string getNomBorne();
+    void setNomObjet(const std::string& defaut);
+
+    // Node index of terminal i, 0 for a terminal number outside 1..4: terminal numbers of wires and
+    // arrows come from files and must never index past the array.
+    int indexBorne(int i) const { return (i >= 1 && i <= maxBornes) ? FIndexNoeud[i] : 0; }
+    void setIndexBorne(int i, int index) {
+        if (i >= 1 && i <= maxBornes) FIndexNoeud[i] = index;
+    }
+
+    const TPointF& Point() const { return FPointF; }
+    const TPointF& oldPoint() const { return FoldPointF; }
+    const TPointF& PointClick() const { return FPointClick; }
+    bool Flottant() const { return Fflottant; }
+    TgenreObjet genreObjet() const { return FgenreObjet; }
+
+    int Nbornes = 0;
+    TPointF FPointF;
+    TPointF FoldPointF;
+    TPointF FPointClick;
+    std::array<int, maxBornes + 1> FIndexNoeud{};
+    bool Fflottant = false;
+    TgenreObjet FgenreObjet = Un_frame;
+    std::string FnomBorne;
+    std::string FnomObjet;
+    bool FaTracer = false;
+    int LabelOffset = 0;
+    int Fangle = 0;
+    std::string Fnom;
+
+protected:
+    TObjet() = default;
+};
+
+class TDipole : public TObjet {
+public:
+    // The tool's element: options from the remembered defaults.
+    static std::unique_ptr<TDipole> Create(gDipole ModeleD);
+    // The file reader's element: fixed values only.
+    static std::unique_ptr<TDipole> CreateSimple();
+
+    void Assign(const TObjet& source) override;
+    std::string getCodeBorne(int i) override;
+    TPointF getBorne(int i) const override;
+    Torientation getOrientation(int i) const override;
+    void EcritLatex() override;
+    std::string DessineCircuitikz() override;
+    std::string TexteCircuitikz(int j) override;
+    void EcritFichier(TMemIniFile& F, int index) override;
+    void LitFichier(TMemIniFile& F, const std::string& S) override;
+    void EcritDefault() override;
+
+    gDipole Modele = dR;
+    bool variable = false;
+    bool zigzag = false;
+    bool inverseTension = false;
+    bool inverseCourant = false;
+    std::string tension;
+    std::string courant;
+    gDroiteGauche dipoleOutput = aDroite;
+    bool inputArrow = false;
+    bool capaChimique = false;
+    gFiltre filtre = pBas;
+    bool ison = false;
+
+private:
+    TDipole();
+};
+
+class TTripole : public TObjet {
+public:
+    static std::unique_ptr<TTripole> Create(gTripole ModeleT);
+    static std::unique_ptr<TTripole> CreateSimple();
+
+    void Assign(const TObjet& source) override;
+    std::string getCodeBorne(int i) override;
+    TPointF getBorne(int i) const override;
+    Torientation getOrientation(int i) const override;
+    bool getAtracer() const override;
+    void EcritLatex() override;
+    std::string DessineCircuitikz() override;
+    std::string TexteCircuitikz(int j) override;
+    void EcritFichier(TMemIniFile& F, int index) override;
+    void LitFichier(TMemIniFile& F, const std::string& S) override;
+    float Proche(float Xs, float Ys) override;
+    void EcritDefault() override;
+
+    gTripole Modele = AO;
+    gTransistor ModeleTransistor = tBipolaire;
+    bool inversion = false;
+    bool alimentation = false;
+    bool ideal = false;
+    bool zigzag = false;
+    bool french = false;
+    bool SortieEnHaut = false;
+    gDroiteGauche DroiteGauche = aDroite;
+    bool inputArrow = false;
+    bool withDiode = false;
+    std::array<bool, maxBornes + 1> BorneATracer{};
+
+private:
+    TTripole();
+};
+
+class TQuadripole : public TObjet {
+public:
+    static std::unique_ptr<TQuadripole> Create(gQuadripole ModeleQ);
+    static std::unique_ptr<TQuadripole> CreateSimple();
+
+    void Assign(const TObjet& source) override;
+    std::string getCodeBorne(int i) override;
+    TPointF getBorne(int i) const override;
+    Torientation getOrientation(int i) const override;
+    bool getAtracer() const override { return primaireAtracer || secondaireAtracer; }
+    void EcritLatex() override;
+    std::string DessineCircuitikz() override;
+    std::string TexteCircuitikz(int j) override;
+    void EcritFichier(TMemIniFile& F, int index) override;
+    void LitFichier(TMemIniFile& F, const std::string& S) override;
+    void EcritDefault() override;
+
+    bool primaireAtracer = false;
+    bool secondaireAtracer = false;
+    gQuadripole Modele = qTransfo;
+    bool ideal = false;
+    bool noyau = false;
+
+private:
+    TQuadripole();
+};
+
+class TMonopole : public TObjet {
+public:
+    static std::unique_ptr<TMonopole> Create();
+
+    void Assign(const TObjet& source) override;
+    std::string getCodeBorne(int i) override;
+    void EcritLatex() override;
+    std::string TexteCircuitikz(int j) override;
+    void ChercheNoeuds() override;
+    void EcritFichier(TMemIniFile& F, int index) override;
+    void LitFichier(TMemIniFile& F, const std::string& S) override;
+    int NoeudProche(float Xs, float Ys, float& dMin) override;
+    void EcritDefault() override;
+
+    gMasse ModeleM = mTerre;
+    gAntenne ModeleA = aSimple;
+    gMonopole Modele = mMasse;
+    bool connectingDot = false;
+
+private:
+    TMonopole();
+};
+
+class TCarrefour : public TObjet {
+public:
+    static std::unique_ptr<TCarrefour> Create();
+
+    void Assign(const TObjet& source) override;
+    std::string getCodeBorne(int i) override;
+    void EcritLatex() override;
+    std::string DessineCircuitikz() override;
+    std::string TexteCircuitikz(int j) override;
+    void ChercheNoeuds() override;
+    void EcritFichier(TMemIniFile& F, int index) override;
+    void LitFichier(TMemIniFile& F, const std::string& S) override;
+    int NoeudProche(float Xs, float Ys, float& dMin) override;
+    void SetPosition(float x, float y) override;
+
+    bool Fconnected = false;
+
+private:
+    TCarrefour();
+};
+
+class TTexte : public TObjet {
+public:
+    static std::unique_ptr<TTexte> Create(const std::string& Anom);
+    static std::unique_ptr<TTexte> CreateSimple();
+
+    std::string getCodeBorne(int i) override;
+    void EcritLatex() override;
+    std::string DessineCircuitikz() override;
+    void ChercheNoeuds() override;
+    void EcritFichier(TMemIniFile& F, int index) override;
+    void LitFichier(TMemIniFile& F, const std::string& S) override;
+    int NoeudProche(float Xs, float Ys, float& dMin) override;
+
+private:
+    TTexte();
+};
+
+class Tlien : public TObjet {
+public:
+    static std::unique_ptr<Tlien> Create();
+
+    void Assign(const TObjet& source) override;
+    TPointF getBorne(int i) const override;
+    void EcritLatex() override;
+    std::string TexteCircuitikz(int j) override;
+    void ChercheNoeuds() override;
+    void EcritFichier(TMemIniFile& F, int index) override;
+    void LitFichier(TMemIniFile& F, const std::string& S) override;
+    float Proche(float Xs, float Ys) override;
+    int NoeudProche(float Xs, float Ys, float& dMin) override;
+
+    TObjet* Debut = nullptr;  // not owned
+    TObjet* Fin = nullptr;    // not owned
+    int BorneDebut = 0;
+    int BorneFin = 0;
+
+private:
+    Tlien();
+};
+
+class TTension : public TObjet {
+public:
+    static std::unique_ptr<TTension> Create();
+
+    void Assign(const TObjet& source) override;
+    std::string getCodeBorne(int i) override;
+    void EcritLatex() override;
+    std::string DessineCircuitikz() override;
+    void ChercheNoeuds() override;
+    void EcritFichier(TMemIniFile& F, int index) override;
+    void LitFichier(TMemIniFile& F, const std::string& S) override;
+    float Proche(float Xs, float Ys) override;
+    void Rotate() override;
+    void EcritDefault() override;
+
+    TObjet* Debut = nullptr;  // not owned
+    TObjet* Fin = nullptr;    // not owned
+    int BorneDebut = 0;
+    int BorneFin = 0;
+
+private:
+    TTension();
+};
+
+class TFrame : public TObjet {
+public:
+    static std::unique_ptr<TFrame> Create();
+
+    void Assign(const TObjet& source) override;
+    void EcritLatex() override;
+    std::string DessineCircuitikz() override;
+    void EcritFichier(TMemIniFile& F, int index) override;
+    void LitFichier(TMemIniFile& F, const std::string& S) override;
+    float Proche(float Xs, float Ys) override;
+    int BorneProche(float Xs, float Ys, float& dMin) override;
+    void Offset(float dx, float dy) override;
+    void SetPosition(float x, float y) override;
+
+    TPointF Debut;
+    TPointF Fin;
+
+private:
+    TFrame();
+};
+
+class TNoeud {
+public:
+    TNoeud(TPointF aP, std::string Anom) : FPointF(aP), Fnom(std::move(Anom)) {}
+    void EcritLatex() const;
+    std::string TexteCircuitikz() const;
+
+    TPointF FPointF;
+    std::string Fnom;
+};
+
+// Ordered list of elements that does not own them: removing one neither frees it nor tells it.
+class TListObjet {
+public:
+    int Count() const { return static_cast<int>(items.size()); }
+    TObjet* operator[](int index) const;  // std::out_of_range outside 0..Count-1
+    void Add(TObjet* o) { items.push_back(o); }
+    void Insert(int index, TObjet* o);
+    void Delete(int index);
+    void Remove(TObjet* o);  // first occurrence; nothing when absent
+    void Clear() { items.clear(); }
+    auto begin() const { return items.begin(); }
+    auto end() const { return items.end(); }
+
+private:
+    std::vector<TObjet*> items;
+};
+
+// Ordered list of nodes that owns them: a node leaves the list only to be freed.
+class TListNoeud {
+public:
+    int Count() const { return static_cast<int>(items.size()); }
+    TNoeud& operator[](int index) const;  // std::out_of_range outside 0..Count-1
+    int Add(std::unique_ptr<TNoeud> n);
+    void Delete(int index);
+    void Clear() { items.clear(); }
+
+private:
+    std::vector<std::unique_ptr<TNoeud>> items;
+};
+
+class TpileSauvegarde;
+
+// Document globals: one of each for the whole program.
+extern TListObjet listeObjets;
+extern TListNoeud listeNoeuds;
+extern TpileSauvegarde pileSauvegarde;
+extern bool anglais;
+extern std::string codeLangue;
+extern bool modeTikz;
+extern bool straight;
+extern std::string dossierHome;
+extern std::string fichierIni;
+extern std::string fichierAide;
+extern TPointF pointOrigine;
+extern std::array<int, nombreGenres> compteurGenre;
+extern float origineX;
+extern float origineY;
+extern std::vector<std::string> listeLatex;
+extern std::string ligneSupplementaire;
+extern float largeurPorte;
+extern float hauteurPorte;
+extern float demiLargeurQuadripole;
+extern float demiHauteurQuadripole;
+
+// Facts of the host that the core cannot ask a window system for; the host sets them at start.
+extern float largeurEcran;        // a distance larger than any the editor accepts
+extern char separateurDecimal;    // the user's decimal separator, for values written to files
+
+extern const std::array<const char*, nombreDipoles> nomDipole;
+extern const std::array<char, nombreGenres> lettreGenre;
+
+// Empties the document: undo records dropped, every element freed, the list cleared. The node list
+// is left to the next discovery.
+void reinitialiseDocument();
+// Position of o in listeObjets, 0 when it is not there.
+int indexObjet(const TObjet* o);
+// Opens a document or address with the desktop's default handler; the host installs the handler.
+bool lanceDocument(const std::string& chemin);
+using TLanceur = bool (*)(const std::string&);
+extern TLanceur lanceurDocument;
+
+// Model start-up: the per-user folder from $XDG_CONFIG_HOME or ~/.config, the settings path, the
+// empty lists. Shut-down frees what the lists still hold.
+void demarreModele();
+void arreteModele();
+std::string dossierConfigurationUtilisateur();
+
+// The element that the named kind's Create builds; modele selects the model of dipoles, tripoles
+// and quadripoles and is ignored by the other kinds.
+std::unique_ptr<TObjet> creeObjet(TgenreObjet genre, int modele);
+
+// An enumeration value read from outside (a file, the settings): the low 8 bits, as the field is one
+// byte wide; a value past the enumeration's last becomes its first, so fields hold only valid values.
+template <typename E>
+E versEnum(int valeur, int nombreValeurs) {
+    const int octet = valeur & 0xFF;
+    return static_cast<E>(octet < nombreValeurs ? octet : 0);
+}

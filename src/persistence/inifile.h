@@ -1,0 +1,74 @@
+// The in-memory ini layer shared by diagram files, the settings file and the examples index.
+//
+// Load a whole file, answer typed reads with a default, take typed writes, write the whole content
+// back on request. Text inside the layer is UTF-8; the file's own encoding (byte-order mark, UTF-8
+// without one, or Windows-1252) is found on loading and kept on writing.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A file that exists but cannot be read, or cannot be written.
+class ErreurFichier : public std::runtime_error {
+public:
+    ErreurFichier(const std::string& chemin, const std::string& raison);
+    const std::string& chemin() const { return Fchemin; }
+    const std::string& raison() const { return Fraison; }
+
+private:
+    std::string Fchemin;
+    std::string Fraison;
+};
+
+enum class EncodageIni { Cp1252, Utf8, Utf8Bom, Utf16LE, Utf16BE };
+
+class TMemIniFile {
+public:
+    // Loads the file at chemin; a missing file gives an empty layer. Throws ErreurFichier when the
+    // file exists but cannot be read.
+    explicit TMemIniFile(std::string chemin);
+    // A layer parsed from raw file bytes, written back (if ever) to chemin.
+    static TMemIniFile depuisOctets(const std::string& octets, std::string chemin = "");
+
+    std::vector<std::string> ReadSections() const;
+    bool SectionExists(const std::string& section) const;
+    void EraseSection(const std::string& section);
+
+    std::string ReadString(const std::string& section, const std::string& cle, const std::string& defaut) const;
+    int ReadInteger(const std::string& section, const std::string& cle, int defaut) const;
+    bool ReadBool(const std::string& section, const std::string& cle, bool defaut) const;
+    double ReadFloat(const std::string& section, const std::string& cle, double defaut) const;
+
+    void WriteString(const std::string& section, const std::string& cle, const std::string& valeur);
+    void WriteInteger(const std::string& section, const std::string& cle, int valeur);
+    void WriteBool(const std::string& section, const std::string& cle, bool valeur);
+    void WriteFloat(const std::string& section, const std::string& cle, double valeur);
+
+    // Writes the content to the file it was loaded from, through a temporary file renamed over it,
+    // so a failed write leaves the previous file whole. Throws ErreurFichier.
+    void UpdateFile();
+    // The bytes UpdateFile would write.
+    std::string octets() const;
+
+    const std::string& chemin() const { return Fchemin; }
+    EncodageIni encodage() const { return Fencodage; }
+
+private:
+    struct Cle {
+        std::string nom;
+        std::string valeur;
+    };
+    struct Section {
+        std::string nom;
+        std::vector<Cle> cles;
+    };
+    TMemIniFile() = default;
+    void analyse(const std::string& texteUtf8);
+    const Cle* trouve(const std::string& section, const std::string& cle) const;
+
+    std::string Fchemin;
+    EncodageIni Fencodage = EncodageIni::Cp1252;
+    bool Fnouveau = true;  // no file was there: the encoding is chosen when writing
+    std::vector<Section> Fsections;
+};

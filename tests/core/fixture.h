@@ -1,0 +1,31 @@
+// The fixture every core test starts from: document globals reset, the settings folder pointed at a
+// fresh temporary directory, and everything the test built freed at the end.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "model/voltaroker.h"
+
+class DocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes the settings file with the given text (lines separated by "\n", written with CR LF).
+    void ecritReglages(const std::string& texte) const;
+    // Appends a new element to listeObjets; the list's reset frees it.
+    template <typename T>
+    T* ajoute(std::unique_ptr<T> o) {
+        T* brut = o.release();
+        listeObjets.Add(brut);
+        return brut;
+    }
+
+    std::filesystem::path dossier;
+};
+
+std::string litFichier(const std::filesystem::path& chemin);
+void ecritFichier(const std::filesystem::path& chemin, const std::string& octets);
