@@ -148,7 +148,10 @@ void TFrame::Offset(float dx, float dy) {
     Fin.Y += dy;
 }
 
-void TObjet::Rotate() { Fangle = (Fangle == 6) ? 0 : Fangle + 2; }
+void TObjet::Rotate() {
+    // Angles from hand-edited files may be anything; wrap instead of overflowing.
+    Fangle = (Fangle == 6) ? 0 : static_cast<int>(static_cast<unsigned>(Fangle) + 2u);
+}
 
 void TTension::Rotate() {
     std::swap(Debut, Fin);
