@@ -5,8 +5,12 @@
 // without one, or Windows-1252) is found on loading and kept on writing.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 // A file that exists but cannot be read, or cannot be written.
@@ -35,7 +39,8 @@ public:
     bool SectionExists(const std::string& section) const;
     void EraseSection(const std::string& section);
 
-    std::string ReadString(const std::string& section, const std::string& cle, const std::string& defaut) const;
+    std::string ReadString(const std::string& section, const std::string& cle,
+                           const std::string& defaut) const;
     int ReadInteger(const std::string& section, const std::string& cle, int defaut) const;
     bool ReadBool(const std::string& section, const std::string& cle, bool defaut) const;
     double ReadFloat(const std::string& section, const std::string& cle, double defaut) const;
@@ -62,13 +67,27 @@ private:
     struct Section {
         std::string nom;
         std::vector<Cle> cles;
+        // Compared name -> position in cles; built only once the section grows large, as a search
+        // through a few keys is cheaper than hashing.
+        std::unordered_map<std::string, std::size_t> index;
+        bool effacee = false;
+
+        std::optional<std::size_t> position(std::string_view cle) const;
+        // The key's value, the key being added at the end when new; answers whether it was new.
+        std::pair<std::string*, bool> place(std::string_view cle);
     };
     TMemIniFile() = default;
-    void analyse(const std::string& texteUtf8);
+    void charge(std::string_view octets);
+    void analyse(std::string_view texteUtf8);
+    Section& ajouteSection(std::string_view nom);
+    const Section* trouveSection(const std::string& section) const;
     const Cle* trouve(const std::string& section, const std::string& cle) const;
+    std::string& valeurAEcrire(const std::string& section, const std::string& cle);
+    std::string texte() const;
+    std::pair<std::string, EncodageIni> encode() const;
 
     std::string Fchemin;
-    EncodageIni Fencodage = EncodageIni::Cp1252;
-    bool Fnouveau = true;  // no file was there: the encoding is chosen when writing
-    std::vector<Section> Fsections;
+    EncodageIni Fencodage = EncodageIni::Cp1252;  // Cp1252 also stands for a new or pure-ASCII file
+    std::vector<Section> Fsections;               // erased sections stay, marked, so indexes hold
+    std::unordered_map<std::string, std::size_t> FindexSections;  // compared name -> position
 };

@@ -1,0 +1,281 @@
+// voltaro-export: the editor's Latex menu as a command. Reads a diagram file and writes the preamble
+// or the picture of one dialect, or a whole document that compiles as is, to stdout or a file.
+//
+// It is a host of the core like the editor: it starts the model, reads the user's settings file (the
+// element defaults that the file reader's constructors take, and the "Straight" option of voltage
+// arrows), reads the diagram with the editor's loop, runs the same node discovery as the editor's
+// paint, then runs the export commands with the clipboard sink pointed at a string.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <regex>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "latex/latex.h"
+#include "model/voltaroker.h"
+#include "persistence/diagramme.h"
+#include "persistence/inifile.h"
+#include "persistence/reglages.h"
+
+namespace {
+
+constexpr const char* nomProgramme = "voltaro-export";
+
+constexpr const char* texteUsage =
+    R"(Usage: voltaro-export [--tikz|--pst] [--preamble] [--standalone] [-o FILE] DIAGRAM.pst
+
+Writes the LaTeX code of a Voltaro diagram, the text that the editor's Latex menu
+copies to the clipboard, followed by a newline.
+
+  --tikz        TikZ with the circuitikz package (the default)
+  --pst         PSTricks with the pst-circ package
+  --preamble    write the preamble lines of the dialect instead of the picture;
+                DIAGRAM.pst may then be left out
+  --standalone  write one complete document, preamble and picture, that compiles
+                as is: with pdflatex for TikZ, with latex then dvips for PSTricks
+  -o FILE       write to FILE instead of the standard output
+  -h, --help    show this help and exit
+
+Element defaults and the "Straight" option of voltage arrows come from the user's
+settings file, as in the editor: $XDG_CONFIG_HOME/voltaro.ini, or
+~/.config/voltaro.ini when XDG_CONFIG_HOME is not set.
+
+Exit status: 0 on success, 1 when a file cannot be read or written, 2 on a
+usage error.
+
+Example:
+  voltaro-export --standalone -o filtre.tex filtre.pst && pdflatex filtre.tex
+)";
+
+// A command line that cannot be run; reported with exit status 2.
+class ErreurUsage : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Demande {
+    bool tikz = true;
+    bool preambule = false;
+    bool autonome = false;
+    bool aide = false;
+    std::string sortie;  // empty: standard output
+    std::string diagramme;
+};
+
+Demande analyseArguments(int argc, char** argv) {
+    Demande d;
+    bool finOptions = false;
+    bool sortieDonnee = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (!finOptions && a.size() > 1 && a[0] == '-') {
+            if (a == "--") {
+                finOptions = true;
+            } else if (a == "--tikz") {
+                d.tikz = true;
+            } else if (a == "--pst") {
+                d.tikz = false;
+            } else if (a == "--preamble") {
+                d.preambule = true;
+            } else if (a == "--standalone") {
+                d.autonome = true;
+            } else if (a == "-h" || a == "--help") {
+                d.aide = true;
+            } else if (a == "-o") {
+                if (i + 1 >= argc) throw ErreurUsage("option -o needs a file name");
+                if (sortieDonnee) throw ErreurUsage("option -o given twice");
+                d.sortie = argv[++i];
+                sortieDonnee = true;
+                if (d.sortie.empty()) throw ErreurUsage("option -o needs a file name");
+            } else {
+                throw ErreurUsage("unknown option '" + std::string(a) + "' (see --help)");
+            }
+        } else {
+            if (!d.diagramme.empty()) throw ErreurUsage("more than one diagram file given (see --help)");
+            d.diagramme = a;
+            if (d.diagramme.empty()) throw ErreurUsage("empty diagram file name");
+        }
+    }
+    if (d.aide) return d;
+    if (d.preambule && d.autonome) throw ErreurUsage("--preamble and --standalone cannot be combined");
+    if (d.diagramme.empty() && !d.preambule) throw ErreurUsage("no diagram file given (see --help)");
+    return d;
+}
+
+// The editor's choice of language: French for a French locale, English for any other.
+std::string langueSysteme() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* valeur = std::getenv(variable);
+        if (valeur != nullptr && *valeur != '\0')
+            return std::string_view(valeur).starts_with("fr") ? "fr" : "en";
+    }
+    return "en";
+}
+
+// The discovery the editor runs at every paint, which always comes between opening a file and an
+// export: the origin of an export is computed from the nodes that this discovery left (stretched
+// terminals, wire corners). The editor's order of passes matters, as wires route by what their ends
+// already hold.
+void decouvreNoeudsCommeAffichage() {
+    preparerNoeuds();
+    for (TObjet* o : listeObjets) {
+        if (o->genreObjet() != Un_lien && o->genreObjet() != Une_tension) o->ChercheNoeuds();
+    }
+    for (TObjet* o : listeObjets) {
+        if (o->genreObjet() == Une_tension) o->ChercheNoeuds();
+    }
+    for (TObjet* o : listeObjets) {
+        if (o->genreObjet() == Un_lien) o->ChercheNoeuds();
+    }
+}
+
+// Runs one export command and answers what it handed to the clipboard.
+std::string capture(void (*commande)()) {
+    std::string texte;
+    puitsPressePapier = [&texte](const std::string& t) { texte = t; };
+    commande();
+    puitsPressePapier = nullptr;
+    return texte;
+}
+
+// Corners of a frame around every coordinate that a PSTricks picture writes, as "(x0,y0)(x1,y1)",
+// with a margin for the symbols, voltage and current arrows and labels that reach past their nodes.
+// A \logic gate is placed by its lower-left corner and reaches up to 2.5 units above and right of it.
+std::string cadreImagePST(const std::string& image) {
+    static const std::regex coordonnees(
+        R"((\\logic(?:\[[^\]]*\])?)?\((-?[0-9]+(?:\.[0-9]+)?),(-?[0-9]+(?:\.[0-9]+)?)\))");
+    constexpr double porte = 2.5;
+    constexpr double marge = 2;
+    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+    bool premier = true;
+    const auto etend = [&](double x, double y) {
+        xmin = premier ? x : std::min(xmin, x);
+        xmax = premier ? x : std::max(xmax, x);
+        ymin = premier ? y : std::min(ymin, y);
+        ymax = premier ? y : std::max(ymax, y);
+        premier = false;
+    };
+    for (auto it = std::sregex_iterator(image.begin(), image.end(), coordonnees);
+         it != std::sregex_iterator(); ++it) {
+        double x = 0, y = 0;
+        const std::string sx = (*it)[2], sy = (*it)[3];
+        std::from_chars(sx.data(), sx.data() + sx.size(), x);
+        std::from_chars(sy.data(), sy.data() + sy.size(), y);
+        etend(x, y);
+        if ((*it)[1].matched) etend(x + porte, y + porte);
+    }
+    const auto nombre = [](double v) {
+        char tampon[32];
+        const auto fin = std::to_chars(tampon, tampon + sizeof tampon, v).ptr;
+        return std::string(tampon, fin);
+    };
+    return "(" + nombre(std::floor(xmin) - marge) + "," + nombre(std::floor(ymin) - marge) + ")(" +
+           nombre(std::ceil(xmax) + marge) + "," + nombre(std::ceil(ymax) + marge) + ")";
+}
+
+// The document around preamble and picture, cropped by the standalone class to the drawing. A
+// tikzpicture knows its own size. A pspicture written without corners is a 10 cm square whatever it
+// draws, so it goes, unchanged, at the origin of a pspicture that frames everything it places. It is
+// boxed first rather than passed as a macro argument, so that TeX reads it line by line and an error
+// names its own line. auto-pst-pdf does nothing under latex, which the PostScript route needs anyway.
+std::string documentAutonome(bool tikz, const std::string& preambule, const std::string& image) {
+    std::string document = "\\documentclass[border=2mm]{standalone}\n";
+    document += preambule + "\n";
+    document += "\\begin{document}\n";
+    if (tikz) {
+        document += image + "\n";
+    } else {
+        document += "\\setbox0=\\hbox{%\n" + image + "\n}%\n";
+        document += "\\begin{pspicture}" + cadreImagePST(image) + "\n";
+        document += "\\rput[lb](0,0){\\box0}\n";
+        document += "\\end{pspicture}\n";
+    }
+    document += "\\end{document}";
+    return document;
+}
+
+void ecrit(const Demande& d, const std::string& texte) {
+    if (d.sortie.empty()) {
+        std::cout << texte << '\n';
+        std::cout.flush();
+        if (!std::cout) throw ErreurFichier("standard output", "write failed");
+        return;
+    }
+    std::ofstream f(d.sortie, std::ios::binary | std::ios::trunc);
+    if (!f) throw ErreurFichier(d.sortie, "cannot be opened for writing");
+    f << texte << '\n';
+    f.close();
+    if (!f) throw ErreurFichier(d.sortie, "write failed");
+}
+
+// The editor's loop reads a missing file as an empty diagram; asked for by name, that is an error.
+void verifieDiagramme(const std::string& chemin) {
+    std::error_code ignore;
+    const auto etat = std::filesystem::status(chemin, ignore);
+    if (!std::filesystem::exists(etat)) throw ErreurFichier(chemin, "no such file");
+    if (std::filesystem::is_directory(etat)) throw ErreurFichier(chemin, "is a directory");
+}
+
+std::string produit(const Demande& d) {
+    // The exports set modeTikz themselves; setting it first makes the paint-like discovery use the
+    // geometry of the dialect about to be written, as the editor's screen does after such an export.
+    modeTikz = d.tikz;
+    if (!d.diagramme.empty()) {
+        OuvreFichier(d.diagramme);
+        decouvreNoeudsCommeAffichage();
+    }
+    if (d.preambule) return capture(d.tikz ? preambuleTikz : preambulePST);
+    const std::string image = capture(d.tikz ? schemaTikz : schemaPST);
+    if (!d.autonome) return image;
+    return documentAutonome(d.tikz, capture(d.tikz ? preambuleTikz : preambulePST), image);
+}
+
+// Frees the document on every way out, so that nothing the file created outlives the program.
+struct ModeleDemarre {
+    ModeleDemarre() { demarreModele(); }
+    ~ModeleDemarre() { arreteModele(); }
+    ModeleDemarre(const ModeleDemarre&) = delete;
+    ModeleDemarre& operator=(const ModeleDemarre&) = delete;
+};
+
+// One line on stderr, whatever the message holds.
+int erreur(std::string message, int code) {
+    for (char& c : message) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    std::cerr << nomProgramme << ": " << message << '\n';
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Demande d;
+    try {
+        d = analyseArguments(argc, argv);
+    } catch (const ErreurUsage& e) {
+        return erreur(e.what(), 2);
+    }
+    if (d.aide) {
+        std::cout << texteUsage;
+        return 0;
+    }
+    try {
+        if (!d.diagramme.empty()) verifieDiagramme(d.diagramme);
+        const ModeleDemarre modele;
+        codeLangue = langueSysteme();
+        litReglages();
+        anglais = codeLangue == "en";
+        ecrit(d, produit(d));
+        return 0;
+    } catch (const std::exception& e) {
+        return erreur(e.what(), 1);
+    }
+}

@@ -1,0 +1,466 @@
+// CircuiTikZ emission of every element kind.
+//
+// The export asks each element twice. DessineCircuitikz gives the line drawn once per element: a
+// node shape (amplifier, transistor, gate, transformer...), a label, a voltage arrow, a frame, or
+// nothing. Then, while the element is still to draw, TexteCircuitikz(j) gives a path piece that
+// starts at terminal j. Two-ended pieces end with suiteChemin on their other node, which appends the
+// piece of the next element still to draw there, so one \draw line follows a whole chain of
+// dipoles and wires. Every piece clears the still-to-draw state it covers before it recurses, which
+// is what keeps an element from being written twice and the recursion finite.
+//
+// Terminals are written as coordinates (TNoeud::TexteCircuitikz, padded with a space on each side),
+// node shapes as named TikZ nodes that the paths reach through their anchors with "-|" and "|-".
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "latex/latex.h"
+#include "model/voltaroker.h"
+
+namespace {
+
+// Label side of a named junction, by Fangle (0 = right, counter-clockwise).
+constexpr std::array<const char*, 8> positionLabel{"right", "above right", "above", "above left",
+                                                   "left",  "below left",  "below", "below right"};
+
+// Dipole end mark and voltage-arrow end circle, by the junction's Fconnected; diode fill by ison.
+constexpr std::array<const char*, 2> marqueExtremite{"o", "*"};
+constexpr std::array<const char*, 2> formeCercle{"ocirc", "circ"};
+constexpr std::array<const char*, 2> remplissageDiode{"o", "*"};
+
+constexpr std::array<const char*, nombreMasses> formeMasse{"ground", "rground", "sground", "cground"};
+
+constexpr std::array<const char*, nombreFiltres> formeFiltre{"lowpass", "bandpass", "highpass", "bandstop"};
+
+// When a dipole's name becomes its label: sources give way to a voltage label, the motor writes its
+// name on a line of its own.
+enum class Etiquette { toujours, sansTension, jamais };
+
+struct FormeDipole {
+    const char* code;  // bipole of the to[...] path
+    bool rempli;       // takes the diode fill mark
+    bool variable;     // has a variable ("v" prefixed) form
+    Etiquette etiquette;
+};
+
+constexpr std::array<FormeDipole, nombreDipoles> formeDipole{{
+    {"R", false, true, Etiquette::toujours},            // dR
+    {"C", false, true, Etiquette::toujours},            // dC, "eC" when polarised
+    {"L", false, true, Etiquette::toujours},            // dL
+    {"V", false, false, Etiquette::sansTension},        // dGT
+    {"I", false, false, Etiquette::sansTension},        // dGC
+    {"ammeter", false, false, Etiquette::toujours},     // dAm
+    {"voltmeter", false, false, Etiquette::toujours},   // dVm
+    {"PZ", false, false, Etiquette::toujours},          // dQuartz
+    {"switch", false, false, Etiquette::toujours},      // dSwitch
+    {"battery", false, false, Etiquette::sansTension},  // dBat
+    {"D", true, false, Etiquette::toujours},            // dDiode
+    {"zD", true, false, Etiquette::toujours},           // dZener
+    {"Ty", true, false, Etiquette::toujours},           // dGTO
+    {"leD", true, false, Etiquette::toujours},          // dLed
+    {"Ty", false, false, Etiquette::toujours},          // dinterC
+    {"pD", true, false, Etiquette::toujours},           // dPhotoDiode
+    {"VC", true, false, Etiquette::toujours},           // dVaricap
+    {"lamp", false, false, Etiquette::toujours},        // dLampe
+    {"lowpass", false, false, Etiquette::toujours},     // dFilter, by filtre
+    {"vco", false, false, Etiquette::toujours},         // dVCO
+    {"amp", false, false, Etiquette::toujours},         // dAmpli
+    {"Telmech", false, false, Etiquette::jamais},       // dMotor, labelled by ligneSupplementaire
+    {"not port", false, false, Etiquette::jamais},      // dNot, a node shape, never a bipole
+    {"sV", false, false, Etiquette::sansTension},       // dGTac
+}};
+static_assert(std::ranges::all_of(formeDipole, [](const FormeDipole& f) { return f.code != nullptr; }),
+              "one shape per dipole model");
+
+// Transistor technology: the kind that follows "n" or "p" in the shape name, and the anchors of
+// terminals 1, 2 and 3.
+struct Technologie {
+    const char* genre;
+    std::array<const char*, 3> ancres;
+};
+
+constexpr std::array<Technologie, nombreTransistors> technologie{{
+    {"pn", {"B", "E", "C"}},        // tBipolaire
+    {"fet", {"G", "S", "D"}},       // tFet
+    {"mos", {"G", "S", "D"}},       // tMos
+    {"igbt", {"B", "E", "C"}},      // tigbt
+    {"pn,photo", {"B", "E", "C"}},  // tPhoto
+}};
+static_assert(std::ranges::all_of(technologie, [](const Technologie& t) { return t.genre != nullptr; }),
+              "one entry per transistor technology");
+
+// Gate shapes, from tAND on in enum order.
+constexpr std::array<const char*, 5> formePorte{"and", "or", "nand", "nor", "xor"};
+static_assert(static_cast<std::size_t>(tXOR - tAND + 1) == formePorte.size(), "one shape per gate");
+
+struct FormeQuadripole {
+    const char* forme;
+    const char* echelle;
+    const char* nom;
+    std::array<const char*, 4> ancres;  // anchors of terminals 1 to 4
+    bool labelSurBase;                  // the label sits at the shape's base, not inside it
+};
+
+constexpr std::array<FormeQuadripole, nombreQuadripoles> formeQuadripole{{
+    {"transformer", ",yscale=0.952", "T", {"A1", "A2", "B1", "B2"}, true},  // qTransfo
+    {"gyrator", ",yscale=0.952", "G", {"A1", "A2", "B1", "B2"}, true},      // qGyrator
+    {"coupler", ",yscale=1.1", "C", {"4", "1", "3", "2"}, false},           // qOptoC
+    {"coupler2", ",yscale=1.1", "C", {"4", "1", "3", "2"}, false},          // qGenerique
+}};
+static_assert(std::ranges::all_of(formeQuadripole, [](const FormeQuadripole& f) { return f.nom != nullptr; }),
+              "one shape per quadripole model");
+
+std::string T(const TNoeud& n) {
+    return n.TexteCircuitikz();
+}
+
+// A terminal that no wire reached still needs a coordinate: it gets a node of its own, named as
+// node discovery would name it. The dipole counter moves whatever the element's kind, which later
+// base names can see.
+void donneNoeud(TObjet& o, int i) {
+    if (o.indexBorne(i) != 0) return;
+    const std::string code = o.getCodeBorne(i);
+    o.setIndexBorne(i, indexNoeud(o.getBorne(i), code));
+    ++compteurGenre[Un_dipole];
+}
+
+// The junction whose node is n, last in list order wins; null when there is none.
+TCarrefour* carrefourDuNoeud(const TNoeud& n) {
+    TCarrefour* trouve = nullptr;
+    for (TObjet* o : listeObjets) {
+        auto* k = dynamic_cast<TCarrefour*>(o);
+        if (k != nullptr && &k->getNoeud(1) == &n) trouve = k;
+    }
+    return trouve;
+}
+
+}  // namespace
+
+std::string TObjet::DessineCircuitikz() {
+    FaTracer = true;
+    return "";
+}
+
+std::string TObjet::TexteCircuitikz(int) {
+    FaTracer = false;
+    return "";
+}
+
+std::string TDipole::DessineCircuitikz() {
+    if (Modele != dNot) return "";
+    setNomObjet("N");
+    return "\\draw " + pointLatex(Point()) + " node[not port] (" + FnomObjet + ") {}  ;";
+}
+
+std::string TDipole::TexteCircuitikz(int j) {
+    FaTracer = false;
+    donneNoeud(*this, 1);
+    donneNoeud(*this, 2);
+    TNoeud& depart = getNoeud(j);
+    TNoeud& arrivee = getNoeud(3 - j);
+
+    if (Modele == dNot) {
+        // Each terminal joins the anchor on its own side: terminal 1 is the input.
+        const std::string cote = j == 1 ? ".in" : ".out";
+        const std::string oppose = j == 1 ? ".out" : ".in";
+        std::string piece = T(depart) + "-- (" + FnomObjet + cote + ")" + " (" + FnomObjet + oppose + ") -- ";
+        suiteChemin(arrivee, piece);
+        return piece;
+    }
+
+    const FormeDipole& forme = formeDipole[Modele];
+    std::string c = forme.code;
+    if (Modele == dC && capaChimique) c = "eC";
+    if (Modele == dFilter) c = formeFiltre[filtre];
+    if (forme.rempli) c += remplissageDiode[ison ? 1 : 0];
+    if (Modele == dMotor && !Fnom.empty()) {
+        // The motor's shape has no room for a label: its name goes on a line of its own, at the
+        // node that names the shape.
+        setNomObjet("M");
+        ligneSupplementaire += "\\draw (" + FnomObjet + ") node[]{" + Fnom + "} ;";
+        c += ",n=" + FnomObjet;
+    }
+    if (variable && forme.variable) c = "v" + c;
+
+    // A named junction at either end draws its dot through this path's end marks.
+    const char* marqueDebut = nullptr;
+    const char* marqueFin = nullptr;
+    for (TObjet* o : listeObjets) {
+        auto* k = dynamic_cast<TCarrefour*>(o);
+        if (k == nullptr || k->Fnom.empty()) continue;
+        const TNoeud* noeud = &k->getNoeud(1);
+        if (noeud == &depart) {
+            marqueDebut = marqueExtremite[k->Fconnected ? 1 : 0];
+            k->FaTracer = false;
+        }
+        if (noeud == &arrivee) {
+            marqueFin = marqueExtremite[k->Fconnected ? 1 : 0];
+            k->FaTracer = false;
+        }
+    }
+    std::string m;
+    if (marqueDebut != nullptr) m = std::string(",") + marqueDebut + "-";
+    if (marqueFin != nullptr) m = (m.empty() ? std::string(",-") : m) + marqueFin;
+
+    const bool etiquette = !Fnom.empty() && (forme.etiquette == Etiquette::toujours ||
+                                             (forme.etiquette == Etiquette::sansTension && tension.empty()));
+    if (etiquette) c += ",l=" + texteMath(Fnom);
+    // The path may run either way through the element: "<=" from terminal 1 and ">=" from
+    // terminal 2 keep the arrow on the same side of the element; the user's inversion swaps them.
+    const bool tensionVersJ = j == 1 ? inverseTension : !inverseTension;
+    if (!tension.empty()) c += (tensionVersJ ? ",v>=" : ",v<=") + texteMath(tension);
+    const bool courantVersJ = j == 1 ? inverseCourant : !inverseCourant;
+    if (!courant.empty()) c += (courantVersJ ? ",i>=" : ",i<=") + texteMath(courant);
+
+    std::string piece = T(depart) + "to " + "[" + c + m + "] ";
+    suiteChemin(arrivee, piece);
+    return piece;
+}
+
+// A wire writes its route corners joined by "--". Reached at its start it runs forward; reached at
+// its last route node (a continuation arriving from the far end) it runs backward; reached at a
+// middle node it writes nothing and waits to be reached at an end.
+std::string Tlien::TexteCircuitikz(int j) {
+    std::string piece;
+    const int n = Nbornes;
+    if (j == 1) {
+        FaTracer = false;
+        for (int k = 1; k <= n - 1; ++k) piece += T(getNoeud(k)) + "--";
+        suiteChemin(getNoeud(n), piece);  // an absorbed wire (n = 0) continues at the origin node
+    }
+    if (j == n && FaTracer) {
+        FaTracer = false;
+        for (int k = n; k >= 2; --k) piece += T(getNoeud(k)) + "--";
+        suiteChemin(getNoeud(1), piece);
+    }
+    return piece;
+}
+
+std::string TCarrefour::DessineCircuitikz() {
+    FaTracer = true;
+    if (Fnom.empty()) return "";
+    // Only the label: the dot of a named junction comes from the end marks of the dipoles reaching it.
+    return "\\draw" + T(getNoeud(1)) + "node[" + positionLabel[static_cast<unsigned>(Fangle) & 7u] + "]{" +
+           texteMath(Fnom) + "} ;";
+}
+
+// A junction writes nothing of its own: it only starts a path with the first element still to draw
+// at its node.
+std::string TCarrefour::TexteCircuitikz(int j) {
+    FaTracer = false;
+    std::string piece;
+    suiteChemin(getNoeud(j), piece);
+    return piece;
+}
+
+std::string TTexte::DessineCircuitikz() {
+    FaTracer = false;
+    return "\\draw " + T(getNoeud(1)) + " node[]{" + texteMath(Fnom) + "};";
+}
+
+// A ground ends the path that reaches it: no continuation.
+std::string TMonopole::TexteCircuitikz(int) {
+    FaTracer = false;
+    return T(getNoeud(1)) + "node [" + formeMasse[ModeleM] + "]{}";
+}
+
+std::string TTension::DessineCircuitikz() {
+    FaTracer = false;
+    const TNoeud& n1 = getNoeud(1);
+    const TNoeud& n2 = getNoeud(2);
+    const TCarrefour* k1 = carrefourDuNoeud(n1);
+    const TCarrefour* k2 = carrefourDuNoeud(n2);
+    const int c1 = (k1 != nullptr && k1->Fconnected) ? 1 : 0;
+    const int c2 = (k2 != nullptr && k2->Fconnected) ? 1 : 0;
+
+    if (!straight) {
+        return "\\draw node (A) at " + T(n1) + "{}" + " node (B) at " + T(n2) + "{}" +
+               " (A) to[open,v<=" + texteMath(Fnom) + "," + marqueExtremite[c1] + "-" + marqueExtremite[c2] +
+               "] (B);";
+    }
+
+    // A straight arrow stops 10 pixels short of each end, clear of the end circles.
+    const TPointF A = n1.FPointF, B = n2.FPointF;
+    const double alpha = std::atan2(static_cast<double>(B.Y) - A.Y, static_cast<double>(B.X) - A.X);
+    const double dx = 10 * std::cos(alpha), dy = 10 * std::sin(alpha);
+    const TPointF A2{static_cast<float>(A.X + dx), static_cast<float>(A.Y + dy)};
+    const TPointF B2{static_cast<float>(B.X - dx), static_cast<float>(B.Y - dy)};
+    const char* pos = LabelOffset < 0 ? ",above" : (LabelOffset == 0 ? "" : ",below");
+    return std::string("\\draw node[") + formeCercle[c1] + "] (A) at " + T(n1) + "{}" + " node[" +
+           formeCercle[c2] + "] (B) at " + T(n2) + "{}" + "[->,>=latex] " + pointLatex(A2) + " -- " +
+           pointLatex(B2) + " node[midway" + pos + ",sloped] {" + texteMath(Fnom) + "};";
+}
+
+std::string TFrame::DessineCircuitikz() {
+    FaTracer = false;
+    return "\\draw " + pointLatex(Debut) + " rectangle " + pointLatex(Fin) + ";";
+}
+
+std::string TTripole::DessineCircuitikz() {
+    for (int i = 1; i <= maxBornes; ++i) BorneATracer[static_cast<std::size_t>(i)] = true;
+    for (int i = 1; i <= 3; ++i) donneNoeud(*this, i);
+    FaTracer = false;
+    TPointF q = Point();
+
+    std::string s;
+    switch (Modele) {
+        case AO:
+            s = "op amp";
+            if (!inversion) s += ",yscale=-1";
+            if (alimentation) s = "fd " + s;
+            setNomObjet("AO");
+            q = TPointF{(getBorne(1).X + getBorne(3).X) / 2, getBorne(1).Y + 20};
+            break;
+        case tnpn:
+            s = std::string("n") + technologie[ModeleTransistor].genre;
+            if (withDiode) s += ",bodydiode";
+            if (inversion) s += ",yscale=-1";
+            setNomObjet("npn");
+            if (ModeleTransistor == tPhoto) BorneATracer[1] = false;  // light drives the base
+            break;
+        case tpnp:
+            if (ModeleTransistor == tBipolaire)
+                s = "pnp";
+            else if (ModeleTransistor == tPhoto)
+                s = "pnp,photo";
+            else
+                s = std::string("p") + technologie[ModeleTransistor].genre;
+            if (withDiode) s += ",bodydiode";
+            if (inversion) s += ",yscale=-1";
+            setNomObjet("pnp");
+            if (ModeleTransistor == tPhoto) BorneATracer[1] = false;
+            break;
+        case tpotar:
+            s = zigzag ? "american potentiometer" : "pR";
+            setNomObjet("Pot");
+            break;
+        case tSwitch:
+            s = "spdt,scale=0.8";
+            if (Fangle != 0) s += ",rotate=" + std::to_string(45LL * Fangle);  // a file may hold any angle
+            setNomObjet("Sw");
+            break;
+        case tMixer:
+            s = "mixer";
+            setNomObjet("M");
+            break;
+        case tCirculator:
+            s = "circulator";
+            if (SortieEnHaut) s += ",yscale=-1";
+            setNomObjet("C");
+            break;
+        case tAND:
+        case tOR:
+        case tNAND:
+        case tNOR:
+        case tXOR:
+            s = std::string(formePorte[Modele - tAND]) + " port,yscale=0.9";
+            setNomObjet("porte");
+            q = TPointF{Point().X + largeurPorte, Point().Y - hauteurPorte / 2};
+            break;
+    }
+
+    if (Modele == tpotar) {
+        // The body is a bipole between the two ends; only the wiper is left for a path.
+        listeLatex.push_back("\\draw " + T(getNoeud(2)) + " to [" + s + ",n=" + FnomObjet + "] " +
+                             T(getNoeud(1)) + " ;");
+        return "";
+    }
+    if (Modele != AO || inversion || Fnom.empty())
+        return "\\draw " + pointLatex(q) + " node[" + s + "] (" + FnomObjet + ") " + "{" + texteMath(Fnom) +
+               "};";
+    // The mirrored amplifier would mirror its own label too: the label goes on a node of its own.
+    return "\\draw " + pointLatex(q) + " node[" + s + "] (" + FnomObjet + ") {} " + pointLatex(q) +
+           " node[right] {" + texteMath(Fnom) + "};";
+}
+
+std::string TTripole::TexteCircuitikz(int j) {
+    if (j < 1 || j > maxBornes || !BorneATracer[static_cast<std::size_t>(j)]) return "";
+    BorneATracer[static_cast<std::size_t>(j)] = false;
+    if (j > 3) return "";
+
+    const auto& ancre = technologie[ModeleTransistor].ancres;
+    std::string a;
+    switch (Modele) {
+        case AO:
+            // Unless the inputs are swapped, terminal 1 (drawn on top) is the + input.
+            if (j == 1) a = inversion ? "-" : "+";
+            if (j == 2) a = inversion ? "+" : "-";
+            if (j == 3) a = "out";
+            break;
+        case tnpn:
+            if (j == 1) a = ancre[0];
+            if (j == 2) a = inversion ? ancre[2] : ancre[1];
+            if (j == 3) a = inversion ? ancre[1] : ancre[2];
+            break;
+        case tpnp:
+            if (j == 1) a = ancre[0];
+            if (j == 2) a = inversion ? ancre[1] : ancre[2];
+            if (j == 3) a = inversion ? ancre[2] : ancre[1];
+            break;
+        case tpotar:
+            if (j != 3) return "";  // the ends belong to the body line
+            a = "wiper";
+            break;
+        case tSwitch:
+            a = j == 1 ? "in" : (j == 2 ? "out 2" : "out 1");
+            break;
+        case tMixer:
+            a = j == 1 ? "1" : (j == 2 ? "3" : (SortieEnHaut ? "4" : "2"));
+            break;
+        case tCirculator:
+            a = j == 1 ? "1" : (j == 2 ? "2" : "3");
+            break;
+        case tAND:
+        case tOR:
+        case tNAND:
+        case tNOR:
+        case tXOR:
+            a = j == 1 ? "in 2" : (j == 2 ? "in 1" : "out");
+            break;
+    }
+    donneNoeud(*this, j);
+    return T(getNoeud(j)) + "-| (" + FnomObjet + "." + a + ")";
+}
+
+std::string TQuadripole::DessineCircuitikz() {
+    FaTracer = true;
+    for (int i = 1; i <= 4; ++i) donneNoeud(*this, i);
+    const FormeQuadripole& f = formeQuadripole[Modele];
+    std::string s = f.forme;
+    if (Modele == qTransfo && noyau) s += " core";
+    s += f.echelle;
+    setNomObjet(f.nom);
+    const float x = (getBorne(1).X + getBorne(3).X) / 2;
+    std::string ligne;
+    if (f.labelSurBase) {
+        ligne = "\\draw " + pointLatex(TPointF{x, getBorne(1).Y}) + " node[" + s + "] (" + FnomObjet +
+                ") {} (" + FnomObjet + ".base) node{" + texteMath(Fnom) + "} ;";
+    } else {
+        ligne = "\\draw " + pointLatex(TPointF{x, Point().Y}) + " node[" + s + "] (" + FnomObjet + ") {" +
+                texteMath(Fnom) + "} ;";
+    }
+    primaireAtracer = true;
+    secondaireAtracer = true;
+    return ligne;
+}
+
+// One call draws one whole side: from terminal j to its anchor, then from the side's other anchor
+// to the side's other terminal, where the path goes on.
+std::string TQuadripole::TexteCircuitikz(int j) {
+    int autre = 0;
+    if ((j == 1 || j == 2) && primaireAtracer) {
+        primaireAtracer = false;
+        autre = 3 - j;
+    } else if ((j == 3 || j == 4) && secondaireAtracer) {
+        secondaireAtracer = false;
+        autre = 7 - j;
+    } else {
+        return "";
+    }
+    const auto& ancre = formeQuadripole[Modele].ancres;
+    std::string piece = T(getNoeud(j)) + "-| (" + FnomObjet + "." + ancre[static_cast<std::size_t>(j - 1)] +
+                        ") (" + FnomObjet + "." + ancre[static_cast<std::size_t>(autre - 1)] + ") |-";
+    suiteChemin(getNoeud(autre), piece);
+    return piece;
+}

@@ -1,0 +1,175 @@
+// The four LaTeX commands: the two preambles and the two pictures, the picture origin, and the hand
+// over of the finished text to the host's clipboard sink.
+//
+// A picture export sets the dialect, computes the origin from the previous discovery, reruns node
+// discovery, then asks every element for its code. PSTricks declares every node first and lets each
+// element write its lines; CircuiTikZ first writes the shapes, then walks the still-to-draw state so
+// that one \draw line follows a whole chain of elements.
+#include <algorithm>
+#include <cmath>
+
+#include "latex/latex.h"
+#include "model/voltaroker.h"
+
+TPuitsTexte puitsPressePapier;
+
+void versPressePapier() {
+    std::string texte;
+    for (std::size_t k = 0; k < listeLatex.size(); ++k) {
+        if (k > 0) texte += '\n';
+        texte += listeLatex[k];
+    }
+    if (puitsPressePapier) puitsPressePapier(texte);
+    listeLatex.clear();
+}
+
+void preambulePST() {
+    listeLatex = {
+        R"(\usepackage{siunitx})",
+        R"(\usepackage{pstricks,pst-circ})",
+        R"(\usepackage{auto-pst-pdf})",
+        R"(% Définition interrupteur commandé)",
+        R"(\makeatletter % Need for anything that contains an @ command)",
+        R"(\newCircDipole{interC}%)",
+        R"(\def\pst@draw@interC{%)",
+        R"(\pspolygon[arrows=-,linewidth=1.5\pslinewidth](-0.25,-0.3)(-0.25,0.3)(0.25,0))",
+        R"(\psline[arrows=-,linewidth=1.5\pslinewidth](0.3,0.3)(0.3,-0.3))",
+        R"(\psline[arrows=-](0.3,0.1)(0.6,0.2))",
+        R"(\psline[arrows=-](0.3,0.2)(0.6,0.3))",
+        R"(\pnode(-0.3,0){dipole@1})",
+        R"(\pnode(+0.3,0){dipole@2}})",
+        R"(\makeatother % End of region containing @ commands)",
+        R"(% fin interrupteur)",
+        R"(% Options possibles)",
+        R"(%\psset{intensitywidth=3\pslinewidth})",
+        R"(%\psset[arrowlength=1.4] par défaut)",
+        R"(%\psset[arrowinset=0.4] par défaut)",
+        R"(%\psset{arrowsize=0.15cm 2})",
+    };
+    versPressePapier();
+}
+
+void preambuleTikz() {
+    listeLatex = {
+        R"(\usepackage{tikz})",
+        straight ? R"(\usepackage[european,straightvoltages,cuteinductors,siunitx]{circuitikz})"
+                 : R"(\usepackage[european,cuteinductors,siunitx]{circuitikz})",
+        R"(%Remplacer l= par l_= pour changer la position des étiquettes)",
+        R"(\usetikzlibrary{babel})",
+        R"(%Sinon problème avec babel. On peut aussi essayer \shorthandoff{;?!:} puis \shorthandon{;?!:})",
+    };
+    versPressePapier();
+}
+
+void calculeOrigine() {
+    // Before the first discovery the node list may still be empty; it then reads as the origin node
+    // alone, as it would after a reset, instead of failing on the first terminal that has an index.
+    if (listeNoeuds.Count() == 0) listeNoeuds.Add(std::make_unique<TNoeud>(pointOrigine, "O"));
+    float xmin = largeurEcran;
+    float ymax = 0;
+    for (TObjet* o : listeObjets) {
+        if (o->genreObjet() != Un_lien) {
+            xmin = std::min(xmin, o->Point().X);
+            ymax = std::max(ymax, o->Point().Y);
+        }
+        for (int i = 1; i <= o->Nbornes; ++i) {
+            const TPointF q = o->indexBorne(i) != 0 ? o->getNoeud(i).FPointF : o->getBorne(i);
+            xmin = std::min(xmin, q.X);
+            ymax = std::max(ymax, q.Y);
+        }
+    }
+    origineY = std::ceil(ymax / 40) * 40;
+    origineX = std::floor(xmin / 40) * 40;
+}
+
+namespace {
+
+bool estPorte(const TObjet* o) {
+    const auto* t = dynamic_cast<const TTripole*>(o);
+    if (t == nullptr) return false;
+    switch (t->Modele) {
+        case tAND:
+        case tOR:
+        case tNAND:
+        case tNOR:
+        case tXOR:
+            return true;
+        case AO:
+        case tnpn:
+        case tpnp:
+        case tpotar:
+        case tSwitch:
+        case tMixer:
+        case tCirculator:
+            return false;
+    }
+    return false;
+}
+
+void debutPST() {
+    calculeOrigine();
+    const bool porte = std::any_of(listeObjets.begin(), listeObjets.end(), estPorte);
+    listeLatex = {
+        R"(%\scriptsize)",
+        R"(% tiny, scriptsize, footnotesize, small, normalsize, large, Large, huge, Huge)",
+        R"(%\psset{unit=5mm})",
+        R"(% 1 cm par défaut)",
+    };
+    if (porte) {
+        listeLatex.push_back(R"(\psset{logicHeight=2})");
+        listeLatex.push_back(R"(\psset{logicWireLength=0})");
+    }
+    listeLatex.push_back(R"(\begin{pspicture})");
+    listeLatex.push_back(R"(%\psset{intensitywidth=3\pslinewidth})");
+    preparerNoeuds();
+    for (TObjet* o : listeObjets) o->ChercheNoeuds();
+}
+
+void finPST() {
+    listeLatex.push_back(R"(\end{pspicture})");
+    listeLatex.push_back(R"(%\normalsize)");
+    versPressePapier();
+}
+
+void debutTikz() {
+    calculeOrigine();
+    listeLatex = {R"(\begin{tikzpicture})"};
+    preparerNoeuds();
+}
+
+void finTikz() {
+    listeLatex.push_back(R"(\end{tikzpicture})");
+    versPressePapier();
+}
+
+}  // namespace
+
+void schemaPST() {
+    modeTikz = false;
+    debutPST();
+    for (int k = 1; k < listeNoeuds.Count(); ++k) listeNoeuds[k].EcritLatex();
+    for (TObjet* o : listeObjets) o->EcritLatex();
+    finPST();
+}
+
+void schemaTikz() {
+    modeTikz = true;
+    debutTikz();
+    for (TObjet* o : listeObjets) o->ChercheNoeuds();
+    for (TObjet* o : listeObjets) {
+        const std::string s = o->DessineCircuitikz();
+        if (!s.empty()) listeLatex.push_back(s);
+    }
+    for (TObjet* o : listeObjets) {
+        // Every piece clears some of its element's still-to-draw state, so four rounds (one per
+        // terminal) always finish an element; the bound keeps a terminal number past the last one
+        // from ever being asked for.
+        for (int j = 1; j <= maxBornes && o->Atracer(); ++j) {
+            ligneSupplementaire.clear();
+            const std::string s = o->TexteCircuitikz(j);
+            if (!s.empty()) listeLatex.push_back("\\draw " + s + " ;");
+            if (!ligneSupplementaire.empty()) listeLatex.push_back(ligneSupplementaire);
+        }
+    }
+    finTikz();
+}

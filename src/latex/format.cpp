@@ -1,0 +1,140 @@
+// The text helpers every emission shares: the one number formatter behind all coordinates, points,
+// option lists, math labels, the voltage-arrow label offset, object names, node output, and the
+// chaining of CircuiTikZ paths.
+//
+// Numbers never go through the C library's locale: std::to_chars always writes a point, so the
+// output is the same whatever decimal comma the user's system prefers.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "latex/latex.h"
+#include "model/voltaroker.h"
+
+namespace {
+
+// x rounded to `chiffres` significant digits and written in fixed point with `decimales` decimals,
+// padded with zeros where the significant digits run out before the decimals do (1234.56 with 4
+// digits and 2 decimals is 1235.00). A value with more integer digits than `chiffres` is written
+// as mantissa and exponent, 1.235E4. Exact halves round to even on the binary value of x, as
+// std::to_chars does; a result that rounds to zero loses its minus sign.
+std::string texteFixe(double x, int chiffres, int decimales) {
+    if (std::isnan(x)) return "NAN";
+    if (std::isinf(x)) return x > 0 ? "INF" : "-INF";
+    char tampon[64];
+    const auto sci =
+        std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::scientific, chiffres - 1);
+    const std::string scientifique(tampon, sci.ptr);
+    const std::size_t posE = scientifique.find('e');
+    const int exposant = x == 0 ? 0 : std::stoi(scientifique.substr(posE + 1));
+    if (exposant >= chiffres) {
+        std::string mantisse = scientifique.substr(0, posE);
+        if (mantisse.find('.') != std::string::npos) {
+            while (mantisse.back() == '0') mantisse.pop_back();
+            if (mantisse.back() == '.') mantisse.pop_back();
+        }
+        return mantisse + "E" + std::to_string(exposant);
+    }
+    const int d = std::min(decimales, chiffres - 1 - exposant);
+    const auto fixe = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::fixed, d);
+    std::string s(tampon, fixe.ptr);
+    if (d < decimales) {
+        if (d == 0) s += '.';
+        s.append(static_cast<std::size_t>(decimales - d), '0');
+    }
+    if (s.front() == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
+    return s;
+}
+
+}  // namespace
+
+std::string nombreLatex(float v) {
+    std::string t = texteFixe(static_cast<double>(v) / 40, 4, 2);
+    // Trailing zeros go from fixed-point text only: in 1.5E10 the zero belongs to the exponent.
+    if (t.find('.') != std::string::npos && t.find('E') == std::string::npos) {
+        if (t.back() == '0') t.pop_back();
+        if (t.back() == '0') t.pop_back();
+        if (t.back() == '.') t.pop_back();
+    }
+    return t;
+}
+
+std::string pointLatex(TPointF p) {
+    return "(" + nombreLatex(p.X - origineX) + "," + nombreLatex(origineY - p.Y) + ")";
+}
+
+void ajouteOption(std::string& options, const std::string& option) {
+    if (options.empty())
+        options = "[" + option;
+    else
+        options += "," + option;
+}
+
+std::string texteMath(const std::string& s) {
+    if (s.empty()) return "";
+    std::string r = s;
+    // A bare "=" in math mode is a relation with space around it; braced, it reads as in the label.
+    const std::size_t egal = r.find('=');
+    if (egal != std::string::npos) r.replace(egal, 1, "{=}");
+    // Letters beyond ASCII (an accented e) are text accents that math mode refuses: each run of
+    // them goes into a box of text.
+    std::string m;
+    for (std::size_t k = 0; k < r.size();) {
+        if (static_cast<unsigned char>(r[k]) < 0x80) {
+            m += r[k++];
+            continue;
+        }
+        const std::size_t debut = k;
+        while (k < r.size() && static_cast<unsigned char>(r[k]) >= 0x80) ++k;
+        m += "\\mbox{" + r.substr(debut, k - debut) + "}";
+    }
+    return "$" + m + "$";
+}
+
+std::string texteEtiquette(const std::string& s) {
+    // Plain text is what the user sees and may already hold its own "$...$"; only a subscript or
+    // superscript outside math, which would stop LaTeX, is put in math.
+    const bool horsMath = s.find('$') == std::string::npos;
+    if (horsMath && s.find_first_of("_^") != std::string::npos) return texteMath(s);
+    return s;
+}
+
+std::string TObjet::labelOffsetLatex() const {
+    return "labeloffset=" + texteFixe(-2.0 * LabelOffset / 10, 3, 1);
+}
+
+void TObjet::setNomObjet(const std::string& defaut) {
+    FnomObjet = defaut;
+    for (TObjet* o : listeObjets) {
+        if (o == this || o->FnomObjet != FnomObjet) continue;
+        FnomObjet = defaut + std::to_string(compteurGenre[FgenreObjet]);
+        ++compteurGenre[FgenreObjet];
+    }
+}
+
+void TNoeud::EcritLatex() const {
+    listeLatex.push_back("\\pnode " + pointLatex(FPointF) + " {" + Fnom + "}");
+}
+
+std::string TNoeud::TexteCircuitikz() const {
+    return " " + pointLatex(FPointF) + " ";
+}
+
+void suiteChemin(TNoeud& noeud, std::string& chemin) {
+    std::string t;
+    bool trouve = false;
+    for (TObjet* e : listeObjets) {
+        if (!e->Atracer()) continue;
+        for (int i = 1; i <= e->Nbornes; ++i) {
+            if (&e->getNoeud(i) != &noeud) continue;
+            // Each piece clears its element's still-to-draw state before it continues, so the
+            // chain cannot come back to an element it has already written.
+            t = e->TexteCircuitikz(i);
+            trouve = true;
+            break;
+        }
+        if (trouve) break;
+    }
+    if (t.empty() && !chemin.empty()) t = noeud.TexteCircuitikz();
+    chemin += t;
+}

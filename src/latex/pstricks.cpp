@@ -1,0 +1,419 @@
+// PSTricks emission: the pst-circ line(s) each kind writes for the picture.
+//
+// By the time EcritLatex runs, discovery has bound terminals to nodes and every node has its \pnode
+// line, so elements name their terminals "(name)". A dipole, tripole or quadripole terminal that no
+// wire reached has no node yet: the element creates it at the terminal and declares it right before
+// its own line, so every name it writes is a declared node.
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "latex/latex.h"
+#include "model/voltaroker.h"
+
+namespace {
+
+// Label direction of \uput, by Fangle (0 = right, counter-clockwise).
+constexpr std::array<const char*, 8> directionLabel{"r", "ur", "u", "ul", "l", "dl", "d", "dr"};
+
+constexpr std::array<const char*, 4> styleMasse{"ads", "old", "triangle", "chassis"};  // by gMasse
+
+constexpr std::array<const char*, 4> styleFiltre{"lowpass", "bandpass", "highpass",
+                                                 "bandstop"};  // by gFiltre
+
+// Fangle is counted in eighths of a turn; the dialog stores any angle, so it is read modulo a turn.
+const char* direction(int angle) {
+    return directionLabel[static_cast<std::size_t>(angle & 7)];
+}
+
+// The rotation of \rput in degrees; wide enough for any angle a file can carry.
+std::string degres(int angle) {
+    return std::to_string(45 * static_cast<std::int64_t>(angle));
+}
+
+std::string nomNoeud(const TObjet& o, int i) {
+    return "(" + o.getNoeud(i).Fnom + ")";
+}
+
+std::string fermeOptions(const std::string& options) {
+    return options.empty() ? "" : options + "]";
+}
+
+// Shortest decimal text of x with at most 15 significant digits, exponent as in 1.5E-5.
+std::string texteGeneral(double x) {
+    if (x == 0) return "0";
+    char tampon[64];
+    const auto r = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::general, 15);
+    std::string s(tampon, r.ptr);
+    const std::size_t e = s.find('e');
+    if (e == std::string::npos) return s;
+    return s.substr(0, e) + "E" + std::to_string(std::stoi(s.substr(e + 1)));
+}
+
+// A terminal that no wire reached gets its node now, declared at once before the line that uses it.
+void declareBorneLibre(TObjet& o, int i) {
+    if (o.indexBorne(i) != 0) return;
+    const int k = indexNoeud(o.getBorne(i), o.getCodeBorne(i));
+    o.setIndexBorne(i, k);
+    ++compteurGenre[Un_dipole];
+    listeNoeuds[k].EcritLatex();
+}
+
+}  // namespace
+
+void TDipole::EcritLatex() {
+    std::string macro;
+    std::string options;
+    auto surCommande = [&] {
+        if (!ison) ajouteOption(options, "ison=false");
+    };
+    switch (Modele) {
+        case dR:
+            macro = "\\resistor";
+            ajouteOption(options, "labeloffset=0");
+            if (zigzag) ajouteOption(options, "dipolestyle=zigzag");
+            break;
+        case dC:
+            macro = "\\capacitor";
+            if (capaChimique) ajouteOption(options, "dipolestyle=chemical");
+            break;
+        case dL:
+            macro = "\\coil";
+            ajouteOption(options, "dipolestyle=curved");
+            break;
+        case dGT:
+            if (variable) {
+                macro = "\\vac";
+            } else {
+                macro = "\\Ucc";
+                ajouteOption(options, "dipoleconvention=generator");
+                ajouteOption(options, "labelInside=1");
+            }
+            break;
+        case dGC:
+            macro = "\\Icc";
+            ajouteOption(options, "dipoleconvention=generator");
+            break;
+        case dAm:
+        case dVm:
+            macro = "\\circledipole";
+            LabelOffset = 0;  // the meter's label sits inside its circle
+            ajouteOption(options, labelOffsetLatex());
+            break;
+        case dQuartz:
+            macro = "\\capacitor";
+            if (capaChimique) ajouteOption(options, "dipolestyle=chemical");
+            ajouteOption(options, "dipolestyle=crystal");
+            break;
+        case dSwitch:
+            macro = "\\newSwitch";
+            surCommande();
+            break;
+        case dBat:
+            macro = "\\battery";
+            break;
+        case dDiode:
+        case dVaricap:
+            macro = "\\newdiode";
+            surCommande();
+            break;
+        case dZener:
+            macro = "\\newZener";
+            surCommande();
+            break;
+        case dGTO:
+            macro = "\\newdiode";
+            surCommande();
+            ajouteOption(options, "dipolestyle=GTO");
+            break;
+        case dLed:
+            macro = "\\newLED";
+            surCommande();
+            break;
+        case dinterC:
+            macro = "\\interC";
+            break;
+        case dPhotoDiode:
+            macro = "\\cell";
+            break;
+        case dLampe:
+            macro = "\\lamp";
+            break;
+        case dFilter:
+            macro = "\\filter";
+            ajouteOption(options, std::string("dipolestyle=") + styleFiltre[filtre]);
+            break;
+        case dVCO:
+            macro = "\\vco";
+            break;
+        case dAmpli:
+            macro = "\\amplifier";
+            break;
+        case dMotor:
+            macro = "\\newarmature";
+            ajouteOption(options, "labelInside=1");
+            break;
+        case dNot:
+            macro = "\\logic";
+            ajouteOption(options, "invertoutput=true");
+            break;
+        case dGTac:
+            macro = "\\vac";
+            break;
+    }
+    if (!tension.empty()) {
+        ajouteOption(options, "tensionlabel=" + texteMath(tension));
+        if (inverseTension) ajouteOption(options, "dipoleconvention=generator");
+    }
+    if (!courant.empty()) {
+        ajouteOption(options, "intensitylabel=" + texteMath(courant));
+        if (!inverseCourant) ajouteOption(options, "directconvention=false");
+    }
+    if (variable) ajouteOption(options, "variable");
+
+    std::string ligne = macro + fermeOptions(options);
+    if (Modele == dNot) {
+        // The gate is placed by its position, and its last argument names its connection points:
+        // the name as node names take it, never in math mode and never empty.
+        ligne += pointLatex(FPointF) + "{" + getNomBorne() + "}";
+    } else {
+        for (int i = 1; i <= 2; ++i) {
+            declareBorneLibre(*this, i);
+            ligne += nomNoeud(*this, i);
+        }
+        ligne += "{" + texteMath(Fnom) + "}";
+    }
+    listeLatex.push_back(ligne);
+}
+
+namespace {
+
+bool estPorte(gTripole m) {
+    switch (m) {
+        case tAND:
+        case tOR:
+        case tNAND:
+        case tNOR:
+        case tXOR:
+            return true;
+        case AO:
+        case tnpn:
+        case tpnp:
+        case tpotar:
+        case tSwitch:
+        case tMixer:
+        case tCirculator:
+            return false;
+    }
+    return false;
+}
+
+// Position of terminal i's node relative to the switch's own point, y upward, in the switch's own
+// frame: the \rput around the switch turns these points with the body, so they are turned back here
+// by the same angle, or a turned switch would have its nodes turned twice.
+std::string relatif(const TTripole& t, int i, const char* nom) {
+    const TPointF p = t.getNoeud(i).FPointF;
+    const double x = static_cast<double>(p.X) - t.Point().X;
+    const double y = -(static_cast<double>(p.Y) - t.Point().Y);
+    const double a = t.Fangle * std::numbers::pi / 4;
+    const auto xPropre = static_cast<float>(x * std::cos(a) + y * std::sin(a));
+    const auto yPropre = static_cast<float>(-x * std::sin(a) + y * std::cos(a));
+    return "(" + nombreLatex(xPropre) + "," + nombreLatex(yPropre) + "){" + nom + "}";
+}
+
+}  // namespace
+
+void TTripole::EcritLatex() {
+    for (int i = 1; i <= 3; ++i) declareBorneLibre(*this, i);
+
+    // Distance between base and collector lead, as the transistor macro measures it.
+    auto basesep = [&] {
+        const double dx = static_cast<double>(getNoeud(2).FPointF.X) - getNoeud(1).FPointF.X;
+        return "basesep=" + texteGeneral(dx / 40 - 0.5);
+    };
+    auto style = [&](const char* s) { return std::string("tripolestyle=") + s; };
+
+    std::string macro;
+    std::string options;
+    switch (Modele) {
+        case AO:
+            macro = "\\OA";
+            if (french) ajouteOption(options, "tripolestyle=french");
+            if (!inversion) ajouteOption(options, "OAinvert=false");
+            if (alimentation) ajouteOption(options, "OApower=true");
+            if (!ideal) ajouteOption(options, "OAperfect=false");
+            break;
+        case tnpn:
+            macro = "\\transistor";
+            ajouteOption(options, basesep());
+            if (ModeleTransistor == tFet) ajouteOption(options, "transistortype=FET");
+            if (ModeleTransistor == tMos) ajouteOption(options, "transistortype=NMOS");
+            break;
+        case tpnp:
+            macro = "\\transistor";
+            ajouteOption(options, "transistortype=PNP");
+            ajouteOption(options, basesep());
+            if (ModeleTransistor == tFet) ajouteOption(options, "transistortype=FET");
+            if (ModeleTransistor == tMos) ajouteOption(options, "transistortype=PMOS");
+            break;
+        case tpotar:
+            macro = "\\potentiometer";
+            if (zigzag) ajouteOption(options, "dipolestyle=zigzag");
+            break;
+        case tSwitch:
+            macro = "\\Tswitch";
+            switch (DroiteGauche) {
+                case aDroite:
+                    ajouteOption(options, style("right"));
+                    break;
+                case aGauche:
+                    ajouteOption(options, style("left"));
+                    break;
+                case aCentre:
+                    break;
+            }
+            break;
+        case tMixer:
+            macro = "\\mixer";
+            ajouteOption(options, style(SortieEnHaut ? "top" : "bottom"));
+            break;
+        case tCirculator:
+            macro = "\\circulator";
+            ajouteOption(options, style(SortieEnHaut ? "top" : "bottom"));
+            break;
+        case tAND:
+            macro = "\\logic";
+            ajouteOption(options, "logicType=and");
+            break;
+        case tOR:
+            macro = "\\logic";
+            ajouteOption(options, "logicType=or");
+            break;
+        case tNAND:
+            macro = "\\logic";
+            ajouteOption(options, "logicType=nand");
+            ajouteOption(options, "invertoutput=true");
+            break;
+        case tNOR:
+            macro = "\\logic";
+            ajouteOption(options, "logicType=nor");
+            ajouteOption(options, "invertoutput=true");
+            break;
+        case tXOR:
+            macro = "\\logic";
+            // pst-circ names this gate "exor"; an unknown type silently draws an AND gate.
+            ajouteOption(options, "logicType=exor");
+            break;
+    }
+    const std::string trois = nomNoeud(*this, 1) + nomNoeud(*this, 2) + nomNoeud(*this, 3);
+    const std::string label = "{" + texteEtiquette(Fnom) + "}";
+    std::string ligne;
+    switch (Modele) {
+        case AO:
+        case tnpn:
+        case tpnp:
+            ligne = macro + fermeOptions(options) + trois;
+            break;
+        case tpotar:
+            ligne = macro + fermeOptions(options) + trois + label;
+            break;
+        case tSwitch:
+            ligne = "\\pnodes" + relatif(*this, 1, "A") + relatif(*this, 2, "B") + relatif(*this, 3, "C") +
+                    macro + fermeOptions(options) + "(A)(B)(C)" + label;
+            break;
+        // Both macros take the circle's options after the label, and the circulator a rotation before
+        // its nodes; the \rput around the line does the turning.
+        case tMixer:
+            ligne = macro + fermeOptions(options) + trois + label + "{}";
+            break;
+        case tCirculator:
+            ligne = macro + fermeOptions(options) + "{0}" + trois + label + "{}";
+            break;
+        case tAND:
+        case tOR:
+        case tNAND:
+        case tNOR:
+        case tXOR:
+            // The last argument is the prefix of the gate's connection points (name1, name2, nameQ),
+            // which the \wire lines below reach by the terminal codes: both come from the same base.
+            // The gate is placed by coordinates, so a turned gate turns about its own corner.
+            if (Fangle == 0)
+                ligne = macro + fermeOptions(options) + pointLatex(FPointF) + "{" + getNomBorne() + "}";
+            else
+                ligne = "\\rput{" + degres(Fangle) + "}" + pointLatex(FPointF) + "{" + macro +
+                        fermeOptions(options) + "(0,0){" + getNomBorne() + "}}";
+            break;
+    }
+    if (Modele == tSwitch)
+        ligne = "\\rput{" + degres(Fangle) + "}" + pointLatex(FPointF) + "{" + ligne + "}";
+    else if (Fangle != 0 && !estPorte(Modele))
+        ligne = "\\rput{" + degres(Fangle) + "}{" + ligne + "}";
+    listeLatex.push_back(ligne);
+
+    if (estPorte(Modele)) {
+        for (int i = 1; i <= 3; ++i) {
+            const std::string noeud = getNoeud(i).Fnom;
+            const std::string borne = getCodeBorne(i);
+            if (noeud != borne) listeLatex.push_back("\\wire(" + noeud + ")(" + borne + ")");
+        }
+    }
+}
+
+void TQuadripole::EcritLatex() {
+    for (int i = 1; i <= 4; ++i) declareBorneLibre(*this, i);
+    std::string macro;
+    switch (Modele) {
+        case qTransfo:
+            macro = "\\transformer";
+            break;
+        case qGyrator:
+            macro = "\\gyrator";
+            break;
+        case qOptoC:
+            macro = "\\optoCoupler";
+            break;
+        case qGenerique:
+            macro = "\\quadripole";
+            break;
+    }
+    listeLatex.push_back(macro + nomNoeud(*this, 1) + nomNoeud(*this, 2) + nomNoeud(*this, 3) +
+                         nomNoeud(*this, 4) + "{" + texteMath(Fnom) + "}");
+}
+
+void TMonopole::EcritLatex() {
+    std::string options;
+    ajouteOption(options, std::string("groundstyle=") + styleMasse[ModeleM]);
+    if (!connectingDot) ajouteOption(options, "connectingdot=false");
+    std::string ligne = "\\newground" + fermeOptions(options);
+    if (Fangle != 0) ligne += "{" + degres(Fangle) + "}";
+    listeLatex.push_back(ligne + nomNoeud(*this, 1));
+}
+
+void Tlien::EcritLatex() {
+    for (int k = 1; k < Nbornes; ++k)
+        listeLatex.push_back("\\wire" + nomNoeud(*this, k) + nomNoeud(*this, k + 1));
+}
+
+void TTension::EcritLatex() {
+    if (FIndexNoeud[1] == 0 || FIndexNoeud[2] == 0) return;  // an end without a node: nothing to point at
+    listeLatex.push_back("\\tension[" + labelOffsetLatex() + "]" + nomNoeud(*this, 1) + nomNoeud(*this, 2) +
+                         "{" + texteMath(Fnom) + "}");
+}
+
+void TCarrefour::EcritLatex() {
+    if (Fnom.empty()) return;  // a plain junction writes nothing
+    const std::string n = nomNoeud(*this, 1);
+    listeLatex.push_back("\\uput[" + std::string(direction(Fangle)) + "]" + n + "{" + texteEtiquette(Fnom) + "}");
+    listeLatex.push_back("\\pscircle*" + n + "{2\\pslinewidth}");
+}
+
+void TTexte::EcritLatex() {
+    listeLatex.push_back("\\uput[" + std::string(direction(Fangle)) + "]" + nomNoeud(*this, 1) + "{" +
+                         texteMath(Fnom) + "}");
+}
+
+void TFrame::EcritLatex() {
+    listeLatex.push_back("\\psframe[linestyle=dashed]" + pointLatex(Debut) + pointLatex(Fin));
+}

@@ -1,0 +1,267 @@
+// What each kind writes into its section of a diagram file and reads back from it, and the option
+// defaults each kind stores in the settings file.
+//
+// A section starts with the header of TObjet (position, rotation, label); each kind follows with its
+// own keys. On reading, a key that is missing or does not parse keeps the value the constructor left,
+// except where a kind names another default; enumerations are brought back into their range, so a
+// hand-edited file can never put an invalid value in a field.
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <optional>
+
+#include "model/voltaroker.h"
+#include "persistence/inifile.h"
+
+namespace {
+
+std::string nomSection(const TObjet& o, int index) {
+    return std::string(1, lettreGenre[o.genreObjet()]) + std::to_string(index);
+}
+
+// A double as the nearest Single; nothing for values that would round to infinity.
+std::optional<float> enSingle(double v) {
+    constexpr double limite = 0x1.ffffffp127;  // halfway between FLT_MAX and 2^128
+    if (!(std::fabs(v) < limite)) return std::nullopt;
+    return static_cast<float>(std::clamp(v, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
+}
+
+float litSingle(const TMemIniFile& F, const std::string& S, const char* cle, float defaut) {
+    return enSingle(F.ReadFloat(S, cle, defaut)).value_or(defaut);
+}
+
+// Halves go to the even multiple: 130 -> 120, 150 -> 160.
+float grille20(float v) {
+    return enSingle(std::nearbyint(static_cast<double>(v) / 20.0) * 20.0).value_or(v);
+}
+
+template <typename E>
+E litEnum(const TMemIniFile& F, const std::string& S, const char* cle, E defaut, int nombreValeurs) {
+    return versEnum<E>(F.ReadInteger(S, cle, defaut), nombreValeurs);
+}
+
+// Wires and voltage arrows store their ends as positions in listeObjets; on reading, the position is
+// looked up in the list as read so far, and one outside it throws std::out_of_range, which makes the
+// reader drop the element.
+template <typename T>
+void ecritExtremites(const T& o, TMemIniFile& F, const std::string& S) {
+    F.WriteInteger(S, "OD", indexObjet(o.Debut));
+    F.WriteInteger(S, "OF", indexObjet(o.Fin));
+    F.WriteInteger(S, "D", o.BorneDebut);
+    F.WriteInteger(S, "F", o.BorneFin);
+}
+
+template <typename T>
+void litExtremites(T& o, const TMemIniFile& F, const std::string& S) {
+    o.Debut = listeObjets[F.ReadInteger(S, "OD", 0)];
+    o.Fin = listeObjets[F.ReadInteger(S, "OF", 0)];
+    o.BorneDebut = F.ReadInteger(S, "D", o.BorneDebut);
+    o.BorneFin = F.ReadInteger(S, "F", o.BorneFin);
+}
+
+}  // namespace
+
+void TObjet::EcritEnTete(TMemIniFile& F, const std::string& S) const {
+    F.WriteFloat(S, "X", FPointF.X);
+    F.WriteFloat(S, "Y", FPointF.Y);
+    F.WriteInteger(S, "A", Fangle);
+    F.WriteString(S, "nom", Fnom);
+}
+
+void TObjet::LitFichier(TMemIniFile& F, const std::string& S) {
+    FPointF.X = grille20(litSingle(F, S, "X", FPointF.X));
+    FPointF.Y = grille20(litSingle(F, S, "Y", FPointF.Y));
+    Fangle = F.ReadInteger(S, "A", Fangle);
+    Fnom = F.ReadString(S, "nom", Fnom);
+}
+
+void TDipole::EcritFichier(TMemIniFile& F, int index) {
+    const std::string S = nomSection(*this, index);
+    EcritEnTete(F, S);
+    F.WriteInteger(S, "M", Modele);
+    F.WriteBool(S, "V", variable);
+    F.WriteString(S, "Tension", tension);
+    F.WriteString(S, "Courant", courant);
+    F.WriteBool(S, "zigzag", zigzag);
+    F.WriteBool(S, "CourantI", inverseCourant);
+    F.WriteBool(S, "TensionI", inverseTension);
+}
+
+void TDipole::LitFichier(TMemIniFile& F, const std::string& S) {
+    TObjet::LitFichier(F, S);
+    Modele = litEnum(F, S, "M", dR, nombreDipoles);
+    variable = F.ReadBool(S, "V", variable);
+    tension = F.ReadString(S, "Tension", tension);
+    courant = F.ReadString(S, "Courant", courant);
+    zigzag = F.ReadBool(S, "zigzag", zigzag);
+    inverseCourant = F.ReadBool(S, "CourantI", false);
+    inverseTension = F.ReadBool(S, "TensionI", false);
+}
+
+void TTripole::EcritFichier(TMemIniFile& F, int index) {
+    const std::string S = nomSection(*this, index);
+    EcritEnTete(F, S);
+    F.WriteInteger(S, "M", Modele);
+    F.WriteBool(S, "Invers", inversion);
+    F.WriteBool(S, "Ideal", ideal);
+    F.WriteBool(S, "zigzag", zigzag);
+    F.WriteBool(S, "french", french);
+    F.WriteBool(S, "HB", SortieEnHaut);
+    F.WriteInteger(S, "transistor", ModeleTransistor);
+    F.WriteInteger(S, "DG", DroiteGauche);
+}
+
+void TTripole::LitFichier(TMemIniFile& F, const std::string& S) {
+    TObjet::LitFichier(F, S);
+    Modele = litEnum(F, S, "M", Modele, nombreTripoles);
+    inversion = F.ReadBool(S, "Invers", inversion);
+    ideal = F.ReadBool(S, "Ideal", ideal);
+    zigzag = F.ReadBool(S, "zigzag", zigzag);
+    french = F.ReadBool(S, "french", french);
+    SortieEnHaut = F.ReadBool(S, "HB", false);
+    ModeleTransistor = litEnum(F, S, "transistor", tBipolaire, nombreTransistors);
+    DroiteGauche = litEnum(F, S, "DG", aDroite, nombreDroiteGauche);
+}
+
+void TQuadripole::EcritFichier(TMemIniFile& F, int index) {
+    const std::string S = nomSection(*this, index);
+    EcritEnTete(F, S);
+    F.WriteInteger(S, "M", Modele);
+    F.WriteBool(S, "Ideal", ideal);
+    F.WriteBool(S, "Noyau", noyau);
+}
+
+void TQuadripole::LitFichier(TMemIniFile& F, const std::string& S) {
+    TObjet::LitFichier(F, S);
+    Modele = litEnum(F, S, "M", Modele, nombreQuadripoles);
+    ideal = F.ReadBool(S, "Ideal", ideal);
+    noyau = F.ReadBool(S, "Noyau", noyau);
+}
+
+void TMonopole::EcritFichier(TMemIniFile& F, int index) {
+    const std::string S = nomSection(*this, index);
+    EcritEnTete(F, S);
+    F.WriteBool(S, "connectingdot", connectingDot);
+    F.WriteInteger(S, "Masse", ModeleM);
+    F.WriteInteger(S, "Antenne", ModeleA);
+    F.WriteInteger(S, "Modele", Modele);
+}
+
+void TMonopole::LitFichier(TMemIniFile& F, const std::string& S) {
+    TObjet::LitFichier(F, S);
+    connectingDot = F.ReadBool(S, "connectingdot", connectingDot);
+    ModeleM = litEnum(F, S, "Masse", mTerre, nombreMasses);
+    ModeleA = litEnum(F, S, "Antenne", aSimple, nombreAntennes);
+    Modele = litEnum(F, S, "Modele", mMasse, nombreMonopoles);
+}
+
+void TCarrefour::EcritFichier(TMemIniFile& F, int index) {
+    const std::string S = nomSection(*this, index);
+    EcritEnTete(F, S);
+    F.WriteBool(S, "C", Fconnected);
+}
+
+void TCarrefour::LitFichier(TMemIniFile& F, const std::string& S) {
+    TObjet::LitFichier(F, S);
+    Fconnected = F.ReadBool(S, "C", true);
+}
+
+// A text is its header: the text itself is the label.
+void TTexte::EcritFichier(TMemIniFile& F, int index) {
+    EcritEnTete(F, nomSection(*this, index));
+}
+
+void TTexte::LitFichier(TMemIniFile& F, const std::string& S) {
+    TObjet::LitFichier(F, S);
+}
+
+void Tlien::EcritFichier(TMemIniFile& F, int index) {
+    const std::string S = nomSection(*this, index);
+    EcritEnTete(F, S);
+    ecritExtremites(*this, F, S);
+}
+
+void Tlien::LitFichier(TMemIniFile& F, const std::string& S) {
+    TObjet::LitFichier(F, S);
+    litExtremites(*this, F, S);
+}
+
+void TTension::EcritFichier(TMemIniFile& F, int index) {
+    const std::string S = nomSection(*this, index);
+    EcritEnTete(F, S);
+    ecritExtremites(*this, F, S);
+}
+
+void TTension::LitFichier(TMemIniFile& F, const std::string& S) {
+    TObjet::LitFichier(F, S);
+    litExtremites(*this, F, S);
+}
+
+// The corners are not snapped: a frame drawn from an unsnapped mouse point keeps its exact corners.
+void TFrame::EcritFichier(TMemIniFile& F, int index) {
+    const std::string S = nomSection(*this, index);
+    EcritEnTete(F, S);
+    F.WriteFloat(S, "XD", Debut.X);
+    F.WriteFloat(S, "YD", Debut.Y);
+    F.WriteFloat(S, "XF", Fin.X);
+    F.WriteFloat(S, "YF", Fin.Y);
+}
+
+void TFrame::LitFichier(TMemIniFile& F, const std::string& S) {
+    TObjet::LitFichier(F, S);
+    Debut.X = litSingle(F, S, "XD", 0);
+    Debut.Y = litSingle(F, S, "YD", 0);
+    Fin.X = litSingle(F, S, "XF", 10);
+    Fin.Y = litSingle(F, S, "YF", 10);
+}
+
+// Remembered defaults: each stores its keys into the settings file at once, keeping what else the
+// file holds, so the very next element created takes them.
+void TDipole::EcritDefault() {
+    TMemIniFile F(fichierIni);
+    F.WriteInteger("Dipole", "M", Modele);
+    F.WriteInteger("Dipole", "F", filtre);
+    F.WriteBool("Dipole", "V", variable);
+    F.WriteString("Dipole", "Tension", tension);
+    F.WriteString("Dipole", "Courant", courant);
+    F.WriteBool("Dipole", "zigzag", zigzag);
+    F.WriteBool("Dipole", "CourantI", inverseCourant);
+    F.WriteBool("Dipole", "TensionI", inverseTension);
+    F.UpdateFile();
+}
+
+void TTripole::EcritDefault() {
+    TMemIniFile F(fichierIni);
+    F.WriteInteger("Tripole", "M", Modele);
+    F.WriteBool("Tripole", "HB", SortieEnHaut);
+    F.WriteBool("Tripole", "Invers", inversion);
+    F.WriteBool("Tripole", "Ideal", ideal);
+    F.WriteBool("Tripole", "Alim", alimentation);
+    F.WriteBool("Tripole", "zigzag", zigzag);
+    F.WriteBool("Tripole", "french", french);
+    F.WriteInteger("Tripole", "transistor", ModeleTransistor);
+    F.WriteInteger("Tripole", "DG", DroiteGauche);
+    F.UpdateFile();
+}
+
+void TQuadripole::EcritDefault() {
+    TMemIniFile F(fichierIni);
+    F.WriteInteger("Quadripole", "M", Modele);
+    F.WriteBool("Quadripole", "Ideal", ideal);
+    F.WriteBool("Quadripole", "Noyau", noyau);
+    F.UpdateFile();
+}
+
+void TMonopole::EcritDefault() {
+    TMemIniFile F(fichierIni);
+    F.WriteInteger("Masse", "Modele", ModeleM);
+    F.WriteBool("Masse", "connectingdot", connectingDot);
+    F.UpdateFile();
+}
+
+void TTension::EcritDefault() {
+    TMemIniFile F(fichierIni);
+    F.WriteInteger("Tension", "labelOffset", LabelOffset);
+    F.WriteBool("Tension", "Straight", straight);
+    F.UpdateFile();
+}

@@ -1,0 +1,656 @@
+// Diagram files: the text each kind writes, reading it back, and what a reader does with files it
+// did not write (stray sections, ends that are not there, values out of range).
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <optional>
+#include <tuple>
+
+#include "fixture.h"
+#include "persistence/diagramme.h"
+#include "persistence/inifile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string crlf(std::string_view texte) {
+    std::string r;
+    for (char c : texte) {
+        if (c == '\n') r += '\r';
+        r += c;
+    }
+    return r;
+}
+
+template <typename T>
+T* element(int i) {
+    T* o = dynamic_cast<T*>(listeObjets[i]);
+    EXPECT_NE(o, nullptr) << "item " << i << " is not of the expected kind";
+    return o;
+}
+
+class Fichier : public DocumentTest {};
+
+// A resistor from the tool at (200, 100), a ground made while the settings file held no ground keys
+// (so it has its connection dot), and a wire from the resistor's terminal 2 to the ground.
+constexpr const char* exemple = R"([D0]
+X=200
+Y=100
+A=0
+nom=R
+M=0
+V=0
+Tension=
+Courant=
+zigzag=0
+CourantI=0
+TensionI=0
+
+[M1]
+X=240
+Y=160
+A=0
+nom=
+connectingdot=1
+Masse=0
+Antenne=0
+Modele=0
+
+[L2]
+X=0
+Y=0
+A=0
+nom=
+OD=0
+OF=1
+D=2
+F=1
+
+)";
+
+TEST_F(Fichier, ExempleResistanceMasseEcritOctetPourOctet) {
+    ecritReglages("[Fichier]\nTikz=1\n");
+    auto* r = ajoute(TDipole::Create(dR));
+    r->FPointF = {200, 100};
+    auto* m = ajoute(TMonopole::Create());
+    m->FPointF = {240, 160};
+    auto* l = ajoute(Tlien::Create());
+    l->Debut = r;
+    l->Fin = m;
+    l->BorneDebut = 2;
+    l->BorneFin = 1;
+
+    EXPECT_EQ(octetsDiagramme(), crlf(exemple));
+    EXPECT_EQ(octetsDiagramme(), litFichier(VOLTARO_TEST_DATA "/exemple_resistance_masse.pst"));
+    const std::string ecrit = SauveFichier((dossier / "exemple").string());
+    EXPECT_EQ(ecrit, (dossier / "exemple.pst").string());
+    EXPECT_EQ(litFichier(ecrit), crlf(exemple));
+}
+
+TEST_F(Fichier, ExempleResistanceMasseRelu) {
+    ajoute(TTexte::Create("remplacé"));
+    OuvreFichier(VOLTARO_TEST_DATA "/exemple_resistance_masse.pst");
+    ASSERT_EQ(listeObjets.Count(), 3);
+    auto* r = element<TDipole>(0);
+    auto* m = element<TMonopole>(1);
+    auto* l = element<Tlien>(2);
+    ASSERT_TRUE(r && m && l);
+    EXPECT_EQ(r->Point(), (TPointF{200, 100}));
+    EXPECT_EQ(r->Modele, dR);
+    EXPECT_EQ(r->Fnom, "R");
+    EXPECT_EQ(m->Point(), (TPointF{240, 160}));
+    EXPECT_TRUE(m->connectingDot);
+    EXPECT_EQ(m->ModeleM, mTerre);
+    EXPECT_EQ(l->Debut, r);
+    EXPECT_EQ(l->Fin, m);
+    EXPECT_EQ(l->BorneDebut, 2);
+    EXPECT_EQ(l->BorneFin, 1);
+    EXPECT_EQ(octetsDiagramme(), crlf(exemple));
+}
+
+// Every kind and model, with options away from their defaults, positions on the grid and a frame
+// with fractional corners.
+void construitDiagrammeComplet() {
+    listeObjets.Add(TCarrefour::Create().release());  // the first end of every wire below
+    for (int m = 0; m < nombreDipoles; ++m) {
+        auto d = TDipole::Create(static_cast<gDipole>(m));
+        d->FPointF = {static_cast<float>(40 * m), -60};
+        d->Fangle = m % 8;
+        d->variable = m % 2 == 0;
+        d->zigzag = m % 3 == 0;
+        d->inverseCourant = m % 4 == 0;
+        d->inverseTension = m % 5 == 0;
+        d->tension = m % 2 ? "U_" + std::to_string(m) : "";
+        d->courant = "i=" + std::to_string(m);
+        listeObjets.Add(d.release());
+    }
+    for (int m = 0; m < nombreTripoles; ++m) {
+        auto t = TTripole::Create(static_cast<gTripole>(m));
+        t->FPointF = {static_cast<float>(80 * m), 200};
+        t->Fnom = "T" + std::to_string(m);
+        t->inversion = m % 2 == 0;
+        t->ideal = m % 3 == 0;
+        t->zigzag = m % 2 == 1;
+        t->french = m % 4 == 0;
+        t->SortieEnHaut = m % 5 == 0;
+        t->ModeleTransistor = static_cast<gTransistor>(m % nombreTransistors);
+        t->DroiteGauche = static_cast<gDroiteGauche>(m % nombreDroiteGauche);
+        listeObjets.Add(t.release());
+    }
+    for (int m = 0; m < nombreQuadripoles; ++m) {
+        auto q = TQuadripole::Create(static_cast<gQuadripole>(m));
+        q->FPointF = {static_cast<float>(160 * m), 400};
+        q->ideal = m % 2 == 0;
+        q->noyau = m % 2 == 1;
+        listeObjets.Add(q.release());
+    }
+    for (int m = 0; m < nombreMasses; ++m) {
+        auto g = TMonopole::Create();
+        g->FPointF = {static_cast<float>(20 * m), 600};
+        g->ModeleM = static_cast<gMasse>(m);
+        g->ModeleA = static_cast<gAntenne>(3 - m);
+        g->Modele = static_cast<gMonopole>(m % nombreMonopoles);
+        g->connectingDot = m % 2 == 0;
+        listeObjets.Add(g.release());
+    }
+    auto n = TCarrefour::Create();
+    n->FPointF = {-20, -40};
+    n->Fnom = "A";
+    n->Fangle = 7;
+    n->Fconnected = false;
+    listeObjets.Add(n.release());
+    auto texte = TTexte::Create("$R_1 = 10\\,\\Omega$ été");
+    texte->FPointF = {100, 700};
+    listeObjets.Add(texte.release());
+    auto cadre = TFrame::Create();
+    cadre->Debut = {12.375f, -3.7f};
+    cadre->Fin = {1.0e-7f, 123456.8f};
+    listeObjets.Add(cadre.release());
+    auto fil = Tlien::Create();
+    fil->Debut = listeObjets[0];
+    fil->Fin = listeObjets[3];
+    fil->BorneDebut = 1;
+    fil->BorneFin = 2;
+    listeObjets.Add(fil.release());
+    auto fleche = TTension::Create();
+    fleche->Debut = listeObjets[2];
+    fleche->Fin = listeObjets[listeObjets.Count() - 1];  // a voltage arrow may end on a wire's node
+    fleche->BorneDebut = 2;
+    fleche->BorneFin = 3;
+    fleche->Fnom = "U_{AB}";
+    listeObjets.Add(fleche.release());
+}
+
+TEST_F(Fichier, ChargerSauverDonneLesMemesOctets) {
+    construitDiagrammeComplet();
+    const int nombre = listeObjets.Count();
+    const std::string premier = octetsDiagramme();
+    OuvreOctets(premier);
+    ASSERT_EQ(listeObjets.Count(), nombre);
+    EXPECT_EQ(octetsDiagramme(), premier);
+
+    const std::string chemin = SauveFichier((dossier / "complet.pst").string());
+    OuvreFichier(chemin);
+    EXPECT_EQ(SauveFichier(chemin), chemin);
+    EXPECT_EQ(litFichier(chemin), premier);
+}
+
+TEST_F(Fichier, ChaqueChampRevientTelQuel) {
+    construitDiagrammeComplet();
+    std::vector<std::unique_ptr<TObjet>> avant;
+    for (int i = 0; i < listeObjets.Count(); ++i) {
+        avant.push_back(creeObjet(listeObjets[i]->genreObjet(), 0));
+        avant.back()->Assign(*listeObjets[i]);
+    }
+    const int indexFil = listeObjets.Count() - 2;
+    OuvreOctets(octetsDiagramme());
+    ASSERT_EQ(listeObjets.Count(), static_cast<int>(avant.size()));
+    for (int i = 0; i < listeObjets.Count(); ++i) {
+        const TObjet& a = *avant[static_cast<std::size_t>(i)];
+        const TObjet& b = *listeObjets[i];
+        SCOPED_TRACE("item " + std::to_string(i));
+        EXPECT_EQ(b.genreObjet(), a.genreObjet());
+        EXPECT_EQ(b.Point(), a.Point());
+        EXPECT_EQ(b.Fangle, a.Fangle);
+        EXPECT_EQ(b.Fnom, a.Fnom);
+        if (auto d = dynamic_cast<const TDipole*>(&a)) {
+            auto e = dynamic_cast<const TDipole*>(&b);
+            EXPECT_EQ(std::tie(e->Modele, e->variable, e->zigzag, e->inverseCourant, e->inverseTension,
+                               e->tension, e->courant),
+                      std::tie(d->Modele, d->variable, d->zigzag, d->inverseCourant, d->inverseTension,
+                               d->tension, d->courant));
+        }
+        if (auto t = dynamic_cast<const TTripole*>(&a)) {
+            auto u = dynamic_cast<const TTripole*>(&b);
+            EXPECT_EQ(std::tie(u->Modele, u->inversion, u->ideal, u->zigzag, u->french, u->SortieEnHaut,
+                               u->ModeleTransistor, u->DroiteGauche),
+                      std::tie(t->Modele, t->inversion, t->ideal, t->zigzag, t->french, t->SortieEnHaut,
+                               t->ModeleTransistor, t->DroiteGauche));
+        }
+        if (auto q = dynamic_cast<const TQuadripole*>(&a)) {
+            auto r = dynamic_cast<const TQuadripole*>(&b);
+            EXPECT_EQ(std::tie(r->Modele, r->ideal, r->noyau), std::tie(q->Modele, q->ideal, q->noyau));
+        }
+        if (auto m = dynamic_cast<const TMonopole*>(&a)) {
+            auto n = dynamic_cast<const TMonopole*>(&b);
+            EXPECT_EQ(std::tie(n->ModeleM, n->ModeleA, n->Modele, n->connectingDot),
+                      std::tie(m->ModeleM, m->ModeleA, m->Modele, m->connectingDot));
+        }
+        if (auto c = dynamic_cast<const TCarrefour*>(&a)) {
+            EXPECT_EQ(dynamic_cast<const TCarrefour*>(&b)->Fconnected, c->Fconnected);
+        }
+        if (auto f = dynamic_cast<const TFrame*>(&a)) {
+            auto g = dynamic_cast<const TFrame*>(&b);
+            EXPECT_EQ(g->Debut, f->Debut);  // exactly: the corners are not snapped
+            EXPECT_EQ(g->Fin, f->Fin);
+        }
+    }
+    auto* fil = element<Tlien>(indexFil);
+    auto* fleche = element<TTension>(indexFil + 1);
+    ASSERT_TRUE(fil && fleche);
+    EXPECT_EQ(fil->Debut, listeObjets[0]);
+    EXPECT_EQ(fil->Fin, listeObjets[3]);
+    EXPECT_EQ(std::tie(fil->BorneDebut, fil->BorneFin), std::make_tuple(1, 2));
+    EXPECT_EQ(fleche->Debut, listeObjets[2]);
+    EXPECT_EQ(fleche->Fin, fil);
+    EXPECT_EQ(std::tie(fleche->BorneDebut, fleche->BorneFin), std::make_tuple(2, 3));
+}
+
+TEST_F(Fichier, TexteEtCadreEcrits) {
+    separateurDecimal = ',';  // a French locale writes decimal commas
+    auto* t = ajoute(TTexte::Create("a=b"));
+    t->FPointF = {-20, 40};
+    t->Fangle = 2;
+    auto* c = ajoute(TFrame::Create());
+    c->Debut = {10.5f, -2.25f};
+    c->Fin = {300, 0.000001f};
+    auto* n = ajoute(TCarrefour::Create());
+    n->Fnom = "B";
+    auto* v = ajoute(TTension::Create());
+    v->Debut = n;
+    v->Fin = t;
+    EXPECT_EQ(octetsDiagramme(), crlf(R"([A0]
+X=-20
+Y=40
+A=2
+nom=a=b
+
+[F1]
+X=0
+Y=0
+A=0
+nom=
+XD=10,5
+YD=-2,25
+XF=300
+YF=9,99999997475243E-7
+
+[N2]
+X=0
+Y=0
+A=0
+nom=B
+C=1
+
+[V3]
+X=0
+Y=0
+A=0
+nom=V
+OD=2
+OF=0
+D=0
+F=0
+
+)"));
+    separateurDecimal = '.';  // read under an English locale: both separators are accepted
+    OuvreOctets(octetsDiagramme());
+    auto* cadre = element<TFrame>(1);
+    ASSERT_NE(cadre, nullptr);
+    EXPECT_EQ(cadre->Debut, (TPointF{10.5f, -2.25f}));
+    EXPECT_EQ(cadre->Fin, (TPointF{300, 0.000001f}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading files this program did not write
+
+struct CasGrille {
+    const char* valeur;
+    float attendu;
+};
+
+class GrilleALaLecture : public DocumentTest, public ::testing::WithParamInterface<CasGrille> {};
+
+TEST_P(GrilleALaLecture, SurLaGrilleDeVingtMoitiesVersLePair) {
+    OuvreOctets(std::string("[N0]\r\nX=") + GetParam().valeur + "\r\nY=" + GetParam().valeur + "\r\n");
+    ASSERT_EQ(listeObjets.Count(), 1);
+    EXPECT_EQ(listeObjets[0]->Point(), (TPointF{GetParam().attendu, GetParam().attendu}))
+        << GetParam().valeur;
+}
+
+INSTANTIATE_TEST_SUITE_P(Valeurs, GrilleALaLecture,
+                         ::testing::Values(CasGrille{"130", 120},  // 6.5 steps: to 6
+                                           CasGrille{"150", 160},  // 7.5 steps: to 8
+                                           CasGrille{"10", 0}, CasGrille{"30", 40}, CasGrille{"-30", -40},
+                                           CasGrille{"-50", -40}, CasGrille{"129.99", 120},
+                                           CasGrille{"1,5E2", 160}, CasGrille{"abc", 0}, CasGrille{"", 0},
+                                           CasGrille{"1e39", 0},  // beyond a Single: the default
+                                           CasGrille{"3.4e38", 3.4e38f}));
+
+TEST_F(Fichier, FilAvantSesExtremitesAbandonne) {
+    OuvreOctets(crlf("[L0]\nOD=1\nOF=2\n[D1]\n[D2]\n"));
+    ASSERT_EQ(listeObjets.Count(), 2);
+    EXPECT_NE(element<TDipole>(0), nullptr);
+    EXPECT_NE(element<TDipole>(1), nullptr);
+}
+
+TEST_F(Fichier, SectionAbandonneeDecaleLesPositionsSuivantes) {
+    OuvreOctets(crlf(R"([D0]
+[L1]
+OD=0
+OF=5
+[D2]
+X=40
+[L3]
+OD=0
+OF=1
+D=2
+F=1
+[V4]
+OD=1
+OF=3
+[L5]
+OD=-1
+OF=0
+[V6]
+OD=2
+OF=2147483647
+)"));
+    // L1 points past the list and is dropped, so D2 is item 1: L3's "OF=1" is the element one
+    // section further on, and V4's "OF=3" lies outside the list. L5 and V6 are out of range too.
+    ASSERT_EQ(listeObjets.Count(), 3);
+    auto* fil = element<Tlien>(2);
+    ASSERT_NE(fil, nullptr);
+    EXPECT_EQ(fil->Debut, listeObjets[0]);
+    EXPECT_EQ(fil->Fin, listeObjets[1]);
+    EXPECT_EQ(listeObjets[1]->Point().X, 40);
+}
+
+TEST_F(Fichier, SeulesLesSectionsAUneLettreDeGenreComptent) {
+    OuvreOctets(crlf(R"([X1]
+[]
+[x]
+[D0]
+X=20
+[M1]
+[D0]
+X=40
+[Dipole]
+nom=mot
+[T]
+[Q99]
+[A7]
+[F3]
+[N2]
+[V]
+OD=-5
+)"));
+    // X1 is skipped, the second D0 is ignored, the digits after the letter do not matter.
+    ASSERT_EQ(listeObjets.Count(), 8);
+    const std::string genres = [] {
+        std::string g;
+        for (TObjet* o : listeObjets) g += lettreGenre[o->genreObjet()];
+        return g;
+    }();
+    EXPECT_EQ(genres, "DMDTQAFN");
+    EXPECT_EQ(listeObjets[0]->Point().X, 20);
+    EXPECT_EQ(listeObjets[2]->Fnom, "mot");
+}
+
+TEST_F(Fichier, LaLettreDistingueLaCasseLeNomNon) {
+    OuvreOctets(crlf("[d0]\n[n1]\n[D2]\n"));
+    EXPECT_EQ(listeObjets.Count(), 1);  // d0 and n1 are no kind's
+    OuvreOctets(crlf("[d0]\n[D0]\n"));
+    EXPECT_EQ(listeObjets.Count(), 0);  // D0 repeats the section d0, and is ignored with it
+}
+
+TEST_F(Fichier, LibelleAvecEgalEtBlancs) {
+    ajoute(TTexte::Create("  V = R I  "));
+    ajoute(TCarrefour::Create())->Fnom = "=";
+    OuvreOctets(octetsDiagramme());
+    EXPECT_EQ(listeObjets[0]->Fnom, "V = R I");  // the blanks around are lost, the "=" kept
+    EXPECT_EQ(listeObjets[1]->Fnom, "=");
+}
+
+TEST_F(Fichier, FiltreRevientPasseBas) {
+    auto* d = ajoute(TDipole::Create(dFilter));
+    d->filtre = pHaut;  // not stored in the file
+    OuvreOctets(octetsDiagramme());
+    auto* e = element<TDipole>(0);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->Modele, dFilter);
+    EXPECT_EQ(e->filtre, pBas);
+}
+
+TEST_F(Fichier, ClesAbsentesOuIllisibles) {
+    OuvreOctets(crlf(R"([D0]
+M=x
+V=1
+CourantI=oui
+[T1]
+M=4
+Ideal=1
+transistor=
+[Q2]
+[M3]
+[N4]
+C=vrai
+[F5]
+XD=?
+[A6]
+X=
+A=$10
+)"));
+    ASSERT_EQ(listeObjets.Count(), 7);
+    auto* d = element<TDipole>(0);
+    auto* t = element<TTripole>(1);
+    auto* q = element<TQuadripole>(2);
+    auto* m = element<TMonopole>(3);
+    auto* n = element<TCarrefour>(4);
+    auto* f = element<TFrame>(5);
+    ASSERT_TRUE(d && t && q && m && n && f);
+    EXPECT_EQ(std::tie(d->Modele, d->Fnom, d->variable, d->inverseCourant),
+              std::make_tuple(dR, std::string("R"), true, false));
+    EXPECT_EQ(std::tie(t->Modele, t->ideal, t->french, t->ModeleTransistor),
+              std::make_tuple(tSwitch, true, false, tBipolaire));
+    EXPECT_EQ(std::tie(q->Modele, q->ideal, q->noyau), std::make_tuple(qTransfo, false, false));
+    EXPECT_FALSE(m->connectingDot);  // no settings file: the constructor left False
+    EXPECT_TRUE(n->Fconnected);
+    EXPECT_EQ(f->Debut, (TPointF{0, 0}));
+    EXPECT_EQ(f->Fin, (TPointF{10, 10}));
+    EXPECT_EQ(listeObjets[6]->Fangle, 16);
+}
+
+struct CasEnum {
+    const char* section;  // one element whose enumeration field is read from the given value
+    int attendu;
+};
+
+class EnumHorsBornes : public DocumentTest, public ::testing::WithParamInterface<CasEnum> {};
+
+int valeurEnum(const TObjet& o) {
+    if (auto d = dynamic_cast<const TDipole*>(&o)) return d->Modele;
+    if (auto t = dynamic_cast<const TTripole*>(&o))
+        return t->Modele * 100 + t->ModeleTransistor * 10 + t->DroiteGauche;
+    if (auto q = dynamic_cast<const TQuadripole*>(&o)) return q->Modele;
+    if (auto m = dynamic_cast<const TMonopole*>(&o)) return m->ModeleM * 100 + m->ModeleA * 10 + m->Modele;
+    return -1;
+}
+
+TEST_P(EnumHorsBornes, DevientLaPremiereValeur) {
+    OuvreOctets(crlf(GetParam().section));
+    ASSERT_EQ(listeObjets.Count(), 1);
+    EXPECT_EQ(valeurEnum(*listeObjets[0]), GetParam().attendu) << GetParam().section;
+}
+
+INSTANTIATE_TEST_SUITE_P(Valeurs, EnumHorsBornes,
+                         ::testing::Values(CasEnum{"[D0]\nM=23", dGTac}, CasEnum{"[D0]\nM=24", dR},
+                                           CasEnum{"[D0]\nM=257", dC},  // the low 8 bits: 1
+                                           CasEnum{"[D0]\nM=-1", dR}, CasEnum{"[D0]\nM=2147483647", dR},
+                                           CasEnum{"[T0]\nM=12\ntransistor=5\nDG=3", 0},
+                                           CasEnum{"[T0]\nM=11\ntransistor=4\nDG=2", 1100 + 40 + 2},
+                                           CasEnum{"[T0]\nM=$10B\ntransistor=-255\nDG=-2147483648",
+                                                   1100 + 10},
+                                           CasEnum{"[Q0]\nM=4", qTransfo}, CasEnum{"[Q0]\nM=3", qGenerique},
+                                           CasEnum{"[M0]\nMasse=4\nAntenne=255\nModele=2", 0},
+                                           CasEnum{"[M0]\nMasse=3\nAntenne=3\nModele=1", 300 + 30 + 1}));
+
+TEST_F(Fichier, FlecheLitSonDecalageDansLesReglages) {
+    const std::string texte = crlf("[D0]\n[V1]\nOD=0\nOF=0\n");
+    OuvreOctets(texte);
+    EXPECT_EQ(listeObjets[1]->LabelOffset, 0);  // no settings file
+    ecritReglages("[Tension]\n");
+    OuvreOctets(texte);
+    EXPECT_EQ(listeObjets[1]->LabelOffset, 4);
+    ecritReglages("[Tension]\nlabelOffset=-3\n");
+    OuvreOctets(texte);
+    EXPECT_EQ(listeObjets[1]->LabelOffset, -3);
+}
+
+TEST_F(Fichier, MasseLueAvecLesReglages) {
+    ecritReglages("[Masse]\nModele=2\nconnectingdot=0\n[Monopole]\nModele=1\n");
+    OuvreOctets(crlf("[M0]\nMasse=1\n[M1]\nconnectingdot=1\n"));
+    auto* a = element<TMonopole>(0);
+    auto* b = element<TMonopole>(1);
+    ASSERT_TRUE(a && b);
+    // connectingdot keeps the remembered value when missing; the models take the file's or 0.
+    EXPECT_EQ(std::tie(a->ModeleM, a->Modele, a->connectingDot), std::make_tuple(mTrait, mMasse, false));
+    EXPECT_EQ(std::tie(b->ModeleM, b->Modele, b->connectingDot), std::make_tuple(mTerre, mMasse, true));
+}
+
+TEST_F(Fichier, FichierAbsentDonneUnSchemaVide) {
+    ajoute(TDipole::Create(dR));
+    OuvreFichier((dossier / "absent.pst").string());
+    EXPECT_EQ(listeObjets.Count(), 0);
+}
+
+TEST_F(Fichier, FichierIllisibleLaisseLeSchemaOuvert) {
+    auto* d = ajoute(TDipole::Create(dR));
+    fs::create_directory(dossier / "dossier.pst");
+    EXPECT_THROW(OuvreFichier((dossier / "dossier.pst").string()), ErreurFichier);
+    ASSERT_EQ(listeObjets.Count(), 1);
+    EXPECT_EQ(listeObjets[0], d);
+}
+
+TEST_F(Fichier, OctetsQuelconques) {
+    // Binary garbage, a truncated file and huge numbers load without harm into something that
+    // saves and loads back the same.
+    const std::string cas[] = {
+        std::string("\0\xFF\xFE[\x80]\n\0=\0", 11),
+        crlf(exemple).substr(0, 150),
+        crlf("[D0]\nX=99999999999999999999999999999999999999999\nA=99999999999999999999\nM=-99999999999\n"
+             "[L1]\nOD=0\nOF=0\nD=-2147483648\nF=2147483647\n[F2]\nXD=-3.4028235e38\nYF=1e-45\n"),
+        std::string("\xFF\xFE[\0D\0]\0", 8),
+    };
+    for (const std::string& octets : cas) {
+        OuvreOctets(octets);
+        const std::string premier = octetsDiagramme();
+        OuvreOctets(premier);
+        EXPECT_EQ(octetsDiagramme(), premier);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving
+
+struct CasChemin {
+    const char* chemin;
+    const char* attendu;
+};
+
+class CheminPst : public ::testing::TestWithParam<CasChemin> {};
+
+TEST_P(CheminPst, RemplaceOuAjouteLExtension) {
+    EXPECT_EQ(cheminPst(GetParam().chemin), GetParam().attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chemins, CheminPst,
+                         ::testing::Values(CasChemin{"/d/schema", "/d/schema.pst"},
+                                           CasChemin{"/d/schema.pst", "/d/schema.pst"},
+                                           CasChemin{"/d/schema.txt", "/d/schema.pst"},
+                                           CasChemin{"/d/schema.tar.gz", "/d/schema.tar.pst"},
+                                           CasChemin{"/d.v2/schema", "/d.v2/schema.pst"},  // the folder's dot
+                                           CasChemin{"schema.", "schema.pst"},
+                                           CasChemin{"/d/.cache", "/d/.cache.pst"}));
+
+TEST_F(Fichier, SauverRemplaceToutLAncienContenuEtGardeSonEncodage) {
+    const fs::path chemin = dossier / "ancien.pst";
+    ecritFichier(chemin, "[D0]\r\nX=20\r\nnom=\xE9t\xE9\r\n[Z9]\r\nk=1\r\n");
+    auto* t = ajoute(TTexte::Create("été"));
+    t->FPointF = {20, 20};
+    EXPECT_EQ(SauveFichier((dossier / "ancien.txt").string()), chemin.string());
+    EXPECT_EQ(litFichier(chemin), "[A0]\r\nX=20\r\nY=20\r\nA=0\r\nnom=\xE9t\xE9\r\n\r\n");
+}
+
+TEST_F(Fichier, SauverGardeUnFichierUtf8) {
+    const fs::path chemin = dossier / "utf8.pst";
+    ecritFichier(chemin, "[A0]\r\nnom=été\r\n");
+    ajoute(TTexte::Create("ü"));
+    SauveFichier(chemin.string());
+    EXPECT_EQ(litFichier(chemin), "[A0]\r\nX=0\r\nY=0\r\nA=0\r\nnom=ü\r\n\r\n");
+}
+
+TEST_F(Fichier, SauverUnLibelleHorsWindows1252) {
+    ajoute(TTexte::Create("10 Ω"));
+    const std::string chemin = SauveFichier((dossier / "omega").string());
+    EXPECT_EQ(litFichier(chemin), "\xEF\xBB\xBF[A0]\r\nX=0\r\nY=0\r\nA=0\r\nnom=10 Ω\r\n\r\n");
+    OuvreFichier(chemin);
+    EXPECT_EQ(listeObjets[0]->Fnom, "10 Ω");
+}
+
+TEST_F(Fichier, SauvegardeEchoueeLaisseLAncienFichier) {
+    const fs::path chemin = dossier / "schema.pst";
+    ajoute(TCarrefour::Create());
+    SauveFichier(chemin.string());
+    const std::string ancien = litFichier(chemin);
+    for (int i = 0; i < 2000; ++i) ajoute(TDipole::Create(dR));
+
+    // Writes past a few bytes fail (EFBIG), as on a full disk.
+    rlimit avant{};
+    getrlimit(RLIMIT_FSIZE, &avant);
+    auto* signalAvant = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = avant;
+    limite.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &limite);
+    std::optional<ErreurFichier> erreur;
+    try {
+        SauveFichier(chemin.string());
+    } catch (const ErreurFichier& e) {
+        erreur = e;
+    }
+    setrlimit(RLIMIT_FSIZE, &avant);
+    std::signal(SIGXFSZ, signalAvant);
+
+    ASSERT_TRUE(erreur.has_value());
+    EXPECT_EQ(erreur->chemin(), chemin.string());
+    EXPECT_EQ(erreur->raison(), std::strerror(EFBIG));
+    EXPECT_EQ(litFichier(chemin), ancien);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dossier), fs::directory_iterator()), 1);
+}
+
+TEST_F(Fichier, SauverDansUnDossierAbsent) {
+    ajoute(TCarrefour::Create());
+    const std::string chemin = (dossier / "absent" / "s.pst").string();
+    try {
+        SauveFichier(chemin);
+        FAIL() << "saved into a missing folder";
+    } catch (const ErreurFichier& e) {
+        EXPECT_EQ(e.chemin(), chemin);
+        EXPECT_EQ(e.raison(), std::strerror(ENOENT));
+    }
+}
+
+}  // namespace

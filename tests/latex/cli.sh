@@ -1,0 +1,199 @@
+#!/usr/bin/env bash
+# Command-line behaviour of voltaro-export, one case per ctest test: exit status, what goes to
+# stdout and stderr, and the texts of the preambles.
+#
+# Usage: cli.sh EXPORTER CASE WORKDIR DATADIR
+set -u
+
+exporter=$1
+cas=$2
+work=$3
+donnees=$4
+
+rm -rf "$work"
+mkdir -p "$work/config"
+export XDG_CONFIG_HOME="$work/config"
+cd "$work" || exit 1
+
+echec() {
+    echo "FAILED ($cas): $*"
+    for f in out err; do
+        if [ -s "$f" ]; then
+            echo "---- std$f ----"
+            head -n 40 "$f"
+        fi
+    done
+    exit 1
+}
+
+# Runs the exporter with the given arguments; leaves stdout in out, stderr in err, status in rc.
+lance() {
+    "$exporter" "$@" >out 2>err
+    rc=$?
+}
+
+# An error: non-zero status (the one given), nothing on stdout, one line on stderr naming the program.
+attend_erreur() {
+    local statut=$1
+    [ "$rc" -eq "$statut" ] || echec "exit status $rc, expected $statut"
+    [ ! -s out ] || echec "stdout is not empty"
+    [ "$(wc -l <err)" -eq 1 ] || echec "stderr is not one line"
+    grep -q '^voltaro-export: .' err || echec "stderr does not start with 'voltaro-export: '"
+}
+
+attend_succes() {
+    [ "$rc" -eq 0 ] || echec "exit status $rc, expected 0"
+    [ ! -s err ] || echec "stderr is not empty"
+}
+
+# Preamble of the TikZ dialect without a settings file ("Straight" off).
+preambule_tikz='\usepackage{tikz}
+\usepackage[european,cuteinductors,siunitx]{circuitikz}
+%Remplacer l= par l_= pour changer la position des étiquettes
+\usetikzlibrary{babel}
+%Sinon problème avec babel. On peut aussi essayer \shorthandoff{;?!:} puis \shorthandon{;?!:}'
+
+preambule_pst='\usepackage{siunitx}
+\usepackage{pstricks,pst-circ}
+\usepackage{auto-pst-pdf}
+% Définition interrupteur commandé
+\makeatletter % Need for anything that contains an @ command
+\newCircDipole{interC}%
+\def\pst@draw@interC{%
+\pspolygon[arrows=-,linewidth=1.5\pslinewidth](-0.25,-0.3)(-0.25,0.3)(0.25,0)
+\psline[arrows=-,linewidth=1.5\pslinewidth](0.3,0.3)(0.3,-0.3)
+\psline[arrows=-](0.3,0.1)(0.6,0.2)
+\psline[arrows=-](0.3,0.2)(0.6,0.3)
+\pnode(-0.3,0){dipole@1}
+\pnode(+0.3,0){dipole@2}}
+\makeatother % End of region containing @ commands
+% fin interrupteur
+% Options possibles
+%\psset{intensitywidth=3\pslinewidth}
+%\psset[arrowlength=1.4] par défaut
+%\psset[arrowinset=0.4] par défaut
+%\psset{arrowsize=0.15cm 2}'
+
+diagramme="$donnees/dipoles.pst"
+
+case "$cas" in
+missing_file)
+    lance --tikz "$work/absent.pst"
+    attend_erreur 1
+    grep -qF "absent.pst" err || echec "the message does not name the file"
+    ;;
+directory_as_diagram)
+    lance --pst "$work"
+    attend_erreur 1
+    ;;
+unreadable_file)
+    printf '[D0]\r\nX=100\r\n\r\n' >secret.pst
+    chmod 000 secret.pst
+    if [ -r secret.pst ]; then
+        echo "SKIPPED: files stay readable for this user (root)"
+        exit 77
+    fi
+    lance secret.pst
+    attend_erreur 1
+    grep -qF "secret.pst" err || echec "the message does not name the file"
+    ;;
+unknown_option)
+    lance --bogus "$diagramme"
+    attend_erreur 2
+    grep -qF -- "--bogus" err || echec "the message does not name the option"
+    ;;
+missing_output_name)
+    lance "$diagramme" -o
+    attend_erreur 2
+    ;;
+missing_diagram)
+    lance --tikz
+    attend_erreur 2
+    ;;
+two_diagrams)
+    lance "$diagramme" "$diagramme"
+    attend_erreur 2
+    ;;
+preamble_with_standalone)
+    lance --preamble --standalone "$diagramme"
+    attend_erreur 2
+    ;;
+unwritable_output)
+    lance -o "$work/no/such/folder/x.tex" "$diagramme"
+    attend_erreur 1
+    [ ! -e "$work/no" ] || echec "something was created"
+    ;;
+help)
+    lance --pst --help
+    [ "$rc" -eq 0 ] || echec "exit status $rc, expected 0"
+    [ ! -s err ] || echec "stderr is not empty"
+    usage='Usage: voltaro-export [--tikz|--pst] [--preamble] [--standalone] [-o FILE] DIAGRAM.pst'
+    [ "$(head -n 1 out)" = "$usage" ] || echec "the first line is not the usage"
+    grep -q -- '--tikz .*(the default)' out || echec "the default dialect is not documented"
+    ;;
+preamble_tikz)
+    lance --preamble --tikz
+    attend_succes
+    [ "$(cat out)" = "$preambule_tikz" ] || echec "not the TikZ preamble"
+    [ "$(tail -c 1 out | od -An -c | tr -d ' ')" = '\n' ] || echec "no final newline"
+    ;;
+preamble_default_dialect)
+    lance --preamble
+    attend_succes
+    [ "$(cat out)" = "$preambule_tikz" ] || echec "the default dialect is not TikZ"
+    ;;
+preamble_tikz_straight)
+    printf '[Tension]\r\nStraight=1\r\n\r\n' >config/voltaro.ini
+    lance --preamble --tikz
+    attend_succes
+    attendu=${preambule_tikz/european,cuteinductors/european,straightvoltages,cuteinductors}
+    [ "$(cat out)" = "$attendu" ] || echec "not the TikZ preamble with straight voltages"
+    ;;
+preamble_pst)
+    lance --pst --preamble
+    attend_succes
+    [ "$(cat out)" = "$preambule_pst" ] || echec "not the PSTricks preamble"
+    ;;
+output_file)
+    # -o writes exactly what stdout would have shown.
+    lance --pst "$diagramme"
+    attend_succes
+    mv out attendu.txt
+    lance --pst -o sortie.tex "$diagramme"
+    attend_succes
+    [ ! -s out ] || echec "stdout is not empty with -o"
+    cmp -s attendu.txt sortie.tex || echec "the file differs from the standard output"
+    ;;
+empty_diagram)
+    : >vide.pst
+    lance --tikz vide.pst
+    attend_succes
+    [ "$(cat out)" = $'\\begin{tikzpicture}\n\\end{tikzpicture}' ] || echec "not an empty picture"
+    ;;
+every_diagram)
+    # Each test diagram exports in both dialects, bare and standalone, without a word on stderr.
+    n=0
+    for f in "$donnees"/*.pst; do
+        for dialecte in tikz pst; do
+            lance "--$dialecte" "$f"
+            attend_succes
+            if [ "$dialecte" = tikz ]; then debut='\begin{tikzpicture}' fin='\end{tikzpicture}'
+            else debut='\begin{pspicture}' fin='%\normalsize'; fi
+            grep -qxF -- "$debut" out || echec "$f ($dialecte): no $debut line"
+            [ "$(tail -n 1 out)" = "$fin" ] || echec "$f ($dialecte): does not end with $fin"
+            lance "--$dialecte" --standalone "$f"
+            attend_succes
+            [ "$(head -n 1 out | cut -c1-14)" = '\documentclass' ] ||
+                echec "$f ($dialecte): no \\documentclass"
+            [ "$(tail -n 1 out)" = '\end{document}' ] || echec "$f ($dialecte): no \\end{document}"
+            n=$((n + 1))
+        done
+    done
+    [ "$n" -gt 0 ] || echec "no diagram found in $donnees"
+    ;;
+*)
+    echo "unknown case: $cas" >&2
+    exit 2
+    ;;
+esac
+echo "ok: $cas"
