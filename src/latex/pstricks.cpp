@@ -157,6 +157,8 @@ void TDipole::EcritLatex() {
             break;
         case dNot:
             macro = "\\logic";
+            // Without a type the gate macro draws a two-input AND gate.
+            ajouteOption(options, "logicType=not");
             ajouteOption(options, "invertoutput=true");
             break;
         case dGTac:

@@ -175,7 +175,7 @@ TEST_F(PstTest, LaPorteNotNAjoutePasLesReglagesDesPortes) {
     ajoute(std::move(d));
     schemaPST();
     EXPECT_EQ(texte.find("logicHeight"), std::string::npos);
-    EXPECT_EQ(corps(true), R"(\logic[invertoutput=true](2.5,0.5){Not})");  // no node of its own
+    EXPECT_EQ(corps(true), R"(\logic[logicType=not,invertoutput=true](2.5,0.5){Not})");  // no node of its own
 }
 
 TEST_F(PstTest, JonctionsNommeesFlecheTexteMassesEtCadre) {
@@ -359,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasLigne{"dMotor", [] { return dipole(dMotor); },
                  R"(\newarmature[labelInside=1](Mcca)(Mccb){$Mcc$})"},
         // Placed by its point; its last argument names its connection points, so no math.
-        CasLigne{"dNot", [] { return dipole(dNot); }, R"(\logic[invertoutput=true](2,0){Not})"},
+        CasLigne{"dNot", [] { return dipole(dNot); }, R"(\logic[logicType=not,invertoutput=true](2,0){Not})"},
         CasLigne{"dGTac", [] { return dipole(dGTac); }, R"(\vac(Ea)(Eb){$E$})"}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -421,9 +421,9 @@ INSTANTIATE_TEST_SUITE_P(
                  R"(\filter[dipolestyle=bandstop](Na)(Nb){})"},
         // Its connection names are printed in the figure: no subscript mark in them.
         CasLigne{"notSansNom", [] { return dipole(dNot, [](TDipole& d) { d.Fnom.clear(); }); },
-                 R"(\logic[invertoutput=true](2,0){N})"},
+                 R"(\logic[logicType=not,invertoutput=true](2,0){N})"},
         CasLigne{"notNomme", [] { return dipole(dNot, [](TDipole& d) { d.Fnom = "G_1"; }); },
-                 R"(\logic[invertoutput=true](2,0){G1})"}));
+                 R"(\logic[logicType=not,invertoutput=true](2,0){G1})"}));
 
 std::unique_ptr<TObjet> tripole(gTripole m, const std::function<void(TTripole&)>& regle = {}) {
     auto t = TTripole::Create(m);
