@@ -84,31 +84,14 @@ void calculeOrigine() {
 
 namespace {
 
-bool estPorte(const TObjet* o) {
+bool contientPorte(const TObjet* o) {
     const auto* t = dynamic_cast<const TTripole*>(o);
-    if (t == nullptr) return false;
-    switch (t->Modele) {
-        case tAND:
-        case tOR:
-        case tNAND:
-        case tNOR:
-        case tXOR:
-            return true;
-        case AO:
-        case tnpn:
-        case tpnp:
-        case tpotar:
-        case tSwitch:
-        case tMixer:
-        case tCirculator:
-            return false;
-    }
-    return false;
+    return t != nullptr && estPorte(t->Modele);
 }
 
 void debutPST() {
     calculeOrigine();
-    const bool porte = std::any_of(listeObjets.begin(), listeObjets.end(), estPorte);
+    const bool porte = std::any_of(listeObjets.begin(), listeObjets.end(), contientPorte);
     listeLatex = {
         R"(%\scriptsize)",
         R"(% tiny, scriptsize, footnotesize, small, normalsize, large, Large, huge, Huge)",

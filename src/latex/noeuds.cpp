@@ -64,24 +64,7 @@ namespace {
 bool baseImprimeeEnTexte(const TObjet& o) {
     if (const auto* d = dynamic_cast<const TDipole*>(&o)) return d->Modele == dNot;
     const auto* t = dynamic_cast<const TTripole*>(&o);
-    if (t == nullptr) return false;
-    switch (t->Modele) {
-        case tAND:
-        case tOR:
-        case tNAND:
-        case tNOR:
-        case tXOR:
-            return true;
-        case AO:
-        case tnpn:
-        case tpnp:
-        case tpotar:
-        case tSwitch:
-        case tMixer:
-        case tCirculator:
-            return false;
-    }
-    return false;
+    return t != nullptr && estPorte(t->Modele);
 }
 
 }  // namespace

@@ -192,26 +192,6 @@ void TDipole::EcritLatex() {
 
 namespace {
 
-bool estPorte(gTripole m) {
-    switch (m) {
-        case tAND:
-        case tOR:
-        case tNAND:
-        case tNOR:
-        case tXOR:
-            return true;
-        case AO:
-        case tnpn:
-        case tpnp:
-        case tpotar:
-        case tSwitch:
-        case tMixer:
-        case tCirculator:
-            return false;
-    }
-    return false;
-}
-
 // Position of terminal i's node relative to the switch's own point, y upward, in the switch's own
 // frame: the \rput around the switch turns these points with the body, so they are turned back here
 // by the same angle, or a turned switch would have its nodes turned twice.

@@ -20,23 +20,13 @@ float grille(float v, float pas) { return static_cast<float>(std::nearbyint(v / 
 float TObjet::Proche(float Xs, float Ys) { return distance(FPointF, Xs, Ys); }
 
 float TTripole::Proche(float Xs, float Ys) {
+    // Offsets added as they stand, not turned with the element.
     TPointF r = FPointF;
-    switch (Modele) {
-        case tSwitch: r.Y -= 10; break;
-        case tAND:
-        case tOR:
-        case tNAND:
-        case tNOR:
-        case tXOR:
-            r.X += largeurPorte / 2;
-            r.Y -= hauteurPorte / 2;
-            break;
-        case AO:
-        case tnpn:
-        case tpnp:
-        case tpotar:
-        case tMixer:
-        case tCirculator: break;
+    if (Modele == tSwitch) {
+        r.Y -= 10;
+    } else if (estPorte(Modele)) {
+        r.X += largeurPorte / 2;
+        r.Y -= hauteurPorte / 2;
     }
     return distance(r, Xs, Ys);
 }

@@ -43,6 +43,25 @@ constexpr int nombreDipoles = 24;
 enum gTripole : std::uint8_t { AO, tnpn, tpnp, tpotar, tSwitch, tMixer, tCirculator, tAND, tOR, tNAND, tNOR, tXOR };
 constexpr int nombreTripoles = 12;
 
+// The five logic gates: placed by their corner, sized by largeurPorte and hauteurPorte.
+constexpr bool estPorte(gTripole m) {
+    switch (m) {
+        case tAND:
+        case tOR:
+        case tNAND:
+        case tNOR:
+        case tXOR: return true;
+        case AO:
+        case tnpn:
+        case tpnp:
+        case tpotar:
+        case tSwitch:
+        case tMixer:
+        case tCirculator: return false;
+    }
+    return false;
+}
+
 enum gFiltre : std::uint8_t { pBas, pBande, pHaut, cBande };
 enum gTransistor : std::uint8_t { tBipolaire, tFet, tMos, tigbt, tPhoto };
 enum gQuadripole : std::uint8_t { qTransfo, qGyrator, qOptoC, qGenerique };
