@@ -16,15 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string crlf(std::string_view texte) {
-    std::string r;
-    for (char c : texte) {
-        if (c == '\n') r += '\r';
-        r += c;
-    }
-    return r;
-}
-
 template <typename T>
 T* element(int i) {
     T* o = dynamic_cast<T*>(listeObjets[i]);

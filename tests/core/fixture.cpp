@@ -40,13 +40,15 @@ void DocumentTest::TearDown() {
     std::filesystem::remove_all(dossier, ignore);
 }
 
-void DocumentTest::ecritReglages(const std::string& texte) const {
-    std::string crlf;
+void DocumentTest::ecritReglages(const std::string& texte) const { ecritFichier(fichierIni, crlf(texte)); }
+
+std::string crlf(std::string_view texte) {
+    std::string r;
     for (char c : texte) {
-        if (c == '\n') crlf += '\r';
-        crlf += c;
+        if (c == '\n') r += '\r';
+        r += c;
     }
-    ecritFichier(fichierIni, crlf);
+    return r;
 }
 
 std::string litFichier(const std::filesystem::path& chemin) {

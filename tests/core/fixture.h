@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "model/voltaroker.h"
 
@@ -27,5 +28,7 @@ protected:
     std::filesystem::path dossier;
 };
 
+// Test texts are written with "\n"; files use CR LF.
+std::string crlf(std::string_view texte);
 std::string litFichier(const std::filesystem::path& chemin);
 void ecritFichier(const std::filesystem::path& chemin, const std::string& octets);

@@ -17,16 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Test texts are written with "\n"; files use CR LF.
-std::string crlf(std::string_view texte) {
-    std::string r;
-    for (char c : texte) {
-        if (c == '\n') r += '\r';
-        r += c;
-    }
-    return r;
-}
-
 TMemIniFile charge(std::string_view texte) {
     return TMemIniFile::depuisOctets(std::string(texte));
 }

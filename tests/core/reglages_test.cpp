@@ -12,15 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string crlf(std::string_view texte) {
-    std::string r;
-    for (char c : texte) {
-        if (c == '\n') r += '\r';
-        r += c;
-    }
-    return r;
-}
-
 class Reglages : public DocumentTest {};
 
 // ---------------------------------------------------------------------------------------------
