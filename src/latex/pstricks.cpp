@@ -387,7 +387,8 @@ void TTension::EcritLatex() {
 void TCarrefour::EcritLatex() {
     if (Fnom.empty()) return;  // a plain junction writes nothing
     const std::string n = nomNoeud(*this, 1);
-    listeLatex.push_back("\\uput[" + std::string(direction(Fangle)) + "]" + n + "{" + texteEtiquette(Fnom) + "}");
+    listeLatex.push_back("\\uput[" + std::string(direction(Fangle)) + "]" + n + "{" + texteEtiquette(Fnom) +
+                         "}");
     listeLatex.push_back("\\pscircle*" + n + "{2\\pslinewidth}");
 }
 

@@ -22,9 +22,13 @@ TNoeud& TObjet::getNoeud(int i) const {
     return listeNoeuds[0];
 }
 
-TPointF TObjet::getBorne(int) const { return FPointF; }
+TPointF TObjet::getBorne(int) const {
+    return FPointF;
+}
 
-Torientation TObjet::getOrientation(int) const { return oNone; }
+Torientation TObjet::getOrientation(int) const {
+    return oNone;
+}
 
 namespace {
 
@@ -43,7 +47,8 @@ bool diodeCourte(gDipole m) {
         case dLed:
         case dinterC:
         case dPhotoDiode:
-        case dVaricap: return true;
+        case dVaricap:
+            return true;
         case dR:
         case dC:
         case dL:
@@ -60,7 +65,8 @@ bool diodeCourte(gDipole m) {
         case dAmpli:
         case dMotor:
         case dNot:
-        case dGTac: return false;
+        case dGTac:
+            return false;
     }
     return false;
 }
@@ -80,7 +86,9 @@ TPointF TDipole::getBorne(int i) const {
     return PointRel(i == 1 ? gauche : droite, 0);
 }
 
-Torientation TDipole::getOrientation(int i) const { return orientationAxe(*this, i); }
+Torientation TDipole::getOrientation(int i) const {
+    return orientationAxe(*this, i);
+}
 
 TPointF TTripole::getBorne(int i) const {
     if (i < 1 || i > 3) return pointOrigine;
@@ -90,10 +98,16 @@ TPointF TTripole::getBorne(int i) const {
     };
     std::array<Decalage, 3> b{};
     switch (Modele) {
-        case AO: b = {{{-40, -20}, {-40, 20}, {40, 0}}}; break;
+        case AO:
+            b = {{{-40, -20}, {-40, 20}, {40, 0}}};
+            break;
         case tnpn:
-        case tpnp: b = {{{-40, 0}, {40, 40}, {40, -40}}}; break;
-        case tpotar: b = {{{-20, 0}, {20, 0}, {0, 30}}}; break;
+        case tpnp:
+            b = {{{-40, 0}, {40, 40}, {40, -40}}};
+            break;
+        case tpotar:
+            b = {{{-20, 0}, {20, 0}, {0, 30}}};
+            break;
         case tSwitch:
             if (modeTikz)
                 b = {{{-20, 0}, {20, 10}, {20, -10}}};
@@ -101,12 +115,18 @@ TPointF TTripole::getBorne(int i) const {
                 b = {{{-20, 0}, {20, 0}, {0, 40}}};
             break;
         case tMixer:
-        case tCirculator: b = {{{-20, 0}, {20, 0}, {0, SortieEnHaut ? -20.0f : 20.0f}}}; break;
+        case tCirculator:
+            b = {{{-20, 0}, {20, 0}, {0, SortieEnHaut ? -20.0f : 20.0f}}};
+            break;
         case tAND:
         case tOR:
-        case tXOR: b = {{{0, -H / 4}, {0, -3 * H / 4}, {W, -H / 2}}}; break;
+        case tXOR:
+            b = {{{0, -H / 4}, {0, -3 * H / 4}, {W, -H / 2}}};
+            break;
         case tNAND:
-        case tNOR: b = {{{0, -H / 4}, {0, -3 * H / 4}, {W + 10, -H / 2}}}; break;
+        case tNOR:
+            b = {{{0, -H / 4}, {0, -3 * H / 4}, {W + 10, -H / 2}}};
+            break;
     }
     const Decalage& d = b[static_cast<std::size_t>(i - 1)];
     return PointRel(d.x, d.y);
@@ -129,7 +149,9 @@ TPointF TQuadripole::getBorne(int i) const {
     return PointRel(x, (i % 2 == 1) ? -y : y);
 }
 
-Torientation TQuadripole::getOrientation(int i) const { return orientationAxe(*this, i); }
+Torientation TQuadripole::getOrientation(int i) const {
+    return orientationAxe(*this, i);
+}
 
 TPointF Tlien::getBorne(int i) const {
     if (i < 1 || i > maxBornes) return pointOrigine;

@@ -13,11 +13,15 @@ float distance(TPointF a, float x, float y) {
 }
 
 // Rounds half to even, as the grid snap must (30 / 20 = 1.5 goes to 2, 50 / 20 = 2.5 to 2).
-float grille(float v, float pas) { return static_cast<float>(std::nearbyint(v / pas) * pas); }
+float grille(float v, float pas) {
+    return static_cast<float>(std::nearbyint(v / pas) * pas);
+}
 
 }  // namespace
 
-float TObjet::Proche(float Xs, float Ys) { return distance(FPointF, Xs, Ys); }
+float TObjet::Proche(float Xs, float Ys) {
+    return distance(FPointF, Xs, Ys);
+}
 
 float TTripole::Proche(float Xs, float Ys) {
     // Offsets added as they stand, not turned with the element.
@@ -47,7 +51,8 @@ float Tlien::Proche(float Xs, float Ys) {
     const TPointF fin = Fin->getBorne(BorneFin);
     if (Nbornes == 0) return distanceSegment(a, fin, Xs, Ys);
     float d = distanceSegment(a, getNoeud(1).FPointF, Xs, Ys);
-    for (int k = 1; k < Nbornes; ++k) d = std::min(d, distanceSegment(getNoeud(k).FPointF, getNoeud(k + 1).FPointF, Xs, Ys));
+    for (int k = 1; k < Nbornes; ++k)
+        d = std::min(d, distanceSegment(getNoeud(k).FPointF, getNoeud(k + 1).FPointF, Xs, Ys));
     return std::min(d, distanceSegment(fin, getNoeud(Nbornes).FPointF, Xs, Ys));
 }
 
@@ -100,10 +105,18 @@ int TObjet::NoeudProche(float Xs, float Ys, float& dMin) {
     return resultat;
 }
 
-int TMonopole::NoeudProche(float Xs, float Ys, float& dMin) { return BorneProche(Xs, Ys, dMin); }
-int TCarrefour::NoeudProche(float Xs, float Ys, float& dMin) { return BorneProche(Xs, Ys, dMin); }
-int TTexte::NoeudProche(float Xs, float Ys, float& dMin) { return BorneProche(Xs, Ys, dMin); }
-int Tlien::NoeudProche(float, float, float&) { return 0; }
+int TMonopole::NoeudProche(float Xs, float Ys, float& dMin) {
+    return BorneProche(Xs, Ys, dMin);
+}
+int TCarrefour::NoeudProche(float Xs, float Ys, float& dMin) {
+    return BorneProche(Xs, Ys, dMin);
+}
+int TTexte::NoeudProche(float Xs, float Ys, float& dMin) {
+    return BorneProche(Xs, Ys, dMin);
+}
+int Tlien::NoeudProche(float, float, float&) {
+    return 0;
+}
 
 void TObjet::SetPosition(float x, float y) {
     if (distance(FPointClick, x, y) > 2) FPointF = TPointF{grille(x, 20), grille(y, 20)};

@@ -94,13 +94,16 @@ std::unique_ptr<TTripole> TTripole::Create(gTripole ModeleT) {
         t->alimentation = ini->ReadBool("Tripole", "Alim", false);
         t->zigzag = ini->ReadBool("Tripole", "zigzag", false);
         t->french = ini->ReadBool("Tripole", "french", true);
-        t->ModeleTransistor = versEnum<gTransistor>(ini->ReadInteger("Tripole", "transistor", 0), nombreTransistors);
+        t->ModeleTransistor =
+            versEnum<gTransistor>(ini->ReadInteger("Tripole", "transistor", 0), nombreTransistors);
         t->DroiteGauche = versEnum<gDroiteGauche>(ini->ReadInteger("Tripole", "DG", 0), nombreDroiteGauche);
     }
     return t;
 }
 
-std::unique_ptr<TTripole> TTripole::CreateSimple() { return std::unique_ptr<TTripole>(new TTripole); }
+std::unique_ptr<TTripole> TTripole::CreateSimple() {
+    return std::unique_ptr<TTripole>(new TTripole);
+}
 
 void TTripole::Assign(const TObjet& source) {
     if (auto s = dynamic_cast<const TTripole*>(&source)) {
@@ -120,7 +123,9 @@ void TTripole::Assign(const TObjet& source) {
     TObjet::Assign(source);
 }
 
-bool TTripole::getAtracer() const { return BorneATracer[1] || BorneATracer[2] || BorneATracer[3]; }
+bool TTripole::getAtracer() const {
+    return BorneATracer[1] || BorneATracer[2] || BorneATracer[3];
+}
 
 TQuadripole::TQuadripole() {
     FgenreObjet = Un_quadripole;
@@ -137,7 +142,9 @@ std::unique_ptr<TQuadripole> TQuadripole::Create(gQuadripole ModeleQ) {
     return q;
 }
 
-std::unique_ptr<TQuadripole> TQuadripole::CreateSimple() { return std::unique_ptr<TQuadripole>(new TQuadripole); }
+std::unique_ptr<TQuadripole> TQuadripole::CreateSimple() {
+    return std::unique_ptr<TQuadripole>(new TQuadripole);
+}
 
 void TQuadripole::Assign(const TObjet& source) {
     if (auto s = dynamic_cast<const TQuadripole*>(&source)) {
@@ -181,14 +188,18 @@ TCarrefour::TCarrefour() {
     Fconnected = true;
 }
 
-std::unique_ptr<TCarrefour> TCarrefour::Create() { return std::unique_ptr<TCarrefour>(new TCarrefour); }
+std::unique_ptr<TCarrefour> TCarrefour::Create() {
+    return std::unique_ptr<TCarrefour>(new TCarrefour);
+}
 
 void TCarrefour::Assign(const TObjet& source) {
     if (auto s = dynamic_cast<const TCarrefour*>(&source)) Fconnected = s->Fconnected;
     TObjet::Assign(source);
 }
 
-TTexte::TTexte() { FgenreObjet = Un_texte; }
+TTexte::TTexte() {
+    FgenreObjet = Un_texte;
+}
 
 std::unique_ptr<TTexte> TTexte::Create(const std::string& Anom) {
     std::unique_ptr<TTexte> t(new TTexte);
@@ -196,14 +207,18 @@ std::unique_ptr<TTexte> TTexte::Create(const std::string& Anom) {
     return t;
 }
 
-std::unique_ptr<TTexte> TTexte::CreateSimple() { return std::unique_ptr<TTexte>(new TTexte); }
+std::unique_ptr<TTexte> TTexte::CreateSimple() {
+    return std::unique_ptr<TTexte>(new TTexte);
+}
 
 Tlien::Tlien() {
     FgenreObjet = Un_lien;
     Fflottant = true;
 }
 
-std::unique_ptr<Tlien> Tlien::Create() { return std::unique_ptr<Tlien>(new Tlien); }
+std::unique_ptr<Tlien> Tlien::Create() {
+    return std::unique_ptr<Tlien>(new Tlien);
+}
 
 void Tlien::Assign(const TObjet& source) {
     if (auto s = dynamic_cast<const Tlien*>(&source)) {
@@ -240,9 +255,13 @@ void TTension::Assign(const TObjet& source) {
     TObjet::Assign(source);
 }
 
-TFrame::TFrame() { Nbornes = 2; }
+TFrame::TFrame() {
+    Nbornes = 2;
+}
 
-std::unique_ptr<TFrame> TFrame::Create() { return std::unique_ptr<TFrame>(new TFrame); }
+std::unique_ptr<TFrame> TFrame::Create() {
+    return std::unique_ptr<TFrame>(new TFrame);
+}
 
 void TFrame::Assign(const TObjet& source) {
     if (auto s = dynamic_cast<const TFrame*>(&source)) {
@@ -254,15 +273,24 @@ void TFrame::Assign(const TObjet& source) {
 
 std::unique_ptr<TObjet> creeObjet(TgenreObjet genre, int modele) {
     switch (genre) {
-        case Un_monopole: return TMonopole::Create();
-        case Un_dipole: return TDipole::Create(versEnum<gDipole>(modele, nombreDipoles));
-        case Un_tripole: return TTripole::Create(versEnum<gTripole>(modele, nombreTripoles));
-        case Un_quadripole: return TQuadripole::Create(versEnum<gQuadripole>(modele, nombreQuadripoles));
-        case Un_lien: return Tlien::Create();
-        case Un_Carrefour: return TCarrefour::Create();
-        case Une_tension: return TTension::Create();
-        case Un_texte: return TTexte::Create("");
-        case Un_frame: return TFrame::Create();
+        case Un_monopole:
+            return TMonopole::Create();
+        case Un_dipole:
+            return TDipole::Create(versEnum<gDipole>(modele, nombreDipoles));
+        case Un_tripole:
+            return TTripole::Create(versEnum<gTripole>(modele, nombreTripoles));
+        case Un_quadripole:
+            return TQuadripole::Create(versEnum<gQuadripole>(modele, nombreQuadripoles));
+        case Un_lien:
+            return Tlien::Create();
+        case Un_Carrefour:
+            return TCarrefour::Create();
+        case Une_tension:
+            return TTension::Create();
+        case Un_texte:
+            return TTexte::Create("");
+        case Un_frame:
+            return TFrame::Create();
     }
     return TFrame::Create();
 }

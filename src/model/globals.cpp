@@ -29,9 +29,9 @@ float largeurEcran = 1920;
 char separateurDecimal = '.';
 TLanceur lanceurDocument = nullptr;
 
-const std::array<const char*, nombreDipoles> nomDipole{
-    "R", "C", "L", "E", "I", "A", "V", "Q", "K", "E", "D", "Z",
-    "K", "LED", "K", "D", "D", "", "", "VCO", "", "Mcc", "Not", "E"};
+const std::array<const char*, nombreDipoles> nomDipole{"R", "C", "L", "E",   "I", "A",   "V",   "Q",
+                                                       "K", "E", "D", "Z",   "K", "LED", "K",   "D",
+                                                       "D", "",  "",  "VCO", "",  "Mcc", "Not", "E"};
 
 const std::array<char, nombreGenres> lettreGenre{'M', 'D', 'T', 'Q', 'L', 'N', 'V', 'A', 'F'};
 
@@ -87,7 +87,9 @@ int indexObjet(const TObjet* o) {
     return 0;
 }
 
-bool lanceDocument(const std::string& chemin) { return lanceurDocument != nullptr && lanceurDocument(chemin); }
+bool lanceDocument(const std::string& chemin) {
+    return lanceurDocument != nullptr && lanceurDocument(chemin);
+}
 
 std::string dossierConfigurationUtilisateur() {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");

@@ -3,7 +3,8 @@
 // and destroys those it evicts or resets.
 #include "model/undo.h"
 
-Tsauvegarde::Tsauvegarde(TObjet* objetCourant, TgenreSauvegarde aUndo) : FobjetSauve(objetCourant), Fundo(aUndo) {
+Tsauvegarde::Tsauvegarde(TObjet* objetCourant, TgenreSauvegarde aUndo)
+    : FobjetSauve(objetCourant), Fundo(aUndo) {
     if (aUndo == uMove || aUndo == uModif) {
         int modele = 0;
         if (auto d = dynamic_cast<const TDipole*>(objetCourant)) modele = d->Modele;
@@ -20,7 +21,9 @@ Tsauvegarde::~Tsauvegarde() {
     while (!FpileDelete.empty()) FpileDelete.pop_back();
 }
 
-void Tsauvegarde::AddObjetDetruit(std::unique_ptr<TObjet> Aobjet) { FpileDelete.push_back(std::move(Aobjet)); }
+void Tsauvegarde::AddObjetDetruit(std::unique_ptr<TObjet> Aobjet) {
+    FpileDelete.push_back(std::move(Aobjet));
+}
 
 void Tsauvegarde::Restaure() {
     switch (Fundo) {

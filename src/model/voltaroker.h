@@ -35,12 +35,47 @@ constexpr int nombreGenres = 9;
 enum Torientation : std::uint8_t { oVert, oHoriz, oNone };
 
 enum gDipole : std::uint8_t {
-    dR, dC, dL, dGT, dGC, dAm, dVm, dQuartz, dSwitch, dBat, dDiode, dZener,
-    dGTO, dLed, dinterC, dPhotoDiode, dVaricap, dLampe, dFilter, dVCO, dAmpli, dMotor, dNot, dGTac
+    dR,
+    dC,
+    dL,
+    dGT,
+    dGC,
+    dAm,
+    dVm,
+    dQuartz,
+    dSwitch,
+    dBat,
+    dDiode,
+    dZener,
+    dGTO,
+    dLed,
+    dinterC,
+    dPhotoDiode,
+    dVaricap,
+    dLampe,
+    dFilter,
+    dVCO,
+    dAmpli,
+    dMotor,
+    dNot,
+    dGTac
 };
 constexpr int nombreDipoles = 24;
 
-enum gTripole : std::uint8_t { AO, tnpn, tpnp, tpotar, tSwitch, tMixer, tCirculator, tAND, tOR, tNAND, tNOR, tXOR };
+enum gTripole : std::uint8_t {
+    AO,
+    tnpn,
+    tpnp,
+    tpotar,
+    tSwitch,
+    tMixer,
+    tCirculator,
+    tAND,
+    tOR,
+    tNAND,
+    tNOR,
+    tXOR
+};
 constexpr int nombreTripoles = 12;
 
 // The five logic gates: placed by their corner, sized by largeurPorte and hauteurPorte.
@@ -50,14 +85,16 @@ constexpr bool estPorte(gTripole m) {
         case tOR:
         case tNAND:
         case tNOR:
-        case tXOR: return true;
+        case tXOR:
+            return true;
         case AO:
         case tnpn:
         case tpnp:
         case tpotar:
         case tSwitch:
         case tMixer:
-        case tCirculator: return false;
+        case tCirculator:
+            return false;
     }
     return false;
 }
@@ -71,7 +108,16 @@ enum gAntenne : std::uint8_t { aSimple, aReceiving, aTransmitting, aLineStub };
 enum gDroiteGauche : std::uint8_t { aDroite, aGauche, aCentre };
 
 enum Tetat : std::uint8_t {
-    eNone, eDeplace, eLienDebut, eLienFin, eAjoute, eDecale, eTensionDebut, eTensionFin, eFrameDebut, eFrameFin
+    eNone,
+    eDeplace,
+    eLienDebut,
+    eLienFin,
+    eAjoute,
+    eDecale,
+    eTensionDebut,
+    eTensionFin,
+    eFrameDebut,
+    eFrameFin
 };
 
 // Number of values of each enumeration that a file or the settings may carry; a value read from
@@ -450,8 +496,8 @@ extern float demiLargeurQuadripole;
 extern float demiHauteurQuadripole;
 
 // Facts of the host that the core cannot ask a window system for; the host sets them at start.
-extern float largeurEcran;        // a distance larger than any the editor accepts
-extern char separateurDecimal;    // the user's decimal separator, for values written to files
+extern float largeurEcran;      // a distance larger than any the editor accepts
+extern char separateurDecimal;  // the user's decimal separator, for values written to files
 
 extern const std::array<const char*, nombreDipoles> nomDipole;
 extern const std::array<char, nombreGenres> lettreGenre;

@@ -17,15 +17,21 @@ struct CasBorne {
     TPointF attendu;
 };
 
-std::unique_ptr<TObjet> dipole(gDipole m) { return TDipole::Create(m); }
+std::unique_ptr<TObjet> dipole(gDipole m) {
+    return TDipole::Create(m);
+}
 std::unique_ptr<TObjet> tripole(gTripole m, bool enHaut = false) {
     auto t = TTripole::Create(m);
     t->SortieEnHaut = enHaut;
     return t;
 }
-std::unique_ptr<TObjet> quadripole(gQuadripole m) { return TQuadripole::Create(m); }
+std::unique_ptr<TObjet> quadripole(gQuadripole m) {
+    return TQuadripole::Create(m);
+}
 
-void PrintTo(const CasBorne& c, std::ostream* os) { *os << c.nom << " borne " << c.borne; }
+void PrintTo(const CasBorne& c, std::ostream* os) {
+    *os << c.nom << " borne " << c.borne;
+}
 
 class Bornes : public DocumentTest, public ::testing::WithParamInterface<CasBorne> {};
 
@@ -75,7 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasBorne{"switch pst 2", [] { return tripole(tSwitch); }, {100, 100}, 0, false, 2, {120, 100}},
         CasBorne{"switch pst 3", [] { return tripole(tSwitch); }, {100, 100}, 0, false, 3, {100, 140}},
         CasBorne{"mixer en bas", [] { return tripole(tMixer); }, {100, 100}, 0, false, 3, {100, 120}},
-        CasBorne{"circulateur en haut", [] { return tripole(tCirculator, true); }, {100, 100}, 0, false, 3, {100, 80}},
+        CasBorne{"circulateur en haut",
+                 [] { return tripole(tCirculator, true); },
+                 {100, 100},
+                 0,
+                 false,
+                 3,
+                 {100, 80}},
         // Gates: Point is the lower end of the input side.
         CasBorne{"NAND pst 1", [] { return tripole(tNAND); }, {0, 0}, 0, false, 1, {0, -20}},
         CasBorne{"NAND pst 2", [] { return tripole(tNAND); }, {0, 0}, 0, false, 2, {0, -60}},
@@ -84,18 +96,36 @@ INSTANTIATE_TEST_SUITE_P(
         CasBorne{"AND tikz sortie", [] { return tripole(tAND); }, {0, 0}, 0, true, 3, {80, -20}},
         CasBorne{"XOR pst sortie", [] { return tripole(tXOR); }, {0, 0}, 0, false, 3, {60, -40}},
         CasBorne{"tripole borne 4", [] { return tripole(AO); }, {100, 100}, 0, false, 4, {0, 0}},
-        CasBorne{"generique pst 1", [] { return quadripole(qGenerique); }, {200, 200}, 0, false, 1, {140, 160}},
-        CasBorne{"generique pst 2", [] { return quadripole(qGenerique); }, {200, 200}, 0, false, 2, {140, 240}},
-        CasBorne{"generique pst 3", [] { return quadripole(qGenerique); }, {200, 200}, 0, false, 3, {260, 160}},
-        CasBorne{"generique pst 4", [] { return quadripole(qGenerique); }, {200, 200}, 0, false, 4, {260, 240}},
+        CasBorne{
+            "generique pst 1", [] { return quadripole(qGenerique); }, {200, 200}, 0, false, 1, {140, 160}},
+        CasBorne{
+            "generique pst 2", [] { return quadripole(qGenerique); }, {200, 200}, 0, false, 2, {140, 240}},
+        CasBorne{
+            "generique pst 3", [] { return quadripole(qGenerique); }, {200, 200}, 0, false, 3, {260, 160}},
+        CasBorne{
+            "generique pst 4", [] { return quadripole(qGenerique); }, {200, 200}, 0, false, 4, {260, 240}},
         CasBorne{"transfo pst 1", [] { return quadripole(qTransfo); }, {200, 200}, 0, false, 1, {140, 140}},
         CasBorne{"transfo tikz 4", [] { return quadripole(qTransfo); }, {200, 200}, 0, true, 4, {240, 240}},
         CasBorne{"opto tikz 1", [] { return quadripole(qOptoC); }, {200, 200}, 0, true, 1, {160, 180}},
-        CasBorne{"generique tikz 4", [] { return quadripole(qGenerique); }, {200, 200}, 0, true, 4, {240, 220}},
-        CasBorne{"gyrateur pst quart 1", [] { return quadripole(qGyrator); }, {200, 200}, 2, false, 1, {140, 260}},
+        CasBorne{
+            "generique tikz 4", [] { return quadripole(qGenerique); }, {200, 200}, 0, true, 4, {240, 220}},
+        CasBorne{
+            "gyrateur pst quart 1", [] { return quadripole(qGyrator); }, {200, 200}, 2, false, 1, {140, 260}},
         // Kinds with a single point answer it for every terminal.
-        CasBorne{"masse", [] { return std::unique_ptr<TObjet>(TMonopole::Create()); }, {40, 60}, 0, false, 1, {40, 60}},
-        CasBorne{"carrefour", [] { return std::unique_ptr<TObjet>(TCarrefour::Create()); }, {30, 50}, 2, false, 3, {30, 50}}));
+        CasBorne{"masse",
+                 [] { return std::unique_ptr<TObjet>(TMonopole::Create()); },
+                 {40, 60},
+                 0,
+                 false,
+                 1,
+                 {40, 60}},
+        CasBorne{"carrefour",
+                 [] { return std::unique_ptr<TObjet>(TCarrefour::Create()); },
+                 {30, 50},
+                 2,
+                 false,
+                 3,
+                 {30, 50}}));
 
 struct CasOrientation {
     const char* nom;
@@ -106,7 +136,9 @@ struct CasOrientation {
     Torientation attendue;
 };
 
-void PrintTo(const CasOrientation& c, std::ostream* os) { *os << c.nom; }
+void PrintTo(const CasOrientation& c, std::ostream* os) {
+    *os << c.nom;
+}
 
 class Orientations : public DocumentTest, public ::testing::WithParamInterface<CasOrientation> {};
 
@@ -134,8 +166,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasOrientation{"mixer sortie", [] { return tripole(tMixer); }, 0, 3, false, oVert},
         CasOrientation{"circulateur sortie relie", [] { return tripole(tCirculator); }, 0, 3, true, oNone},
         CasOrientation{"quadripole", [] { return quadripole(qTransfo); }, 0, 4, false, oHoriz},
-        CasOrientation{"masse", [] { return std::unique_ptr<TObjet>(TMonopole::Create()); }, 2, 1, false, oNone},
-        CasOrientation{"carrefour", [] { return std::unique_ptr<TObjet>(TCarrefour::Create()); }, 0, 1, false, oNone}));
+        CasOrientation{"masse", [] { return std::unique_ptr<TObjet>(TMonopole::Create()); }, 2, 1, false,
+                       oNone},
+        CasOrientation{"carrefour", [] { return std::unique_ptr<TObjet>(TCarrefour::Create()); }, 0, 1, false,
+                       oNone}));
 
 class Noeuds : public DocumentTest {};
 

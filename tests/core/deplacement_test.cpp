@@ -28,14 +28,13 @@ TEST_P(Snap, RondAuPasLePlusProcheMoitiesVersLePair) {
     EXPECT_EQ(o->Point(), c.attendu) << c.nom;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Snap,
-    ::testing::Values(CasSnap{"1.5 et 2.5 vont a 2", false, {30, 50}, {40, 40}},
-                      CasSnap{"3.5 va a 4, 0.5 a 0", false, {70, 10}, {80, 0}},
-                      CasSnap{"dipole", false, {133, 47}, {140, 40}},
-                      CasSnap{"carrefour au pas de 10", true, {133, 47}, {130, 50}},
-                      CasSnap{"carrefour 2.5 va a 2", true, {25, -15}, {20, -20}},
-                      CasSnap{"negatif -1.5 va a -2", false, {-30, 0}, {-40, 0}}));
+INSTANTIATE_TEST_SUITE_P(Table, Snap,
+                         ::testing::Values(CasSnap{"1.5 et 2.5 vont a 2", false, {30, 50}, {40, 40}},
+                                           CasSnap{"3.5 va a 4, 0.5 a 0", false, {70, 10}, {80, 0}},
+                                           CasSnap{"dipole", false, {133, 47}, {140, 40}},
+                                           CasSnap{"carrefour au pas de 10", true, {133, 47}, {130, 50}},
+                                           CasSnap{"carrefour 2.5 va a 2", true, {25, -15}, {20, -20}},
+                                           CasSnap{"negatif -1.5 va a -2", false, {-30, 0}, {-40, 0}}));
 
 TEST_F(Deplacement, PetitDeplacementNeBougeRien) {
     auto d = TDipole::Create(dR);
@@ -56,10 +55,10 @@ TEST_F(Deplacement, CadreLeCoinLePlusProcheSuitLaSouris) {
         TPointF debut, fin;
     };
     const Cas cas[] = {
-        {{40, 40}, {40, 40}, {100, 100}},   // nearer Debut
-        {{60, 60}, {0, 0}, {60, 60}},       // nearer Fin
-        {{50, 50}, {50, 50}, {100, 100}},   // a tie moves Debut
-        {{63, 67}, {0, 0}, {60, 70}},       // snapped to 10, no threshold
+        {{40, 40}, {40, 40}, {100, 100}},  // nearer Debut
+        {{60, 60}, {0, 0}, {60, 60}},      // nearer Fin
+        {{50, 50}, {50, 50}, {100, 100}},  // a tie moves Debut
+        {{63, 67}, {0, 0}, {60, 70}},      // snapped to 10, no threshold
     };
     for (const Cas& c : cas) {
         auto f = TFrame::Create();

@@ -40,7 +40,9 @@ void DocumentTest::TearDown() {
     std::filesystem::remove_all(dossier, ignore);
 }
 
-void DocumentTest::ecritReglages(const std::string& texte) const { ecritFichier(fichierIni, crlf(texte)); }
+void DocumentTest::ecritReglages(const std::string& texte) const {
+    ecritFichier(fichierIni, crlf(texte));
+}
 
 std::string crlf(std::string_view texte) {
     std::string r;

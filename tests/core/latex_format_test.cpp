@@ -140,12 +140,12 @@ TEST_F(FormatTest, EtiquetteEnTexteSaufCeQuiArreteraitLaTeX) {
         const char* nom;
         const char* attendu;
     } cas[] = {
-        {"A", "A"},                // plain text stays plain
+        {"A", "A"},  // plain text stays plain
         {"", ""},
         {"Sortie 1", "Sortie 1"},
-        {"n_1", "$n_1$"},          // a subscript outside math would stop LaTeX
+        {"n_1", "$n_1$"},  // a subscript outside math would stop LaTeX
         {"x^2", "$x^2$"},
-        {"$n_1$", "$n_1$"},        // the user's own math is left alone
+        {"$n_1$", "$n_1$"},  // the user's own math is left alone
         {"P_1=2", "$P_1{=}2$"},
     };
     for (const auto& c : cas) EXPECT_EQ(texteEtiquette(c.nom), c.attendu) << c.nom;

@@ -1,6 +1,7 @@
 // The undo journal: what each record restores, who owns what, and the 21-record bound.
-#include "fixture.h"
 #include "model/undo.h"
+
+#include "fixture.h"
 
 namespace {
 
