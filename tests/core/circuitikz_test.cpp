@@ -51,14 +51,6 @@ protected:
         m->ModeleM = modele;
         return m;
     }
-    Tlien* fil(TObjet* debut, int borneDebut, TObjet* fin, int borneFin) {
-        auto* w = ajoute(Tlien::Create());
-        w->Debut = debut;
-        w->BorneDebut = borneDebut;
-        w->Fin = fin;
-        w->BorneFin = borneFin;
-        return w;
-    }
 };
 
 TEST_F(Circuitikz, ResistanceSeuleUneLigneDeBorneABorne) {

@@ -68,11 +68,7 @@ TEST_F(Fichier, ExempleResistanceMasseEcritOctetPourOctet) {
     r->FPointF = {200, 100};
     auto* m = ajoute(TMonopole::Create());
     m->FPointF = {240, 160};
-    auto* l = ajoute(Tlien::Create());
-    l->Debut = r;
-    l->Fin = m;
-    l->BorneDebut = 2;
-    l->BorneFin = 1;
+    fil(r, 2, m, 1);
 
     EXPECT_EQ(octetsDiagramme(), crlf(exemple));
     EXPECT_EQ(octetsDiagramme(), litFichier(VOLTARO_TEST_DATA "/exemple_resistance_masse.pst"));

@@ -44,6 +44,15 @@ void DocumentTest::ecritReglages(const std::string& texte) const {
     ecritFichier(fichierIni, crlf(texte));
 }
 
+Tlien* fil(TObjet* debut, int borneDebut, TObjet* fin, int borneFin) {
+    auto* w = ajoute(Tlien::Create());
+    w->Debut = debut;
+    w->BorneDebut = borneDebut;
+    w->Fin = fin;
+    w->BorneFin = borneFin;
+    return w;
+}
+
 std::string crlf(std::string_view texte) {
     std::string r;
     for (char c : texte) {

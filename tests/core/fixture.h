@@ -17,16 +17,19 @@ protected:
 
     // Writes the settings file with the given text (lines separated by "\n", written with CR LF).
     void ecritReglages(const std::string& texte) const;
-    // Appends a new element to listeObjets; the list's reset frees it.
-    template <typename T>
-    T* ajoute(std::unique_ptr<T> o) {
-        T* brut = o.release();
-        listeObjets.Add(brut);
-        return brut;
-    }
-
     std::filesystem::path dossier;
 };
+
+// Appends a new element to listeObjets; the fixture's document reset frees it.
+template <typename T>
+T* ajoute(std::unique_ptr<T> o) {
+    T* brut = o.release();
+    listeObjets.Add(brut);
+    return brut;
+}
+
+// Appends a wire from terminal borneDebut of debut to terminal borneFin of fin.
+Tlien* fil(TObjet* debut, int borneDebut, TObjet* fin, int borneFin);
 
 // Test texts are written with "\n"; files use CR LF.
 std::string crlf(std::string_view texte);

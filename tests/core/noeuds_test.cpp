@@ -8,35 +8,18 @@
 
 namespace {
 
-// Appends an element to listeObjets; the fixture's document reset frees it.
-template <typename T>
-T* place(std::unique_ptr<T> o) {
-    T* brut = o.release();
-    listeObjets.Add(brut);
-    return brut;
-}
-
 TDipole* resistance(const std::string& nom, TPointF p, int angle = 0) {
     auto d = TDipole::CreateSimple();
     d->Fnom = nom;
     d->FPointF = p;
     d->Fangle = angle;
-    return place(std::move(d));
+    return ajoute(std::move(d));
 }
 
 TCarrefour* jonction(TPointF p) {
     auto c = TCarrefour::Create();
     c->FPointF = p;
-    return place(std::move(c));
-}
-
-Tlien* fil(TObjet* debut, int bd, TObjet* fin, int bf) {
-    auto l = Tlien::Create();
-    l->Debut = debut;
-    l->BorneDebut = bd;
-    l->Fin = fin;
-    l->BorneFin = bf;
-    return place(std::move(l));
+    return ajoute(std::move(c));
 }
 
 // Every node of index 1 or more as name(x,y), in list order.
@@ -66,7 +49,7 @@ using NoeudTest = DocumentTest;
 TEST_F(NoeudTest, UnSchemaVideNeGardeQueLOrigine) {
     auto r = TDipole::CreateSimple();
     r->FIndexNoeud = {0, 3, 4, 5, 6};
-    TDipole* brut = place(std::move(r));
+    TDipole* brut = ajoute(std::move(r));
     listeNoeuds.Add(std::make_unique<TNoeud>(TPointF{5, 5}, "vieux"));
     compteurGenre.fill(7);
     preparerNoeuds();
@@ -132,12 +115,12 @@ TEST_F(NoeudTest, NomImprimableGardeCeQuiPeutNommerUnNoeud) {
 
 TEST_F(NoeudTest, LesJonctionsTextesEtMassesNommentLeurNoeud) {
     jonction({100, 100});
-    place(TTexte::Create("t"))->FPointF = {300, 300};
+    ajoute(TTexte::Create("t"))->FPointF = {300, 300};
     jonction({100, 200});
-    place(TMonopole::Create())->FPointF = {100, 100};  // on the first junction: takes its node
+    ajoute(TMonopole::Create())->FPointF = {100, 100};  // on the first junction: takes its node
     resistance("R", {400, 400});
     jonction({100, 300});
-    place(TMonopole::Create())->FPointF = {500, 500};
+    ajoute(TMonopole::Create())->FPointF = {500, 500};
     decouvre();
     EXPECT_EQ(noeuds(), "N0(100,100) T0(300,300) N1(100,200) N2(100,300) M1(500,500)");
     EXPECT_EQ(listeObjets[3]->FIndexNoeud[1], 1);
@@ -173,7 +156,7 @@ TEST_P(AngleTension, SuitLaDirectionDeLaFleche) {
     t->BorneDebut = 1;
     t->Fin = b;
     t->BorneFin = 1;
-    TTension* v = place(std::move(t));
+    TTension* v = ajoute(std::move(t));
     decouvre();
     EXPECT_EQ(v->FIndexNoeud[1], 1);
     EXPECT_EQ(v->FIndexNoeud[2], 2);
@@ -193,13 +176,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NoeudTest, UneFlecheSansNoeudCopieZeroEtPointeVersLOrigine) {
     auto r = TDipole::CreateSimple();
-    TDipole* d = place(std::move(r));
+    TDipole* d = ajoute(std::move(r));
     auto t = TTension::Create();
     t->Debut = d;
     t->BorneDebut = 1;
     t->Fin = d;
     t->BorneFin = 99;  // a number no terminal has
-    TTension* v = place(std::move(t));
+    TTension* v = ajoute(std::move(t));
     decouvre();
     EXPECT_EQ(v->FIndexNoeud[1], 0);
     EXPECT_EQ(v->FIndexNoeud[2], 0);
@@ -432,7 +415,7 @@ TEST_F(NoeudTest, GetNomBorneAllongeLeNomContreLesSuivantsSeulement) {
     // Names of other kinds count with their own counter.
     auto t = TTripole::CreateSimple();
     t->Fnom = "X";
-    TTripole* tri = place(std::move(t));
+    TTripole* tri = ajoute(std::move(t));
     compteurGenre[Un_tripole] = 5;
     EXPECT_EQ(tri->getNomBorne(), "X5");
     EXPECT_EQ(compteurGenre[Un_tripole], 6);
@@ -458,7 +441,7 @@ TEST_F(NoeudTest, LaBaseDUnePorteSImprimeEnTexte) {
     // The gate macro prints its connection names in the figure: no math marks in them.
     auto t = TTripole::Create(tNAND);
     t->Fnom = "U_{1}^$&";
-    TTripole* porte = place(std::move(t));
+    TTripole* porte = ajoute(std::move(t));
     EXPECT_EQ(porte->getCodeBorne(3), "U1Q");
     TDipole* inverseur = resistance("N_1", {0, 0});
     inverseur->Modele = dNot;
@@ -466,7 +449,7 @@ TEST_F(NoeudTest, LaBaseDUnePorteSImprimeEnTexte) {
     // Other tripoles keep them: their names are never printed.
     auto m = TTripole::Create(tMixer);
     m->Fnom = "M_1";
-    EXPECT_EQ(place(std::move(m))->getCodeBorne(3), "M_1Q");
+    EXPECT_EQ(ajoute(std::move(m))->getCodeBorne(3), "M_1Q");
 }
 
 struct CasCode {
@@ -483,7 +466,7 @@ class CodeBorne : public DocumentTest, public ::testing::WithParamInterface<CasC
 
 TEST_P(CodeBorne, NommeLesNoeudsDesBornes) {
     auto o = GetParam().fabrique();
-    TObjet* brut = place(std::move(o));
+    TObjet* brut = ajoute(std::move(o));
     for (int i = 0; i <= 5; ++i)
         EXPECT_EQ(brut->getCodeBorne(i), GetParam().attendus[static_cast<std::size_t>(i)]) << i;
 }

@@ -121,22 +121,12 @@ TEST_F(PstTest, PorteNandAvecSesFils) {
     p->Fnom = "U";
     p->FPointF = {200, 200};
     TTripole* porte = ajoute(std::move(p));
-    auto l1 = Tlien::Create();
-    l1->Debut = a;
-    l1->BorneDebut = 2;
-    l1->Fin = porte;
-    l1->BorneFin = 1;
-    ajoute(std::move(l1));
+    fil(a, 2, porte, 1);
     auto r2 = TDipole::Create(dR);
     r2->Fnom = "R2";
     r2->FPointF = {340, 160};
     TDipole* b = ajoute(std::move(r2));
-    auto l2 = Tlien::Create();
-    l2->Debut = porte;
-    l2->BorneDebut = 3;
-    l2->Fin = b;
-    l2->BorneFin = 1;
-    ajoute(std::move(l2));
+    fil(porte, 3, b, 1);
     modeTikz = true;
     schemaPST();
     // Input 1 meets the resistor on a node of its own and is joined to the gate's point by a wire;
@@ -275,12 +265,7 @@ TEST_F(PstTest, FilsEntreDeuxRangees) {
     r2->Fnom = "B";
     r2->FPointF = {220, 180};
     TDipole* b = ajoute(std::move(r2));
-    auto l = Tlien::Create();
-    l->Debut = a;
-    l->BorneDebut = 2;
-    l->Fin = b;
-    l->BorneFin = 1;
-    ajoute(std::move(l));
+    fil(a, 2, b, 1);
     EXPECT_EQ(corps(true), R"(\pnode (2,2.5) {Ab}
 \pnode (2,0.5) {Ba}
 \pnode (0,2.5) {Aa}
@@ -554,12 +539,7 @@ TEST_F(PstTest, UnFilAUnBoutSansNumeroValide) {
     auto r = TDipole::Create(dR);
     r->FPointF = {100, 100};
     TDipole* d = ajoute(std::move(r));
-    auto l = Tlien::Create();
-    l->Debut = d;
-    l->BorneDebut = 2;
-    l->Fin = d;
-    l->BorneFin = 1000;
-    ajoute(std::move(l));
+    fil(d, 2, d, 1000);
     EXPECT_NO_THROW(schemaPST());
     EXPECT_NE(texte.find(R"(\resistor[labeloffset=0])"), std::string::npos);
 }
