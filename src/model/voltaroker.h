@@ -127,6 +127,8 @@ constexpr int nombreFiltres = 4, nombreTransistors = 5, nombreQuadripoles = 4, n
 
 class TMemIniFile;
 class TNoeud;
+struct TChemin;
+using TAlphaColor = std::uint32_t;  // ARGB, as the canvas takes it
 
 // Terminal numbers run from 1 to 4; index 0 of the per-terminal arrays is unused so that the code
 // reads like the rules it follows.
@@ -165,6 +167,9 @@ public:
     virtual void SavePosition(float x, float y);
     virtual void Rotate();
     virtual void EcritDefault() {}
+    // Draws the symbol on canvasCourant; the base version is the prologue every kind starts with.
+    virtual void Affiche(TAlphaColor couleur);
+    void AfficheBorne(int i) const;
 
     TPointF PointRel(float larg, float haut) const;
     std::string labelOffsetLatex() const;
@@ -436,6 +441,7 @@ public:
     TNoeud(TPointF aP, std::string Anom) : FPointF(aP), Fnom(std::move(Anom)) {}
     void EcritLatex() const;
     std::string TexteCircuitikz() const;
+    void Affiche(TChemin& FPath) const;
 
     TPointF FPointF;
     std::string Fnom;

@@ -1,0 +1,81 @@
+// The drawing surface every symbol draws on, without naming a window system.
+//
+// The canvas carries a pen state (fill, stroke, font) that the drawing code sets and that every
+// operation reads: what one symbol leaves set is what the next call sees, exactly as on the screen.
+// The editor implements it over QPainter; tests implement it by recording every call with the
+// state it was made in.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/voltaroker.h"
+
+
+constexpr TAlphaColor couleurNoire = 0xFF000000;
+constexpr TAlphaColor couleurRouge = 0xFFFF0000;
+
+enum class TGenreRemplissage : std::uint8_t { aucun, plein };
+enum class TGenreTrait : std::uint8_t { aucun, plein };
+enum class TTiret : std::uint8_t { continu, tirets };
+
+struct TRectF {
+    float Left = 0;
+    float Top = 0;
+    float Right = 0;
+    float Bottom = 0;
+    friend bool operator==(const TRectF&, const TRectF&) = default;
+};
+
+struct TEtatPinceau {
+    TAlphaColor couleurRemplissage = couleurNoire;
+    TGenreRemplissage remplissage = TGenreRemplissage::plein;
+    TAlphaColor couleurTrait = couleurNoire;
+    TGenreTrait trait = TGenreTrait::plein;
+    float epaisseur = 1;
+    TTiret tiret = TTiret::continu;
+    float taillePolice = 12;
+    bool gras = false;
+};
+
+// A path of move-to and line-to steps; stroked open unless its last point repeats its first.
+struct TChemin {
+    struct Pas {
+        bool deplace;  // move-to, otherwise line-to
+        TPointF point;
+    };
+    std::vector<Pas> pas;
+    void MoveTo(TPointF p) { pas.push_back({true, p}); }
+    void LineTo(TPointF p) { pas.push_back({false, p}); }
+};
+
+class TCanvas {
+public:
+    virtual ~TCanvas() = default;
+
+    virtual float Largeur() const = 0;
+    virtual float Hauteur() const = 0;
+
+    // Every operation draws with the current pen state at the given opacity (0..1).
+    virtual void DrawLine(TPointF a, TPointF b, float opacite) = 0;
+    // Rectangles have any two opposite corners, in any order.
+    virtual void DrawRect(const TRectF& r, float opacite) = 0;
+    virtual void FillRect(const TRectF& r, float opacite) = 0;
+    virtual void DrawEllipse(const TRectF& boite, float opacite) = 0;
+    virtual void FillEllipse(const TRectF& boite, float opacite) = 0;
+    // Angles in degrees; 0 along +x, a positive sweep turns clockwise on screen.
+    virtual void DrawArc(TPointF centre, TPointF rayons, float debut, float balayage, float opacite) = 0;
+    virtual void DrawPath(const TChemin& chemin, float opacite) = 0;
+    virtual void DrawPolygon(const std::vector<TPointF>& points, float opacite) = 0;
+    virtual void FillPolygon(const std::vector<TPointF>& points, float opacite) = 0;
+    virtual float TextWidth(const std::string& texte) = 0;
+    virtual float TextHeight(const std::string& texte) = 0;
+    // Fills the text into the box, centred both ways, without wrapping, in the fill colour.
+    virtual void FillText(const TRectF& boite, const std::string& texte, float opacite) = 0;
+
+    TEtatPinceau etat;
+};
+
+// The canvas every Affiche draws on; set by the scene painter, not owned.
+extern TCanvas* canvasCourant;

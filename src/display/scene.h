@@ -1,0 +1,21 @@
+// Painting of the whole scene: grey surface, white page, centimetre grid, then every element after a
+// fresh node discovery, the current element last in red. The editor's paint event, the print command
+// and the command-line exporter all go through DessineSchema, so they see the same discovery.
+#pragma once
+
+#include "display/canvas.h"
+#include "model/voltaroker.h"
+
+void DessineSchema(TCanvas& canvas, TObjet* objetCourant);
+
+// Which menu items the editor enables after a paint; computed from the core state alone.
+struct TEtatMenus {
+    bool SaveMenu = false;
+    bool SaveAsMenu = false;
+    bool PrintMenu = false;
+    bool UndoItem = false;
+    bool PasteItem = false;
+    bool CopyItem = false;
+    bool EditionItem = false;
+};
+TEtatMenus etatMenus(Tetat etat, bool copieTenue, bool courantChoisi);
