@@ -178,7 +178,7 @@ std::string TDipole::TexteCircuitikz(int j) {
         // The motor's shape has no room for a label: its name goes on a line of its own, at the
         // node that names the shape.
         setNomObjet("M");
-        ligneSupplementaire += "\\draw (" + FnomObjet + ") node[]{" + Fnom + "} ;";
+        ligneSupplementaire += "\\draw (" + FnomObjet + ") node[]{" + texteMath(Fnom) + "} ;";
         c += ",n=" + FnomObjet;
     }
     if (variable && forme.variable) c = "v" + c;

@@ -76,6 +76,9 @@ std::string texteMath(const std::string& s) {
     // A bare "=" in math mode is a relation with space around it; braced, it reads as in the label.
     const std::size_t egal = r.find('=');
     if (egal != std::string::npos) r.replace(egal, 1, "{=}");
+    // A user who typed their own "$...$" has written the math already: wrapping it again would close
+    // it instead.
+    if (r.find('$') != std::string::npos) return r;
     // Letters beyond ASCII (an accented e) are text accents that math mode refuses: each run of
     // them goes into a box of text.
     std::string m;
@@ -89,14 +92,6 @@ std::string texteMath(const std::string& s) {
         m += "\\mbox{" + r.substr(debut, k - debut) + "}";
     }
     return "$" + m + "$";
-}
-
-std::string texteEtiquette(const std::string& s) {
-    // Plain text is what the user sees and may already hold its own "$...$"; only a subscript or
-    // superscript outside math, which would stop LaTeX, is put in math.
-    const bool horsMath = s.find('$') == std::string::npos;
-    if (horsMath && s.find_first_of("_^") != std::string::npos) return texteMath(s);
-    return s;
 }
 
 std::string TObjet::labelOffsetLatex() const {

@@ -28,6 +28,4 @@ std::string nombreLatex(float v);
 std::string pointLatex(TPointF p);
 void ajouteOption(std::string& options, const std::string& option);
 std::string texteMath(const std::string& s);
-// A label written as plain text in the picture, put in math only when plain text would stop LaTeX.
-std::string texteEtiquette(const std::string& s);
 void suiteChemin(TNoeud& noeud, std::string& chemin);

@@ -60,7 +60,7 @@ std::string nomImprimable(const std::string& s) {
 namespace {
 
 // The gate macro of the PSTricks picture also prints the base of its connection names in the text
-// of the figure, where these characters would stop LaTeX.
+// of the figure, where most punctuation would stop LaTeX or print oddly: only letters and digits stay.
 bool baseImprimeeEnTexte(const TObjet& o) {
     if (const auto* d = dynamic_cast<const TDipole*>(&o)) return d->Modele == dNot;
     const auto* t = dynamic_cast<const TTripole*>(&o);
@@ -73,8 +73,9 @@ std::string TObjet::getNomBorne() {
     if (FnomBorne.empty()) {
         FnomBorne = Fnom.empty() ? "N" : nomImprimable(Fnom);
         if (baseImprimeeEnTexte(*this))
-            std::erase_if(FnomBorne,
-                          [](char c) { return std::string_view("_^$&").find(c) != std::string_view::npos; });
+            std::erase_if(FnomBorne, [](char c) {
+                return !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'));
+            });
         // A node name that does not start with a letter reads as a number or a coordinate.
         const char premier = FnomBorne.empty() ? '0' : FnomBorne.front();
         if (!((premier >= 'A' && premier <= 'Z') || (premier >= 'a' && premier <= 'z')))

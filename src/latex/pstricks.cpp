@@ -290,7 +290,7 @@ void TTripole::EcritLatex() {
             break;
     }
     const std::string trois = nomNoeud(*this, 1) + nomNoeud(*this, 2) + nomNoeud(*this, 3);
-    const std::string label = "{" + texteEtiquette(Fnom) + "}";
+    const std::string label = "{" + texteMath(Fnom) + "}";
     std::string ligne;
     switch (Modele) {
         case AO:
@@ -387,7 +387,7 @@ void TTension::EcritLatex() {
 void TCarrefour::EcritLatex() {
     if (Fnom.empty()) return;  // a plain junction writes nothing
     const std::string n = nomNoeud(*this, 1);
-    listeLatex.push_back("\\uput[" + std::string(direction(Fangle)) + "]" + n + "{" + texteEtiquette(Fnom) +
+    listeLatex.push_back("\\uput[" + std::string(direction(Fangle)) + "]" + n + "{" + texteMath(Fnom) +
                          "}");
     listeLatex.push_back("\\pscircle*" + n + "{2\\pslinewidth}");
 }

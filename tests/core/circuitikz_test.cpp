@@ -197,9 +197,9 @@ TEST_F(Circuitikz, MoteurEtSaLigneSupplementaire) {
     dipole(dMotor, 100, 200, "Mcc");
     EXPECT_EQ(exporte(), R"(\begin{tikzpicture}
 \draw  (0,2.5) to [Telmech,n=M,v<=$U_m$]  (1,2.5)  ;
-\draw (M) node[]{Mcc} ;
+\draw (M) node[]{$Mcc$} ;
 \draw  (0,0) to [Telmech,n=M5]  (1,0)  ;
-\draw (M5) node[]{Mcc} ;
+\draw (M5) node[]{$Mcc$} ;
 \end{tikzpicture})");
 }
 

@@ -135,20 +135,17 @@ TEST_F(FormatTest, TexteMathEntoureEtProtegeLePremierEgal) {
               "$\\mbox{\xc3\xa9\xc3\xa8}{=}1 \\mbox{\xe2\x82\xac}$");
 }
 
-TEST_F(FormatTest, EtiquetteEnTexteSaufCeQuiArreteraitLaTeX) {
+TEST_F(FormatTest, TexteMathGardeLesMathsDeLUtilisateur) {
     const struct {
         const char* nom;
         const char* attendu;
     } cas[] = {
-        {"A", "A"},  // plain text stays plain
-        {"", ""},
-        {"Sortie 1", "Sortie 1"},
-        {"n_1", "$n_1$"},  // a subscript outside math would stop LaTeX
-        {"x^2", "$x^2$"},
-        {"$n_1$", "$n_1$"},  // the user's own math is left alone
-        {"P_1=2", "$P_1{=}2$"},
+        {"$V_s$", "$V_s$"},            // already math: wrapping again would close it
+        {"$V_s$=5", "$V_s${=}5"},      // the "=" is still braced
+        {"gain $A_v$", "gain $A_v$"},  // text around the user's math stays text
+        {"$\xc3\xa9$", "$\xc3\xa9$"},  // no box added inside the user's own math
     };
-    for (const auto& c : cas) EXPECT_EQ(texteEtiquette(c.nom), c.attendu) << c.nom;
+    for (const auto& c : cas) EXPECT_EQ(texteMath(c.nom), c.attendu) << c.nom;
 }
 
 TEST_F(FormatTest, NoeudEnPstricksEtEnTikz) {

@@ -440,12 +440,16 @@ TEST_F(NoeudTest, GetNomBorneDesNomsVidesOuIllisibles) {
 TEST_F(NoeudTest, LaBaseDUnePorteSImprimeEnTexte) {
     // The gate macro prints its connection names in the figure: no math marks in them.
     auto t = TTripole::Create(tNAND);
-    t->Fnom = "U_{1}^$&";
+    t->Fnom = "U_{1}^$&.-!:'\xc3\xa9";
     TTripole* porte = ajoute(std::move(t));
     EXPECT_EQ(porte->getCodeBorne(3), "U1Q");
     TDipole* inverseur = resistance("N_1", {0, 0});
     inverseur->Modele = dNot;
     EXPECT_EQ(inverseur->getCodeBorne(2), "N1b");
+    // A gate whose name holds no letter or digit has the base of an unnamed one.
+    auto sansLettre = TTripole::Create(tAND);
+    sansLettre->Fnom = "\xc3\xa9_";
+    EXPECT_EQ(ajoute(std::move(sansLettre))->getCodeBorne(1), "N1");
     // Other tripoles keep them: their names are never printed.
     auto m = TTripole::Create(tMixer);
     m->Fnom = "M_1";

@@ -206,13 +206,63 @@ TEST_F(PstTest, JonctionsNommeesFlecheTexteMassesEtCadre) {
 \pnode (7.5,0.5) {T0}
 \pnode (5,3) {M0}
 \pnode (7.5,3) {M1}
-\uput[u](N0){A}
+\uput[u](N0){$A$}
 \pscircle*(N0){2\pslinewidth}
 \tension[labeloffset=-0.8](N0)(N1){$V$}
 \uput[r](T0){$x{=}1$}
 \newground[groundstyle=triangle](M0)
 \newground[groundstyle=ads,connectingdot=false]{90}(M1)
 \psframe[linestyle=dashed](1,7)(10,0))");
+}
+
+TEST_F(PstTest, LesNomsTapesParLUtilisateurRestentCompilables) {
+    // A subscript in a junction's label, the user's own math, and an accent inside math: each
+    // would stop LaTeX if written as typed.
+    auto j = TCarrefour::Create();
+    j->Fnom = "V_s";
+    j->FPointF = {100, 100};
+    TCarrefour* vs = ajoute(std::move(j));
+    auto j2 = TCarrefour::Create();
+    j2->Fnom = "$V_e$";
+    j2->FPointF = {200, 100};
+    TCarrefour* ve = ajoute(std::move(j2));
+    auto v = TTension::Create();
+    v->Debut = vs;
+    v->BorneDebut = 1;
+    v->Fin = ve;
+    v->BorneFin = 1;
+    v->Fnom = "R \xc3\xa9";
+    ajoute(std::move(v));
+    EXPECT_EQ(corps(), R"(\uput[r](N0){$V_s$}
+\pscircle*(N0){2\pslinewidth}
+\uput[r](N1){$V_e$}
+\pscircle*(N1){2\pslinewidth}
+\tension[labeloffset=0.0](N0)(N1){$R \mbox{)"
+                       "\xc3\xa9"
+                       R"(}$})");
+}
+
+TEST_F(PstTest, UnePorteSansNomOuNommeeU1SeRelieASesFils) {
+    // The gate's last argument is both the base of its pin names and printed text: an unnamed gate
+    // and a gate named U_1 must give a base the wires reach and LaTeX accepts.
+    for (const char* nom : {"", "U_1"}) {
+        reinitialiseDocument();
+        auto r = TDipole::Create(dR);
+        r->Fnom = "R";
+        r->FPointF = {100, 180};
+        TDipole* a = ajoute(std::move(r));
+        auto p = TTripole::Create(tAND);
+        p->Fnom = nom;
+        p->FPointF = {200, 200};
+        TTripole* porte = ajoute(std::move(p));
+        fil(a, 2, porte, 1);
+        const std::string base = *nom ? "U1" : "N";
+        EXPECT_EQ(corps(), R"(\resistor[labeloffset=0](Ra)(Rb){$R$}
+\logic[logicType=and](3,0){)" + base +
+                               R"(}
+\wire(Rb)()" + base + "1)")
+            << nom;
+    }
 }
 
 TEST_F(PstTest, AutresMassesEtAnglesHorsDuTour) {
@@ -237,7 +287,7 @@ TEST_F(PstTest, AutresMassesEtAnglesHorsDuTour) {
     j->Fnom = "B";
     j->Fangle = -1;
     ajoute(std::move(j));
-    EXPECT_EQ(corps(), "\\uput[dr](N0){B}\n\\pscircle*(N0){2\\pslinewidth}");
+    EXPECT_EQ(corps(), "\\uput[dr](N0){$B$}\n\\pscircle*(N0){2\\pslinewidth}");
 }
 
 TEST_F(PstTest, FlecheDontUnBoutNAPasDeNoeud) {
@@ -453,16 +503,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Turned a quarter, the leads are 40 pixels apart across the picture.
         CasLigne{"npnTourne", [] { return tripole(tnpn, [](TTripole& t) { t.Fangle = 2; }); },
                  R"(\rput{90}{\transistor[basesep=0.5](TB)(TC)(TE)})"},
-        CasLigne{"potentiometre", [] { return tripole(tpotar); }, R"(\potentiometer(TEa)(TEb)(TS){T})"},
+        CasLigne{"potentiometre", [] { return tripole(tpotar); }, R"(\potentiometer(TEa)(TEb)(TS){$T$})"},
         CasLigne{"potentiometreZigzag", [] { return tripole(tpotar, [](TTripole& t) { t.zigzag = true; }); },
-                 R"(\potentiometer[dipolestyle=zigzag](TEa)(TEb)(TS){T})"},
+                 R"(\potentiometer[dipolestyle=zigzag](TEa)(TEb)(TS){$T$})"},
         // Unturned, the switch is still placed with \rput; its nodes are relative to its point.
         CasLigne{
             "inverseur", [] { return tripole(tSwitch); },
-            R"(\rput{0}(1,1){\pnodes(-0.5,0){A}(0.5,0){B}(0,-1){C}\Tswitch[tripolestyle=right](A)(B)(C){T}})"},
+            R"(\rput{0}(1,1){\pnodes(-0.5,0){A}(0.5,0){B}(0,-1){C}\Tswitch[tripolestyle=right](A)(B)(C){$T$}})"},
         CasLigne{
             "inverseurGauche", [] { return tripole(tSwitch, [](TTripole& t) { t.DroiteGauche = aGauche; }); },
-            R"(\rput{0}(1,1){\pnodes(-0.5,0){A}(0.5,0){B}(0,-1){C}\Tswitch[tripolestyle=left](A)(B)(C){T}})"},
+            R"(\rput{0}(1,1){\pnodes(-0.5,0){A}(0.5,0){B}(0,-1){C}\Tswitch[tripolestyle=left](A)(B)(C){$T$}})"},
         // Turned, its nodes are written in its own frame: the \rput turns them onto the terminals.
         CasLigne{"inverseurCentreTourne",
                  [] {
@@ -471,14 +521,14 @@ INSTANTIATE_TEST_SUITE_P(
                          t.Fangle = 2;
                      });
                  },
-                 R"(\rput{90}(0,1){\pnodes(-0.5,0){A}(0.5,0){B}(0,-1){C}\Tswitch(A)(B)(C){T}})"},
+                 R"(\rput{90}(0,1){\pnodes(-0.5,0){A}(0.5,0){B}(0,-1){C}\Tswitch(A)(B)(C){$T$}})"},
         CasLigne{"melangeur", [] { return tripole(tMixer); },
-                 R"(\mixer[tripolestyle=bottom](T1)(T2)(TQ){T}{})"},
+                 R"(\mixer[tripolestyle=bottom](T1)(T2)(TQ){$T$}{})"},
         CasLigne{"melangeurTourne", [] { return tripole(tMixer, [](TTripole& t) { t.Fangle = 2; }); },
-                 R"(\rput{90}{\mixer[tripolestyle=bottom](T1)(T2)(TQ){T}{}})"},
+                 R"(\rput{90}{\mixer[tripolestyle=bottom](T1)(T2)(TQ){$T$}{}})"},
         CasLigne{"circulateur",
                  [] { return tripole(tCirculator, [](TTripole& t) { t.SortieEnHaut = true; }); },
-                 R"(\circulator[tripolestyle=top]{0}(T1)(T2)(TQ){T}{})"},
+                 R"(\circulator[tripolestyle=top]{0}(T1)(T2)(TQ){$T$}{})"},
         // Gates whose terminals are free name their own connection points: no \wire.
         CasLigne{"et", [] { return tripole(tAND); }, R"(\logic[logicType=and](0,0){T})"},
         CasLigne{"ou", [] { return tripole(tOR); }, R"(\logic[logicType=or](0,0){T})"},
