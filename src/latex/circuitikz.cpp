@@ -42,33 +42,34 @@ struct FormeDipole {
     bool rempli;       // takes the diode fill mark
     bool variable;     // has a variable ("v" prefixed) form
     Etiquette etiquette;
+    bool oriente = false;  // the symbol points one way: anode to cathode, minus to plus, input to output
 };
 
 constexpr std::array<FormeDipole, nombreDipoles> formeDipole{{
-    {"R", false, true, Etiquette::toujours},            // dR
-    {"C", false, true, Etiquette::toujours},            // dC, "eC" when polarised
-    {"L", false, true, Etiquette::toujours},            // dL
-    {"V", false, false, Etiquette::sansTension},        // dGT
-    {"I", false, false, Etiquette::sansTension},        // dGC
-    {"ammeter", false, false, Etiquette::toujours},     // dAm
-    {"voltmeter", false, false, Etiquette::toujours},   // dVm
-    {"PZ", false, false, Etiquette::toujours},          // dQuartz
-    {"switch", false, false, Etiquette::toujours},      // dSwitch
-    {"battery", false, false, Etiquette::sansTension},  // dBat
-    {"D", true, false, Etiquette::toujours},            // dDiode
-    {"zD", true, false, Etiquette::toujours},           // dZener
-    {"Ty", true, false, Etiquette::toujours},           // dGTO
-    {"leD", true, false, Etiquette::toujours},          // dLed
-    {"Ty", false, false, Etiquette::toujours},          // dinterC
-    {"pD", true, false, Etiquette::toujours},           // dPhotoDiode
-    {"VC", true, false, Etiquette::toujours},           // dVaricap
-    {"lamp", false, false, Etiquette::toujours},        // dLampe
-    {"lowpass", false, false, Etiquette::toujours},     // dFilter, by filtre
-    {"vco", false, false, Etiquette::toujours},         // dVCO
-    {"amp", false, false, Etiquette::toujours},         // dAmpli
-    {"Telmech", false, false, Etiquette::jamais},       // dMotor, labelled by ligneSupplementaire
-    {"not port", false, false, Etiquette::jamais},      // dNot, a node shape, never a bipole
-    {"sV", false, false, Etiquette::sansTension},       // dGTac
+    {"R", false, true, Etiquette::toujours},                  // dR
+    {"C", false, true, Etiquette::toujours},                  // dC, "eC" when polarised
+    {"L", false, true, Etiquette::toujours},                  // dL
+    {"V", false, false, Etiquette::sansTension, true},        // dGT
+    {"I", false, false, Etiquette::sansTension, true},        // dGC
+    {"ammeter", false, false, Etiquette::toujours},           // dAm
+    {"voltmeter", false, false, Etiquette::toujours},         // dVm
+    {"PZ", false, false, Etiquette::toujours},                // dQuartz
+    {"switch", false, false, Etiquette::toujours},            // dSwitch
+    {"battery", false, false, Etiquette::sansTension, true},  // dBat
+    {"D", true, false, Etiquette::toujours, true},            // dDiode
+    {"zD", true, false, Etiquette::toujours, true},           // dZener
+    {"Ty", true, false, Etiquette::toujours, true},           // dGTO
+    {"leD", true, false, Etiquette::toujours, true},          // dLed
+    {"Ty", false, false, Etiquette::toujours, true},          // dinterC
+    {"pD", true, false, Etiquette::toujours, true},           // dPhotoDiode
+    {"VC", true, false, Etiquette::toujours, true},           // dVaricap
+    {"lamp", false, false, Etiquette::toujours},              // dLampe
+    {"lowpass", false, false, Etiquette::toujours},           // dFilter, by filtre
+    {"vco", false, false, Etiquette::toujours, true},         // dVCO
+    {"amp", false, false, Etiquette::toujours, true},         // dAmpli
+    {"Telmech", false, false, Etiquette::jamais},             // dMotor, labelled by ligneSupplementaire
+    {"not port", false, false, Etiquette::jamais},            // dNot, a node shape, never a bipole
+    {"sV", false, false, Etiquette::sansTension},             // dGTac
 }};
 static_assert(std::ranges::all_of(formeDipole, [](const FormeDipole& f) { return f.code != nullptr; }),
               "one shape per dipole model");
@@ -182,6 +183,9 @@ std::string TDipole::TexteCircuitikz(int j) {
         c += ",n=" + FnomObjet;
     }
     if (variable && forme.variable) c = "v" + c;
+    // A path that enters at terminal 2 would draw the symbol backwards (a diode conducting from its
+    // terminal 2): the bipole is turned back so that it still points from terminal 1 to terminal 2.
+    if (j == 2 && forme.oriente) c += ",invert";
 
     // A named junction at either end draws its dot through this path's end marks.
     const char* marqueDebut = nullptr;

@@ -90,6 +90,31 @@ TEST_F(Circuitikz, FilAtteintParSonExtremite) {
 \end{tikzpicture})");
 }
 
+// A path that enters a polarised element at its terminal 2 turns the symbol back, so the diode still
+// conducts from terminal 1 to terminal 2 and the source keeps its sign; a resistor needs nothing.
+TEST_F(Circuitikz, UnElementPolariseParcouruALEnversEstRetourne) {
+    const struct {
+        gDipole modele;
+        const char* suite;  // the path after the resistor, reaching the element at its terminal 2
+    } cas[] = {
+        {dDiode, "(4.25,2.5) -- (4.25,0.5) to [Do,invert,l=$X$]  (2.75,0.5)"},
+        {dLed, "(4.25,2.5) -- (4.25,0.5) to [leDo,invert,l=$X$]  (2.75,0.5)"},
+        {dGT, "(4.5,2.5) -- (4.5,0.5) to [V,invert,l=$X$]  (2.5,0.5)"},
+        {dBat, "(4.5,2.5) -- (4.5,0.5) to [battery,invert,l=$X$]  (2.5,0.5)"},
+        {dR, "(4.5,2.5) -- (4.5,0.5) to [R,l=$X$]  (2.5,0.5)"},
+        {dLampe, "(4.5,2.5) -- (4.5,0.5) to [lamp,l=$X$]  (2.5,0.5)"},
+    };
+    for (const auto& c : cas) {
+        reinitialiseDocument();
+        TDipole* r = dipole(dR, 100, 100, "R");
+        auto* w = fil(r, 2, nullptr, 2);
+        w->Fin = dipole(c.modele, 200, 180, "X");
+        EXPECT_EQ(exporte(), std::string("\\begin{tikzpicture}\n\\draw  (0,2.5) to [R,l=$R$]  ") + c.suite +
+                                 "  ;\n\\end{tikzpicture}")
+            << c.suite;
+    }
+}
+
 // R_1 ends at the connected junction A, where R_3 goes on to the connected junction C; R_2 ends at
 // the unconnected junction B. The junctions' dots become end marks and their own lines only labels.
 TEST_F(Circuitikz, CarrefoursNommesDonnentLesMarquesDExtremite) {
