@@ -1,0 +1,44 @@
+#include "dialogs/dialogue.h"
+
+#include <QMessageBox>
+#include <QShowEvent>
+
+#include "dialogs/traduction.h"
+#include "model/voltaroker.h"
+#include "persistence/inifile.h"
+
+TDialogue::TDialogue(QWidget* parent) : QDialog(parent) {}
+
+void TDialogue::reject() {
+    done(resultatAbandon);
+}
+
+void TDialogue::montreMessage(const QString& texte) {
+    QMessageBox::warning(this, windowTitle(), texte);
+}
+
+void TDialogue::installeTextes(const TTexteBilingue& titre, const TRessourceTraduction& ressource) {
+    setWindowTitle(QString::fromStdString(texteLangue(titre)));
+    installeTraduction(*this, ressource, codeLangue);
+}
+
+QString TDialogue::texteTraduit(const TRessourceTraduction& ressource, const std::string& source) {
+    const auto table = ressource.find(codeLangue);
+    return QString::fromStdString(table == ressource.end() ? source : traduitTexte(table->second, source));
+}
+
+void TDialogue::ecritDefauts(TObjet& element) {
+    try {
+        element.EcritDefault();
+    } catch (const ErreurFichier& e) {
+        const TTexteBilingue debut{"Les valeurs par défaut n'ont pas pu être enregistrées dans ",
+                                   "The default values could not be saved in "};
+        montreMessage(QString::fromStdString(texteLangue(debut) + e.chemin() + " : " + e.raison()));
+    }
+}
+
+// Spontaneous show events (the window brought back from minimised) are not openings.
+void TDialogue::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) ouvre();
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,56 @@
+// The ground options dialog. Its defaults box keeps its state from one opening to the next.
+#include "dialogs/masseU.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+TMasseDlg::TMasseDlg(QWidget* parent) : TDialogue(parent) {
+    ModeleRG = new QListWidget(this);
+    ModeleRG->setObjectName("ModeleRG");
+    TerreItem = new QListWidgetItem("Terre", ModeleRG);
+    TraitsItem = new QListWidgetItem(QString::fromUtf8("Trait (réf.)"), ModeleRG);
+    TriangleItem = new QListWidgetItem("Triangle (signal)", ModeleRG);
+    Chassis = new QListWidgetItem("Chassis", ModeleRG);
+
+    // Designed with its English text; the French table names it.
+    ConnectCB = new QCheckBox("connecting dot", this);
+    ConnectCB->setObjectName("ConnectCB");
+    DefautCB = new QCheckBox(QString::fromUtf8("valeur actuelle par défaut"), this);
+    DefautCB->setObjectName("DefautCB");
+    Button1 = new QPushButton("OK", this);
+    Button1->setObjectName("Button1");
+    Button1->setDefault(true);
+    Button2 = new QPushButton("Abandon", this);
+    Button2->setObjectName("Button2");
+    Button2->setAutoDefault(false);
+
+    auto* boutons = new QHBoxLayout;
+    boutons->addStretch();
+    boutons->addWidget(Button1);
+    boutons->addWidget(Button2);
+    auto* fond = new QVBoxLayout(this);
+    fond->addWidget(ModeleRG, 1);
+    fond->addWidget(ConnectCB);
+    fond->addWidget(DefautCB);
+    fond->addLayout(boutons);
+    resize(245, 172);
+
+    connect(Button1, &QPushButton::clicked, this, &TMasseDlg::BitBtn1Click);
+    connect(Button2, &QPushButton::clicked, this, &TMasseDlg::reject);
+}
+
+void TMasseDlg::ouvre() {
+    installeTextes(titreMasse, traductionMasse());
+    if (objetCourant == nullptr) return;
+    ModeleRG->setCurrentRow(objetCourant->ModeleM);
+    ConnectCB->setChecked(objetCourant->connectingDot);
+}
+
+void TMasseDlg::BitBtn1Click() {
+    if (objetCourant == nullptr) return;
+    TMonopole& m = *objetCourant;
+    m.ModeleM = versEnum<gMasse>(ModeleRG->currentRow(), nombreMasses);
+    m.connectingDot = ConnectCB->isChecked();
+    if (DefautCB->isChecked()) ecritDefauts(m);
+    done(resultatOK);
+}

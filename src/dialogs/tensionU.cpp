@@ -1,0 +1,70 @@
+#include "dialogs/tensionU.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+TTensionDlg::TTensionDlg(QWidget* parent) : TDialogue(parent) {
+    NomEdit_LBL = new QLabel("Texte", this);
+    NomEdit_LBL->setObjectName("NomEdit_LBL");
+    NomEdit = new QLineEdit(this);
+    NomEdit->setObjectName("NomEdit");
+    NomEdit_LBL->setBuddy(NomEdit);
+
+    GroupBox1 = new QGroupBox(QString::fromUtf8("Décalage du texte"), this);
+    GroupBox1->setObjectName("GroupBox1");
+    labelOffsetSE = new QSpinBox(GroupBox1);
+    labelOffsetSE->setObjectName("labelOffsetSE");
+    labelOffsetSE->setRange(-6, 6);
+    auto* decalage = new QHBoxLayout(GroupBox1);
+    decalage->addWidget(labelOffsetSE);
+
+    StraightCB = new QCheckBox("StraightVoltages", this);
+    StraightCB->setObjectName("StraightCB");
+    DefautCB = new QCheckBox(QString::fromUtf8("valeur actuelle par défaut"), this);
+    DefautCB->setObjectName("DefautCB");
+    OKBtn = new QPushButton("OK", this);
+    OKBtn->setObjectName("OKBtn");
+    OKBtn->setDefault(true);
+    escBtn = new QPushButton("Abandon", this);
+    escBtn->setObjectName("escBtn");
+    escBtn->setAutoDefault(false);
+
+    auto* nom = new QHBoxLayout;
+    nom->addWidget(NomEdit_LBL);
+    nom->addWidget(NomEdit);
+    auto* boutons = new QHBoxLayout;
+    boutons->addStretch();
+    boutons->addWidget(OKBtn);
+    boutons->addWidget(escBtn);
+    auto* fond = new QVBoxLayout(this);
+    fond->addLayout(nom);
+    fond->addWidget(GroupBox1);
+    fond->addWidget(StraightCB);
+    fond->addWidget(DefautCB);
+    fond->addStretch();
+    fond->addLayout(boutons);
+    resize(270, 188);
+
+    connect(OKBtn, &QPushButton::clicked, this, &TTensionDlg::BitBtn1Click);
+    connect(escBtn, &QPushButton::clicked, this, &TTensionDlg::reject);
+}
+
+void TTensionDlg::ouvre() {
+    installeTextes(titreTension, traductionTension());
+    if (objetCourant != nullptr) {
+        labelOffsetSE->setValue(objetCourant->LabelOffset);
+        NomEdit->setText(QString::fromStdString(objetCourant->Fnom));
+    }
+    StraightCB->setChecked(straight);
+    DefautCB->setChecked(false);
+}
+
+void TTensionDlg::BitBtn1Click() {
+    if (objetCourant == nullptr) return;
+    TTension& t = *objetCourant;
+    t.LabelOffset = labelOffsetSE->value();
+    t.Fnom = NomEdit->text().toStdString();
+    straight = StraightCB->isChecked();
+    if (DefautCB->isChecked()) ecritDefauts(t);
+    done(resultatOK);
+}
