@@ -12,7 +12,6 @@
 
 #include "model/voltaroker.h"
 
-
 constexpr TAlphaColor couleurNoire = 0xFF000000;
 constexpr TAlphaColor couleurRouge = 0xFFFF0000;
 
@@ -79,3 +78,28 @@ public:
 
 // The canvas every Affiche draws on; set by the scene painter, not owned.
 extern TCanvas* canvasCourant;
+
+// A canvas that draws nothing: for running a paint only for what it does to the model (node
+// discovery, re-centring, arrow midpoints), as the command-line exporter does before an export.
+class TCanvasMuet : public TCanvas {
+public:
+    TCanvasMuet(float largeur, float hauteur) : largeur(largeur), hauteur(hauteur) {}
+    float Largeur() const override { return largeur; }
+    float Hauteur() const override { return hauteur; }
+    void DrawLine(TPointF, TPointF, float) override {}
+    void DrawRect(const TRectF&, float) override {}
+    void FillRect(const TRectF&, float) override {}
+    void DrawEllipse(const TRectF&, float) override {}
+    void FillEllipse(const TRectF&, float) override {}
+    void DrawArc(TPointF, TPointF, float, float, float) override {}
+    void DrawPath(const TChemin&, float) override {}
+    void DrawPolygon(const std::vector<TPointF>&, float) override {}
+    void FillPolygon(const std::vector<TPointF>&, float) override {}
+    float TextWidth(const std::string&) override { return 0; }
+    float TextHeight(const std::string&) override { return 0; }
+    void FillText(const TRectF&, const std::string&, float) override {}
+
+private:
+    float largeur;
+    float hauteur;
+};

@@ -6,7 +6,9 @@
 
 TCanvas* canvasCourant = nullptr;
 
-void traceLigne(TPointF A, TPointF B) { canvasCourant->DrawLine(A, B, 1); }
+void traceLigne(TPointF A, TPointF B) {
+    canvasCourant->DrawLine(A, B, 1);
+}
 
 void traceRectangle(TPointF A, TPointF B) {
     const TRectF r{A.X, A.Y, B.X, B.Y};
@@ -38,7 +40,9 @@ void traceTexte(TPointF P, const std::string& S) {
     canvasCourant->FillText({P.X - w / 2, P.Y - h / 2, P.X + w / 2, P.Y + h / 2}, S, 1);
 }
 
-void TObjet::AfficheBorne(int i) const { traceCercle(getBorne(i), 3, true); }
+void TObjet::AfficheBorne(int i) const {
+    traceCercle(getBorne(i), 3, true);
+}
 
 void TObjet::Affiche(TAlphaColor couleur) {
     TEtatPinceau& e = canvasCourant->etat;
@@ -48,8 +52,11 @@ void TObjet::Affiche(TAlphaColor couleur) {
     e.taillePolice = 12;
     e.trait = TGenreTrait::plein;
     e.epaisseur = 1;
-    for (int i = 1; i <= Nbornes; ++i)
-        if (indexBorne(i) != 0) AfficheBorne(i);
+    // A terminal has its dot once discovery gave it a node; an index past the node list is no node.
+    for (int i = 1; i <= Nbornes; ++i) {
+        const int k = indexBorne(i);
+        if (k > 0 && k < listeNoeuds.Count()) AfficheBorne(i);
+    }
     e.remplissage = TGenreRemplissage::aucun;
 }
 

@@ -8,6 +8,12 @@
 
 void DessineSchema(TCanvas& canvas, TObjet* objetCourant);
 
+// The node discovery of every paint: the reset, then the elements that are neither wires nor voltage
+// arrows, then the wires, then the arrows, each pass in list order. An export run without a paint
+// before it (the command line) calls DessineSchema on a canvas that draws nothing instead, since
+// the drawing itself moves some elements.
+void decouvreNoeuds();
+
 // Which menu items the editor enables after a paint; computed from the core state alone.
 struct TEtatMenus {
     bool SaveMenu = false;

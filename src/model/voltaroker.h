@@ -241,6 +241,8 @@ public:
     gFiltre filtre = pBas;
     bool ison = false;
 
+    void Affiche(TAlphaColor couleur) override;
+
 private:
     TDipole();
 };
@@ -276,6 +278,8 @@ public:
     bool withDiode = false;
     std::array<bool, maxBornes + 1> BorneATracer{};
 
+    void Affiche(TAlphaColor couleur) override;
+
 private:
     TTripole();
 };
@@ -303,6 +307,8 @@ public:
     bool ideal = false;
     bool noyau = false;
 
+    void Affiche(TAlphaColor couleur) override;
+
 private:
     TQuadripole();
 };
@@ -326,6 +332,8 @@ public:
     gMonopole Modele = mMasse;
     bool connectingDot = false;
 
+    void Affiche(TAlphaColor couleur) override;
+
 private:
     TMonopole();
 };
@@ -347,6 +355,8 @@ public:
 
     bool Fconnected = false;
 
+    void Affiche(TAlphaColor couleur) override;
+
 private:
     TCarrefour();
 };
@@ -363,6 +373,8 @@ public:
     void EcritFichier(TMemIniFile& F, int index) override;
     void LitFichier(TMemIniFile& F, const std::string& S) override;
     int NoeudProche(float Xs, float Ys, float& dMin) override;
+
+    void Affiche(TAlphaColor couleur) override;
 
 private:
     TTexte();
@@ -386,6 +398,8 @@ public:
     TObjet* Fin = nullptr;    // not owned
     int BorneDebut = 0;
     int BorneFin = 0;
+
+    void Affiche(TAlphaColor couleur) override;
 
 private:
     Tlien();
@@ -411,6 +425,8 @@ public:
     int BorneDebut = 0;
     int BorneFin = 0;
 
+    void Affiche(TAlphaColor couleur) override;
+
 private:
     TTension();
 };
@@ -431,6 +447,8 @@ public:
 
     TPointF Debut;
     TPointF Fin;
+
+    void Affiche(TAlphaColor couleur) override;
 
 private:
     TFrame();

@@ -1,0 +1,100 @@
+// The screen symbols of the kinds that are not components: grounds, wires, voltage arrows, junction
+// nodes, free texts and frames.
+//
+// A voltage arrow takes the middle of its two nodes as its Point at every paint, and a text is
+// always drawn level; both keep these values afterwards.
+#include <cmath>
+
+#include "display/symboles.h"
+#include "model/voltaroker.h"
+
+void TMonopole::Affiche(TAlphaColor couleur) {
+    TObjet::Affiche(couleur);
+    TEtatPinceau& e = canvasCourant->etat;
+    e.epaisseur = 1;
+    ligneRel(*this, {0, 20}, {0, 0});
+    // An antenna shows the ground of its ModeleM: the symbol depends on ModeleM alone.
+    switch (ModeleM) {
+        case mTerre:
+            ligneRel(*this, {-15, 20}, {15, 20});
+            ligneRel(*this, {-10, 25}, {10, 25});
+            ligneRel(*this, {-5, 30}, {5, 30});
+            break;
+        case mTrait:
+            e.epaisseur = 3;
+            ligneRel(*this, {-20, 20}, {20, 20});
+            e.epaisseur = 1;
+            break;
+        case mTriangle:
+            ligneRel(*this, {-10, 20}, {10, 20});
+            ligneRel(*this, {-10, 20}, {0, 40});
+            ligneRel(*this, {10, 20}, {0, 40});
+            break;
+        case mChassis:
+            ligneRel(*this, {-20, 20}, {20, 20});
+            for (int i = -2; i <= 2; ++i) {
+                const auto x = static_cast<float>(10 * i);
+                ligneRel(*this, {x, 20}, {x + 10, 30});
+            }
+            break;
+    }
+}
+
+void Tlien::Affiche(TAlphaColor couleur) {
+    TObjet::Affiche(couleur);
+    canvasCourant->etat.epaisseur = 2;
+    canvasCourant->etat.trait = TGenreTrait::plein;
+    // A wire still being drawn has no end yet: its path starts or stops at its route.
+    TChemin chemin;
+    const auto ajoute = [&chemin](TPointF p) {
+        if (chemin.pas.empty())
+            chemin.MoveTo(p);
+        else
+            chemin.LineTo(p);
+    };
+    if (Debut != nullptr) ajoute(Debut->getBorne(BorneDebut));
+    for (int i = 1; i <= Nbornes; ++i) ajoute(getNoeud(i).FPointF);
+    if (Fin != nullptr) ajoute(Fin->getBorne(BorneFin));
+    canvasCourant->DrawPath(chemin, 1);
+}
+
+void TTension::Affiche(TAlphaColor couleur) {
+    TObjet::Affiche(couleur);
+    const TPointF n1 = getNoeud(1).FPointF;
+    const TPointF n2 = getNoeud(2).FPointF;
+    traceLigne(n1, n2);
+    // Open head at the second node, its two strokes 15 pixels back along the arrow and 5 aside.
+    const double theta = std::atan2(static_cast<double>(n1.Y) - n2.Y, static_cast<double>(n1.X) - n2.X);
+    const double c = std::cos(theta), s = std::sin(theta);
+    traceLigne(n2, {static_cast<float>(n2.X + 15 * c - 5 * s), static_cast<float>(n2.Y + 15 * s + 5 * c)});
+    traceLigne(n2, {static_cast<float>(n2.X + 15 * c + 5 * s), static_cast<float>(n2.Y + 15 * s - 5 * c)});
+    FPointF = {static_cast<float>((static_cast<double>(n1.X) + n2.X) / 2),
+               static_cast<float>((static_cast<double>(n1.Y) + n2.Y) / 2)};
+    // Fangle follows the arrow (node discovery), so the label sits on its right-hand side.
+    traceTexte(PointRel(0, static_cast<float>(-4 * LabelOffset)), Fnom);
+}
+
+void TCarrefour::Affiche(TAlphaColor couleur) {
+    TObjet::Affiche(couleur);
+    canvasCourant->etat.remplissage = TGenreRemplissage::plein;
+    traceCercle(Point(), 5, Fconnected);
+    // Fangle holds the direction of the label.
+    if (!Fnom.empty()) traceTexte(PointRel(10, 0), Fnom);
+}
+
+void TTexte::Affiche(TAlphaColor) {
+    // No prologue: a text keeps the fill colour and font size the previous drawing left, so it
+    // does not turn red as the current element.
+    Fangle = 0;
+    traceTexte(Point(), Fnom);
+}
+
+void TFrame::Affiche(TAlphaColor couleur) {
+    TObjet::Affiche(couleur);
+    TEtatPinceau& e = canvasCourant->etat;
+    e.tiret = TTiret::tirets;
+    traceRectangle(Debut, Fin);
+    e.tiret = TTiret::continu;
+    // The resize handles at both corners.
+    for (const TPointF p : {Debut, Fin}) traceRectangle({p.X - 3, p.Y - 3}, {p.X + 3, p.Y + 3});
+}

@@ -1,0 +1,231 @@
+// The painting of the whole scene: surface, page, grid, discovery before drawing, the elements in
+// list order and the current one in red; and the menu items a paint enables.
+#include "display/scene.h"
+
+#include <algorithm>
+#include <set>
+
+#include "canvas_enregistreur.h"
+#include "fixture.h"
+#include "model/undo.h"
+
+namespace {
+
+class SceneTest : public DocumentTest {
+protected:
+    void TearDown() override {
+        canvasCourant = nullptr;
+        DocumentTest::TearDown();
+    }
+};
+
+TDipole* resistance(const std::string& nom, TPointF p) {
+    auto d = TDipole::CreateSimple();
+    d->Fnom = nom;
+    d->FPointF = p;
+    return ajoute(std::move(d));
+}
+
+// The texts drawn, as name:colour, in order.
+std::string textes(const CanvasEnregistreur& c) {
+    std::string r;
+    for (const Appel& a : c.appels)
+        if (a.genre == Appel::texte)
+            r += a.contenu + (a.etat.couleurRemplissage == couleurRouge   ? ":rouge "
+                              : a.etat.couleurRemplissage == couleurNoire ? ":noir "
+                                                                          : ":autre ");
+    return r;
+}
+
+TEST_F(SceneTest, FondPuisPageBlancheBorneeParLaSurface) {
+    struct Cas {
+        float largeur, hauteur;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {1000, 1300, "plein rect (0,0) (1000,1300)\nplein rect (0,0) (840,1160)\n"},
+        // Narrower than the page: white over the whole width, no grey strip on the right.
+        {600, 500, "plein rect (0,0) (600,500)\nplein rect (0,0) (600,500)\n"},
+    };
+    for (const Cas& c : cas) {
+        CanvasEnregistreur canvas(c.largeur, c.hauteur);
+        DessineSchema(canvas, nullptr);
+        EXPECT_EQ(canvasCourant, &canvas);
+        ASSERT_GE(canvas.appels.size(), 2u);
+        const std::vector<Appel> fonds(canvas.appels.begin(), canvas.appels.begin() + 2);
+        EXPECT_EQ(trace(fonds, {0, 0}), c.attendu);
+        EXPECT_EQ(fonds[0].etat.couleurRemplissage, 0xFFD3D3D3u);
+        EXPECT_EQ(fonds[1].etat.couleurRemplissage, 0xFFFFFFFFu);
+    }
+}
+
+// Solid grey lines every centimetre and dashed light grey ones between, all at opacity 0.3; the
+// rows go on until they cover the whole height.
+TEST_F(SceneTest, GrilleDuCentimetre) {
+    CanvasEnregistreur canvas(1010, 1290);
+    DessineSchema(canvas, nullptr);
+    std::set<float> xPleins, yPleins, xTirets, yTirets;
+    for (const Appel& a : canvas.appels) {
+        if (a.genre != Appel::ligne) continue;
+        EXPECT_FLOAT_EQ(a.opacite, 0.3f);
+        const bool tirets = a.etat.tiret == TTiret::tirets;
+        EXPECT_EQ(a.etat.couleurTrait, tirets ? 0xFFD3D3D3u : 0xFF808080u);
+        EXPECT_EQ(a.etat.epaisseur, 1);
+        const bool verticale = a.points[0].X == a.points[1].X;
+        if (verticale) {
+            EXPECT_EQ(a.points[0].Y, 0);
+            EXPECT_EQ(a.points[1].Y, 1290);
+            (tirets ? xTirets : xPleins).insert(a.points[0].X);
+        } else {
+            EXPECT_EQ(a.points[0].X, 0);
+            EXPECT_EQ(a.points[1].X, 1010);
+            (tirets ? yTirets : yPleins).insert(a.points[0].Y);
+        }
+    }
+    const auto pas = [](float debut, float fin) {
+        std::set<float> r;
+        for (float v = debut; v <= fin; v += 40) r.insert(v);
+        return r;
+    };
+    EXPECT_EQ(xPleins, pas(0, 1000));  // 1010 / 40 rounds to 25 columns
+    EXPECT_EQ(xTirets, pas(20, 1020));
+    EXPECT_EQ(yPleins, pas(0, 1320));  // past 1290: the whole height is covered
+    EXPECT_EQ(yTirets, pas(20, 1340));
+}
+
+// Discovery runs before any symbol, wires last: a wire listed before its ends still binds the
+// resistor's terminal to the ground's node, so the terminal shows its dot in the same paint.
+TEST_F(SceneTest, DecouverteAvantLeDessinFilsEnDernier) {
+    auto r = TDipole::CreateSimple();
+    r->FPointF = {100, 100};
+    r->Fangle = 2;
+    auto m = TMonopole::Create();
+    m->FPointF = {100, 200};
+    TDipole* rb = r.get();
+    TMonopole* mb = m.get();
+    fil(rb, 1, mb, 1);
+    ajoute(std::move(r));
+    ajoute(std::move(m));
+    CanvasEnregistreur canvas;
+    DessineSchema(canvas, nullptr);
+    EXPECT_EQ(rb->indexBorne(1), mb->indexBorne(1));
+    bool point = false;
+    for (const Appel& a : canvas.appels)
+        if (a.genre == Appel::remplitEllipse && a.boite == TRectF{97, 117, 103, 123}) point = true;
+    EXPECT_TRUE(point);
+}
+
+// An arrow across a resistor reads the nodes that the wires gave the resistor's terminals, even when
+// it comes first in the list: it is drawn between them, not at the origin.
+TEST_F(SceneTest, FlecheSurUneResistanceRelieeEntreSesNoeuds) {
+    auto u = TTension::Create();
+    u->Fnom = "u";
+    TTension* fleche = ajoute(std::move(u));
+    auto j1 = TCarrefour::Create();
+    j1->FPointF = {100, 100};
+    TCarrefour* a = ajoute(std::move(j1));
+    TDipole* r = resistance("R", {200, 100});
+    auto m = TMonopole::Create();
+    m->FPointF = {300, 100};
+    m->Fangle = 2;
+    TMonopole* masse = ajoute(std::move(m));
+    fil(a, 1, r, 1);
+    fil(r, 2, masse, 1);
+    fleche->Debut = fleche->Fin = r;
+    fleche->BorneDebut = 1;
+    fleche->BorneFin = 2;
+    CanvasEnregistreur canvas;
+    DessineSchema(canvas, nullptr);
+    ASSERT_NE(r->indexBorne(1), 0);
+    EXPECT_EQ(fleche->indexBorne(1), r->indexBorne(1));
+    EXPECT_EQ(fleche->indexBorne(2), r->indexBorne(2));
+    EXPECT_EQ(fleche->Point(), (TPointF{200, 100}));
+    bool trait = false;
+    for (const Appel& c : canvas.appels)
+        if (c.genre == Appel::ligne && c.points[0] == TPointF{100, 100} && c.points[1] == TPointF{300, 100})
+            trait = true;
+    EXPECT_TRUE(trait);
+}
+
+TEST_F(SceneTest, ElementsDansLOrdreDeLaListePuisLeCourantEnRouge) {
+    TDipole* a = resistance("A", {100, 100});
+    resistance("B", {200, 100});
+    resistance("C", {300, 100});
+    CanvasEnregistreur canvas;
+    DessineSchema(canvas, a);
+    EXPECT_EQ(textes(canvas), "A:noir B:noir C:noir A:rouge ");
+    // The red drawing also strokes in red.
+    EXPECT_EQ(canvas.appels.back().etat.couleurTrait, couleurRouge);
+    // Cleared, the next paint draws it black only.
+    CanvasEnregistreur apres;
+    DessineSchema(apres, nullptr);
+    EXPECT_EQ(textes(apres), "A:noir B:noir C:noir ");
+}
+
+// A text takes the colour left by the previous drawing, so as the current element it stays black.
+TEST_F(SceneTest, TexteCourantResteNoir) {
+    resistance("A", {100, 100});
+    auto t = TTexte::CreateSimple();
+    t->Fnom = "note";
+    t->FPointF = {200, 200};
+    TTexte* texte = ajoute(std::move(t));
+    CanvasEnregistreur canvas;
+    DessineSchema(canvas, texte);
+    EXPECT_EQ(textes(canvas), "A:noir note:noir note:noir ");
+}
+
+TEST_F(SceneTest, SchemaVideFondPageGrilleSeulement) {
+    CanvasEnregistreur canvas;
+    DessineSchema(canvas, nullptr);
+    for (const Appel& a : canvas.appels)
+        EXPECT_TRUE(a.genre == Appel::remplitRect || (a.genre == Appel::ligne && a.opacite == 0.3f));
+    EXPECT_EQ(listeNoeuds.Count(), 1);  // only the origin
+}
+
+// ---------------------------------------------------------------------------------------------
+
+struct CasMenus {
+    const char* nom;
+    int elements;
+    int annulations;
+    Tetat etat;
+    bool copie, courant;
+    TEtatMenus attendu;  // Save, SaveAs, Print, Undo, Paste, Copy, Edition
+};
+
+class EtatMenus : public SceneTest, public ::testing::WithParamInterface<CasMenus> {};
+
+TEST_P(EtatMenus, SelonLeSchemaLEtatLeJournalEtLaCopie) {
+    const CasMenus& c = GetParam();
+    for (int i = 0; i < c.elements; ++i) resistance("R", {40.0f * static_cast<float>(i), 100});
+    for (int i = 0; i < c.annulations; ++i) {
+        pileSauvegarde.push(std::make_unique<Tsauvegarde>(nullptr, uAdd));
+    }
+    const TEtatMenus m = etatMenus(c.etat, c.copie, c.courant);
+    const TEtatMenus& e = c.attendu;
+    EXPECT_EQ(m.SaveMenu, e.SaveMenu);
+    EXPECT_EQ(m.SaveAsMenu, e.SaveAsMenu);
+    EXPECT_EQ(m.PrintMenu, e.PrintMenu);
+    EXPECT_EQ(m.UndoItem, e.UndoItem);
+    EXPECT_EQ(m.PasteItem, e.PasteItem);
+    EXPECT_EQ(m.CopyItem, e.CopyItem);
+    EXPECT_EQ(m.EditionItem, e.EditionItem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regles, EtatMenus,
+    ::testing::Values(
+        CasMenus{"Vide", 0, 0, eNone, false, false, {false, false, false, false, false, false, false}},
+        // One element can be neither saved nor printed from the menu.
+        CasMenus{"UnElement", 1, 0, eNone, false, false, {false, false, false, false, false, false, false}},
+        CasMenus{"DeuxElements", 2, 0, eNone, false, false, {true, true, true, false, false, false, false}},
+        CasMenus{"Annulable", 2, 1, eNone, false, false, {true, true, true, true, false, false, true}},
+        CasMenus{"CopieTenue", 0, 0, eNone, true, false, {false, false, false, false, true, false, true}},
+        CasMenus{"Courant", 0, 0, eNone, false, true, {false, false, false, false, false, true, true}},
+        // Any edit in progress disables the whole Edit menu.
+        CasMenus{"EnDeplacement", 3, 2, eDeplace, true, true, {true, true, true, false, false, false, false}},
+        CasMenus{"EnAjout", 3, 2, eAjoute, true, true, {true, true, true, false, false, false, false}},
+        CasMenus{"FilCommence", 3, 2, eLienFin, true, true, {true, true, true, false, false, false, false}}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+}  // namespace
