@@ -4,7 +4,13 @@
 // It is a host of the core like the editor: it starts the model, reads the user's settings file (the
 // element defaults that the file reader's constructors take, and the "Straight" option of voltage
 // arrows), reads the diagram with the editor's loop, runs the same node discovery as the editor's
-// paint, then runs the export commands with the clipboard sink pointed at a string.
+// paint, then runs the export commands with the clipboard sink pointed at a string. With --png it
+// renders the editor's drawing surface into an image instead; only then does it start Qt GUI.
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QImage>
+#include <QSize>
+#include <QString>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -18,6 +24,8 @@
 #include <string>
 #include <string_view>
 
+#include "display/scene.h"
+#include "editor/rendu.h"
 #include "latex/latex.h"
 #include "model/voltaroker.h"
 #include "persistence/diagramme.h"
@@ -30,6 +38,7 @@ constexpr const char* nomProgramme = "voltaro-export";
 
 constexpr const char* texteUsage =
     R"(Usage: voltaro-export [--tikz|--pst] [--preamble] [--standalone] [-o FILE] DIAGRAM.pst
+       voltaro-export [--tikz|--pst] --png IMAGE.png DIAGRAM.pst
 
 Writes the LaTeX code of a Voltaro diagram, the text that the editor's Latex menu
 copies to the clipboard, followed by a newline.
@@ -41,6 +50,10 @@ copies to the clipboard, followed by a newline.
   --standalone  write one complete document, preamble and picture, that compiles
                 as is: with pdflatex for TikZ, with latex then dvips for PSTricks
   -o FILE       write to FILE instead of the standard output
+  --png FILE    instead of LaTeX, write a PNG image of the diagram as the editor
+                shows it: the page with its centimetre grid and every symbol, in
+                the sizes of the chosen dialect; the image covers the A4 page and
+                grows to hold elements placed beyond it
   -h, --help    show this help and exit
 
 Element defaults and the "Straight" option of voltage arrows come from the user's
@@ -66,6 +79,7 @@ struct Demande {
     bool autonome = false;
     bool aide = false;
     std::string sortie;  // empty: standard output
+    std::string image;   // --png: the image file; empty for LaTeX
     std::string diagramme;
 };
 
@@ -86,6 +100,11 @@ Demande analyseArguments(int argc, char** argv) {
                 d.preambule = true;
             } else if (a == "--standalone") {
                 d.autonome = true;
+            } else if (a == "--png") {
+                if (i + 1 >= argc) throw ErreurUsage("option --png needs a file name");
+                if (!d.image.empty()) throw ErreurUsage("option --png given twice");
+                d.image = argv[++i];
+                if (d.image.empty()) throw ErreurUsage("option --png needs a file name");
             } else if (a == "-h" || a == "--help") {
                 d.aide = true;
             } else if (a == "-o") {
@@ -105,6 +124,8 @@ Demande analyseArguments(int argc, char** argv) {
     }
     if (d.aide) return d;
     if (d.preambule && d.autonome) throw ErreurUsage("--preamble and --standalone cannot be combined");
+    if (!d.image.empty() && (d.preambule || d.autonome || sortieDonnee))
+        throw ErreurUsage("--png cannot be combined with --preamble, --standalone or -o");
     if (d.diagramme.empty() && !d.preambule) throw ErreurUsage("no diagram file given (see --help)");
     return d;
 }
@@ -119,21 +140,14 @@ std::string langueSysteme() {
     return "en";
 }
 
-// The discovery the editor runs at every paint, which always comes between opening a file and an
-// export: the origin of an export is computed from the nodes that this discovery left (stretched
-// terminals, wire corners). The editor's order of passes matters, as wires route by what their ends
-// already hold.
-void decouvreNoeudsCommeAffichage() {
-    preparerNoeuds();
-    for (TObjet* o : listeObjets) {
-        if (o->genreObjet() != Un_lien && o->genreObjet() != Une_tension) o->ChercheNoeuds();
-    }
-    for (TObjet* o : listeObjets) {
-        if (o->genreObjet() == Une_tension) o->ChercheNoeuds();
-    }
-    for (TObjet* o : listeObjets) {
-        if (o->genreObjet() == Un_lien) o->ChercheNoeuds();
-    }
+// What the editor's paint does to the model between opening a file and an export: node discovery
+// (the origin of an export is computed from the nodes it left: stretched terminals, wire corners)
+// and the drawing itself, which centres dipoles between junction nodes and arrows between their
+// nodes. The paint goes to a canvas that draws nothing.
+void peintCommeEditeur() {
+    TCanvasMuet muet(840, 1160);
+    DessineSchema(muet, nullptr);
+    canvasCourant = nullptr;  // the canvas dies here
 }
 
 // Runs one export command and answers what it handed to the clipboard.
@@ -224,17 +238,61 @@ void verifieDiagramme(const std::string& chemin) {
 }
 
 std::string produit(const Demande& d) {
-    // The exports set modeTikz themselves; setting it first makes the paint-like discovery use the
+    // The exports set modeTikz themselves; setting it first makes the paint use the
     // geometry of the dialect about to be written, as the editor's screen does after such an export.
     modeTikz = d.tikz;
     if (!d.diagramme.empty()) {
         OuvreFichier(d.diagramme);
-        decouvreNoeudsCommeAffichage();
+        peintCommeEditeur();
     }
     if (d.preambule) return capture(d.tikz ? preambuleTikz : preambulePST);
     const std::string image = capture(d.tikz ? schemaTikz : schemaPST);
     if (!d.autonome) return image;
     return documentAutonome(d.tikz, capture(d.tikz ? preambuleTikz : preambulePST), image);
+}
+
+// The drawing surface that shows the whole diagram: at least the A4 page, and beyond it as far as
+// the furthest terminal, route corner or frame corner, with a margin for symbols and labels.
+QSize surfaceImage() {
+    constexpr float marge = 80;
+    float xmax = 840, ymax = 1160;
+    const auto etend = [&](TPointF p) {
+        xmax = std::max(xmax, p.X + marge);
+        ymax = std::max(ymax, p.Y + marge);
+    };
+    for (const TObjet* o : listeObjets) {
+        etend(o->Point());
+        for (int i = 1; i <= o->Nbornes; ++i) etend(o->getBorne(i));
+        if (const auto* f = dynamic_cast<const TFrame*>(o)) {
+            etend(f->Debut);
+            etend(f->Fin);
+        }
+    }
+    // Whole centimetres, so the grid ends on a line.
+    const auto cm = [](float v) { return static_cast<int>(std::ceil(v / 40)) * 40; };
+    return {cm(xmax), cm(ymax)};
+}
+
+void ecritImage(const Demande& d, int argc, char** argv) {
+    modeTikz = d.tikz;
+    // The file is read before Qt starts: Qt sets the C library's locale from the environment.
+    OuvreFichier(d.diagramme);
+    peintCommeEditeur();  // places what the paint moves, so the size sees it
+    const QSize taille = surfaceImage();
+    // An image needs fonts but no screen: without a display, Qt's offscreen platform does.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's notes about the session (no runtime folder, no screen) say nothing about the image; what
+    // fails is reported by this program, with its exit status.
+    qInstallMessageHandler([](QtMsgType genre, const QMessageLogContext&, const QString& message) {
+        if (genre == QtCriticalMsg || genre == QtFatalMsg)
+            std::cerr << nomProgramme << ": " << message.toStdString() << '\n';
+    });
+    const QGuiApplication application(argc, argv);
+    const QImage image = rendSchema(taille, nullptr);
+    if (!image.save(QString::fromStdString(d.image), "PNG"))
+        throw ErreurFichier(d.image, "cannot be written");
 }
 
 // Frees the document on every way out, so that nothing the file created outlives the program.
@@ -273,7 +331,10 @@ int main(int argc, char** argv) {
         codeLangue = langueSysteme();
         litReglages();
         anglais = codeLangue == "en";
-        ecrit(d, produit(d));
+        if (d.image.empty())
+            ecrit(d, produit(d));
+        else
+            ecritImage(d, argc, argv);
         return 0;
     } catch (const std::exception& e) {
         return erreur(e.what(), 1);

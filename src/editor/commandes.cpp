@@ -1,0 +1,306 @@
+// The document commands of the menu: files, recent files, examples, copy and paste, undo, the LaTeX
+// commands, printing and the help boxes.
+//
+// Every file error is caught here, at the command, and shown in one message naming the file. A failed
+// open leaves the diagram that was open; a failed save leaves the name, the modified flag and the
+// file on disk as they were, and stops a command that would have dropped the diagram after it.
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "dialogs/AboutU.h"
+#include "dialogs/aideU.h"
+#include "editor/impression.h"
+#include "editor/voltarou.h"
+#include "latex/latex.h"
+#include "model/textes_editeur.h"
+#include "model/undo.h"
+#include "persistence/diagramme.h"
+#include "persistence/inifile.h"
+#include "persistence/reglages.h"
+
+namespace {
+QString texte(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QString nomCourt(const QString& chemin) {
+    return QFileInfo(chemin).fileName();
+}
+}  // namespace
+
+bool TVoltaroMainForm::demandeSauvegarde(bool toujoursSousNom) {
+    if (!fichierModifie) return true;
+    switch (Fquestions->confirme(this, texte(texteSauverFichier()))) {
+        case TQuestions::Reponse::Annuler:
+            return false;
+        case TQuestions::Reponse::Non:
+            return true;
+        case TQuestions::Reponse::Oui:
+            break;
+    }
+    if (!toujoursSousNom && !NomFichier.empty()) return SauveFichier(NomFichier);
+    const QString chemin = Fquestions->fichierASauver(this, dossierDialogues);
+    // A cancelled save dialog lets the command go on; a save that failed keeps the diagram.
+    return chemin.isEmpty() || SauveFichier(chemin.toStdString());
+}
+
+void TVoltaroMainForm::videDocument() {
+    FormKeyDown(Qt::Key_Escape);
+    objetCourant = nullptr;
+    reinitialiseDocument();
+    setWindowTitle("Voltaro");
+    ObjetCopie.reset();
+    NomFichier.clear();
+    fichierModifie = false;
+    EditionItem->menuAction()->setEnabled(false);
+    PaintBox->update();
+}
+
+void TVoltaroMainForm::NewClick() {
+    if (!demandeSauvegarde(false)) return;
+    videDocument();
+}
+
+void TVoltaroMainForm::OpenClick() {
+    if (!demandeSauvegarde(true)) return;
+    const QString chemin = Fquestions->fichierAOuvrir(this, dossierDialogues);
+    if (!chemin.isEmpty()) OuvreFichier(chemin.toStdString());
+}
+
+bool TVoltaroMainForm::OuvreFichier(const std::string& chemin) {
+    FormKeyDown(Qt::Key_Escape);
+    objetCourant = nullptr;
+    try {
+        ::OuvreFichier(chemin);  // the diagram is replaced only once the file has been read
+    } catch (const ErreurFichier& e) {
+        Fquestions->message(this, texte(texteErreurLecture(e.chemin(), e.raison())));
+        PaintBox->update();
+        return false;
+    }
+    ObjetCopie.reset();
+    NomFichier = chemin;
+    fichierModifie = false;
+    const QString q = texte(chemin);
+    setWindowTitle("Voltaro [" + nomCourt(q) + "]");
+    dossierDialogues = QFileInfo(q).absolutePath();
+    AjouteMRU(q);
+    PaintBox->update();
+    return true;
+}
+
+void TVoltaroMainForm::ouvreAuDemarrage(const QString& chemin) {
+    const QString complet = QFileInfo(chemin).absoluteFilePath();
+    // Opening reads a missing file as an empty diagram; from the command line that hides a typo.
+    if (!QFileInfo::exists(complet)) {
+        Fquestions->message(this, texte(texteFichierIntrouvable(complet.toStdString())));
+        return;
+    }
+    OuvreFichier(complet.toStdString());
+}
+
+bool TVoltaroMainForm::SauveFichier(const std::string& chemin) {
+    std::string ecrit;
+    try {
+        ecrit = ::SauveFichier(chemin);
+    } catch (const ErreurFichier& e) {
+        Fquestions->message(this, texte(texteErreurEcriture(e.chemin(), e.raison())));
+        return false;
+    }
+    NomFichier = ecrit;
+    fichierModifie = false;
+    const QString q = texte(ecrit);
+    setWindowTitle("Voltaro [" + nomCourt(q) + "]");
+    dossierDialogues = QFileInfo(q).absolutePath();
+    AjouteMRU(q);
+    return true;
+}
+
+void TVoltaroMainForm::SaveItemClick() {
+    if (NomFichier.empty())
+        SaveAsItemClick();
+    else
+        SauveFichier(NomFichier);
+}
+
+bool TVoltaroMainForm::SaveAsItemClick() {
+    const QString chemin = Fquestions->fichierASauver(this, dossierDialogues);
+    return !chemin.isEmpty() && SauveFichier(chemin.toStdString());
+}
+
+void TVoltaroMainForm::CloseMenuClick() {
+    videDocument();
+    showMinimized();
+}
+
+void TVoltaroMainForm::Quitter1Click() {
+    close();
+}
+
+void TVoltaroMainForm::AfficheMRU() {
+    for (int i = 0; i < 4; ++i) {
+        QAction* a = MRUitem[static_cast<std::size_t>(i)];
+        if (i < MruList.size()) {
+            a->setText(nomCourt(MruList[i]));
+            a->setVisible(true);
+        } else {
+            a->setVisible(false);
+        }
+    }
+    MRUseparator->setVisible(!MruList.isEmpty());
+}
+
+void TVoltaroMainForm::AjouteMRU(const QString& chemin) {
+    if (chemin.isEmpty()) return;
+    RetireMRU(chemin);
+    if (MruList.size() == 4) MruList.removeLast();
+    MruList.prepend(chemin);
+    AfficheMRU();
+}
+
+void TVoltaroMainForm::RetireMRU(const QString& chemin) {
+    const QLocale locale;
+    const QString cle = locale.toUpper(chemin);
+    for (int i = MruList.size() - 1; i >= 0; --i) {
+        if (locale.toUpper(MruList[i]) == cle) MruList.removeAt(i);
+    }
+}
+
+void TVoltaroMainForm::N2Click(int tag) {
+    if (tag < 0 || tag >= MruList.size()) return;
+    const QString chemin = MruList[tag];
+    if (QFileInfo::exists(chemin)) {
+        OuvreFichier(chemin.toStdString());
+        return;
+    }
+    const QString nom = MRUitem[static_cast<std::size_t>(tag)]->text();
+    RetireMRU(chemin);
+    AfficheMRU();
+    Fquestions->message(this, nom + texte(texteNonTrouve()));
+}
+
+void TVoltaroMainForm::ConstruitExemples() {
+    ExemplesList.assign(exemplesItems.size(), std::string());
+    ExemplesItem->menuAction()->setVisible(false);
+    for (QAction* a : exemplesItems) a->setVisible(false);
+    std::vector<TExemple> exemples;
+    try {
+        exemples = litExemples(dossierExemples);
+    } catch (const ErreurFichier& e) {
+        Fquestions->message(this, texte(texteErreurLecture(e.chemin(), e.raison())));
+    }
+    for (const TExemple& ex : exemples) {
+        if (ex.index < 0 || ex.index >= static_cast<int>(exemplesItems.size())) continue;
+        QAction* a = exemplesItems[static_cast<std::size_t>(ex.index)];
+        a->setText(texte(ex.texte));
+        a->setVisible(true);
+        ExemplesList[static_cast<std::size_t>(ex.index)] = ex.nom;
+        ExemplesItem->menuAction()->setVisible(true);
+    }
+}
+
+void TVoltaroMainForm::MenuItem14Click(int tag) {
+    if (tag < 0 || tag >= static_cast<int>(ExemplesList.size())) return;
+    OuvreFichier(dossierExemples + ExemplesList[static_cast<std::size_t>(tag)]);
+}
+
+void TVoltaroMainForm::EditionItemClick() {
+    UndoItem->setEnabled(pileSauvegarde.count() > 0);
+    PasteItem->setEnabled(ObjetCopie != nullptr);
+    CopyItem->setEnabled(objetCourant != nullptr);
+}
+
+void TVoltaroMainForm::UndoItemClick() {
+    if (etat != eNone || pileSauvegarde.count() == 0) return;
+    std::unique_ptr<Tsauvegarde> s = pileSauvegarde.pop();
+    s->Restaure();
+    fichierModifie = true;
+    objetCourant = nullptr;
+    PaintBox->update();
+}
+
+void TVoltaroMainForm::CopyItemClick() {
+    if (etat != eNone || objetCourant == nullptr) return;
+    std::unique_ptr<TObjet> copie;
+    switch (objetCourant->genreObjet()) {
+        case Un_monopole:
+            copie = TMonopole::Create();
+            break;
+        case Un_dipole:
+            copie = TDipole::CreateSimple();
+            break;
+        case Un_tripole:
+            copie = TTripole::CreateSimple();
+            break;
+        case Un_quadripole:
+            copie = TQuadripole::CreateSimple();
+            break;
+        case Un_texte:
+            copie = TTexte::CreateSimple();
+            break;
+        case Un_lien:
+        case Un_Carrefour:
+        case Une_tension:
+        case Un_frame:
+            break;  // these only make sense where they are: nothing to paste
+    }
+    if (copie) copie->Assign(*objetCourant);
+    ObjetCopie = std::move(copie);
+    PasteItem->setEnabled(ObjetCopie != nullptr);
+}
+
+void TVoltaroMainForm::PasteItemClick() {
+    if (etat != eNone || !ObjetCopie) return;
+    const TPointF p = ObjetCopie->Point();
+    ObjetCopie->SetPosition(p.X + 40, p.Y - 40);
+    listeObjets.Add(ObjetCopie.release());
+    fichierModifie = true;
+    objetCourant = nullptr;
+    PaintBox->update();
+}
+
+void TVoltaroMainForm::PreambuleClick() {
+    preambulePST();
+}
+
+void TVoltaroMainForm::SchemaClick() {
+    schemaPST();
+    PaintBox->update();  // the export chose the dialect, which sizes gates and quadripoles
+}
+
+void TVoltaroMainForm::PreambTikzMenuClick() {
+    preambuleTikz();
+}
+
+void TVoltaroMainForm::SchemaTikzMenuClick() {
+    schemaTikz();
+    PaintBox->update();
+}
+
+void TVoltaroMainForm::PrintMenuClick() {
+    QPrinter imprimante;
+    if (QPrinterInfo::defaultPrinter().isNull() && !Fquestions->choisitImprimante(this, imprimante)) return;
+    const float coeff = coefficientImpression(imprimante.width());
+    Fquestions->message(this, "coeff=" + QLocale().toString(coeff));
+    imprimeSchema(imprimante, PaintBox->size(), objetCourant);
+    PaintBox->update();
+}
+
+void TVoltaroMainForm::Aide2Click() {
+    if (aideDlg == nullptr) aideDlg = new TAideDlg(this);
+    Fquestions->execModal(*aideDlg);
+}
+
+void TVoltaroMainForm::Apropos1Click() {
+    if (aboutBox == nullptr) aboutBox = new TAboutBox(this);
+    Fquestions->execModal(*aboutBox);  // the box shows itself in the language of codeLangue
+}
+
+void TVoltaroMainForm::AidepdfItemClick() {
+    lanceDocument(fichierAide);
+}

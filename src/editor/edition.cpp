@@ -1,0 +1,481 @@
+// The editing state machine: mouse presses, moves, releases, double clicks and four keys on the
+// drawing surface turn into edits of listeObjets, following etat.
+//
+// Pending objects (an element waiting to be placed, a wire, arrow or frame half drawn) are held by
+// the window's unique_ptr fields until they join the list; whatever ends an edit early drops them.
+// Elements are never drawn outside a paint: a highlight is a repaint, since the surface's canvas
+// exists only during its paint event.
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "dialogs/carrefourU.h"
+#include "dialogs/dipoleU.h"
+#include "dialogs/masseU.h"
+#include "dialogs/quadripoleU.h"
+#include "dialogs/tensionU.h"
+#include "dialogs/tripoleU.h"
+#include "display/scene.h"
+#include "editor/voltarou.h"
+#include "model/textes_editeur.h"
+#include "model/undo.h"
+
+namespace {
+constexpr float rayonChoix = 20;  // picking radius in pixels, strictly less
+
+float distance(TPointF a, float x, float y) {
+    return std::hypot(a.X - x, a.Y - y);
+}
+
+// The options dialog of one kind, created on first use and kept; an OK pushes the record made before
+// it was shown, so Undo gives the element back its options.
+template <typename Dialogue, typename Element>
+void ouvreDialogue(TVoltaroMainForm& f, Dialogue*& dialogue, Element* element, bool enregistre) {
+    if (dialogue == nullptr) dialogue = new Dialogue(&f);
+    dialogue->objetCourant = element;
+    std::unique_ptr<Tsauvegarde> record;
+    if (enregistre) record = std::make_unique<Tsauvegarde>(element, uModif);
+    if (f.questions().execModal(*dialogue) != 1) return;
+    if (record) pileSauvegarde.push(std::move(record));
+    f.fichierModifie = true;
+}
+}  // namespace
+
+void TVoltaroMainForm::relacheBoutons() {
+    if (BoutonCourant != nullptr) BoutonCourant->setChecked(false);
+    LienBtn->setChecked(false);
+    BidonBtn->setFocus();
+}
+
+void TVoltaroMainForm::Echappe() {
+    lienCourant.reset();
+    tensionCourante.reset();
+    frameCourant.reset();
+    if (objetEnAttente) {
+        if (objetCourant == objetEnAttente.get()) objetCourant = nullptr;
+        objetEnAttente.reset();
+    }
+    Circle->hide();
+    Line->hide();
+    Rectangle->hide();
+    etat = eNone;
+}
+
+void TVoltaroMainForm::EnregistreAjout(TObjet* objet) {
+    if (objet != nullptr) pileSauvegarde.push(std::make_unique<Tsauvegarde>(objet, uAdd));
+}
+
+void TVoltaroMainForm::ChercheObjetProche(float X, float Y) {
+    float meilleur = rayonChoix;
+    TObjet* trouve = nullptr;
+    for (TObjet* o : listeObjets) {
+        const float d = o->Proche(X, Y);
+        if (d < meilleur) {
+            meilleur = d;
+            trouve = o;
+        }
+    }
+    objetCourant = trouve;
+    if (trouve != nullptr)
+        AideLabel->setText(QString::fromStdString(nomClasse(trouve->genreObjet()) + TexteAideObjet()));
+    PaintBox->update();  // the new current element red, the previous one black
+}
+
+void TVoltaroMainForm::CreeCarrefour(float X, float Y) {
+    std::unique_ptr<TCarrefour> c = TCarrefour::Create();
+    c->SetPosition(X, Y);
+    objetCourant = c.get();
+    listeObjets.Add(c.release());
+    EnregistreAjout(objetCourant);
+    borneCourante = 1;
+}
+
+void TVoltaroMainForm::DecaleSchema(float dx, float dy) {
+    float minX = 2000, minY = 2000, maxX = 0, maxY = 0;
+    for (const TObjet* o : listeObjets) {
+        if (o->Flottant()) continue;
+        if (const auto* cadre = dynamic_cast<const TFrame*>(o)) {
+            // A frame is its two corners; its position stays at the origin and would forbid every
+            // shift to the left or up.
+            for (const TPointF& coin : {cadre->Debut, cadre->Fin}) {
+                minX = std::min(minX, coin.X);
+                maxX = std::max(maxX, coin.X);
+                minY = std::min(minY, coin.Y);
+                maxY = std::max(maxY, coin.Y);
+            }
+            continue;
+        }
+        o->VerifMinMaxX(minX, maxX);
+        o->VerifMinMaxY(minY, maxY);
+    }
+    const auto largeur = static_cast<float>(PaintBox->width());
+    const auto hauteur = static_cast<float>(PaintBox->height());
+    if (dx < 0 && -2 * dx > minX) return;
+    if (dx > 0 && maxX > largeur - 2 * dx) return;
+    if (dy < 0 && -2 * dy > minY) return;
+    if (dy > 0 && maxY > hauteur - 2 * dy) return;
+    const float pasX = 10 * std::nearbyint(dx / 10);
+    const float pasY = 10 * std::nearbyint(dy / 10);
+    for (TObjet* o : listeObjets) o->Offset(pasX, pasY);
+    if (pasX != 0 || pasY != 0) fichierModifie = true;
+    PaintBox->update();
+}
+
+void TVoltaroMainForm::PaintBoxMouseMove(float X, float Y) {
+    switch (etat) {
+        case eNone: {
+            float meilleur = largeurEcran;
+            TObjet* proche = nullptr;
+            for (TObjet* o : listeObjets) {
+                const float d = o->Proche(X, Y);
+                if (d < meilleur) {
+                    meilleur = d;
+                    proche = o;
+                }
+            }
+            if (proche != nullptr && meilleur < rayonChoix) {
+                AideLabel->setText(
+                    QString::fromStdString(nomClasse(proche->genreObjet()) + TexteAideObjet()));
+                PaintBox->setCursor(Qt::PointingHandCursor);
+            } else {
+                PaintBox->setCursor(Qt::ArrowCursor);
+            }
+            break;
+        }
+        case eLienDebut:
+        case eLienFin:
+        case eTensionDebut:
+        case eTensionFin:
+        case eFrameDebut:
+        case eFrameFin: {
+            // The symbols' node indices come from the last discovery; make sure there was one.
+            if (listeNoeuds.Count() == 0) decouvreNoeuds();
+            const bool fil = etat == eLienDebut || etat == eLienFin;
+            objetCourant = nullptr;
+            borneCourante = 0;
+            PaintBox->setCursor(Qt::ArrowCursor);
+            float dMin = rayonChoix;
+            for (TObjet* o : listeObjets) {
+                const int k = fil ? o->BorneProche(X, Y, dMin) : o->NoeudProche(X, Y, dMin);
+                if (k > 0) {
+                    borneCourante = k;
+                    objetCourant = o;
+                }
+            }
+            Circle->setVisible(objetCourant != nullptr);
+            if (objetCourant != nullptr) {
+                const TPointF P = fil ? objetCourant->getBorne(borneCourante)
+                                      : objetCourant->getNoeud(borneCourante).FPointF;
+                Circle->move(static_cast<int>(std::lround(P.X)) - 3, static_cast<int>(std::lround(P.Y)) - 3);
+                Circle->raise();
+                PaintBox->setCursor(Qt::PointingHandCursor);
+            }
+            if (etat == eTensionFin && Line->isVisible()) Line->etire(Line->ancre(), QPointF(X, Y));
+            if (etat == eFrameFin && Rectangle->isVisible())
+                Rectangle->etire(Rectangle->ancre(), QPointF(X, Y));
+            break;
+        }
+        case eDeplace:
+            if (objetCourant != nullptr) objetCourant->SetPosition(X, Y);
+            PaintBox->update();
+            PaintBox->setCursor(Qt::PointingHandCursor);
+            break;
+        case eDecale:
+            // The diagram follows the mouse by steps, so it never lags more than 20 pixels behind.
+            if (std::abs(X - oldX) + std::abs(Y - oldY) > 20) {
+                DecaleSchema(X - oldX, Y - oldY);
+                oldX = X;
+                oldY = Y;
+            }
+            break;
+        case eAjoute:
+            break;
+    }
+}
+
+void TVoltaroMainForm::PaintBoxMouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers touches, float X,
+                                         float Y) {
+    PaintBox->setCursor(Qt::ArrowCursor);
+    optionsParPression = nullptr;
+    switch (etat) {
+        case eNone:
+            if (bouton == Qt::LeftButton) {
+                ChercheObjetProche(X, Y);
+                if (objetCourant != nullptr) {
+                    if (touches & Qt::ControlModifier) {
+                        objetCourant->Rotate();
+                        fichierModifie = true;
+                    } else {
+                        objetCourant->SavePosition(X, Y);
+                        etat = eDeplace;
+                    }
+                    PaintBox->setCursor(Qt::PointingHandCursor);
+                } else {
+                    PaintBox->setCursor(Qt::SizeAllCursor);
+                    etat = eDecale;
+                    oldX = Xinit = X;
+                    oldY = Yinit = Y;
+                }
+            } else if (objetCourant != nullptr) {
+                OuvreOptions();
+                if (bouton == Qt::RightButton) optionsParPression = objetCourant;
+            }
+            break;
+        case eDeplace:
+            etat = eNone;
+            break;
+        case eAjoute:
+            if (objetEnAttente) {
+                objetEnAttente->SetPosition(X, Y);
+                TObjet* place = objetEnAttente.release();
+                listeObjets.Add(place);
+                EnregistreAjout(place);
+            }
+            etat = eNone;
+            objetCourant = nullptr;
+            relacheBoutons();
+            break;
+        case eLienDebut:
+            if (objetCourant != nullptr && borneCourante != 0) {
+                lienCourant = Tlien::Create();
+                lienCourant->Debut = objetCourant;
+                lienCourant->BorneDebut = borneCourante;
+                const TPointF P = objetCourant->getBorne(borneCourante);
+                Circle->move(static_cast<int>(std::lround(P.X)) - 3, static_cast<int>(std::lround(P.Y)) - 3);
+                Circle->show();
+                Circle->raise();
+                etat = eLienFin;
+            } else {
+                etat = eNone;
+            }
+            break;
+        case eLienFin:
+            if (objetCourant == nullptr) CreeCarrefour(X, Y);
+            if (objetCourant != nullptr && borneCourante > 0 && lienCourant) {
+                lienCourant->Fin = objetCourant;
+                lienCourant->BorneFin = borneCourante;
+                Tlien* lien = lienCourant.release();
+                listeObjets.Add(lien);
+                EnregistreAjout(lien);
+            } else {
+                lienCourant.reset();
+            }
+            etat = eLienDebut;
+            LienBtn->setChecked(true);
+            Circle->hide();
+            break;
+        case eTensionDebut:
+            if (objetCourant == nullptr) CreeCarrefour(X, Y);
+            if (objetCourant != nullptr && borneCourante != 0) {
+                tensionCourante = TTension::Create();
+                tensionCourante->Debut = objetCourant;
+                tensionCourante->BorneDebut = borneCourante;
+                // A junction made by this press has no node until the next discovery: its own
+                // position is where the arrow starts.
+                const TPointF P = objetCourant->indexBorne(borneCourante) != 0
+                                      ? objetCourant->getNoeud(borneCourante).FPointF
+                                      : objetCourant->getBorne(borneCourante);
+                Line->etire(QPointF(P.X, P.Y), QPointF(P.X + 20, P.Y + 20));
+                Line->show();
+                Line->raise();
+                etat = eTensionFin;
+            } else {
+                etat = eNone;
+            }
+            break;
+        case eTensionFin:
+            etat = eNone;
+            if (objetCourant == nullptr) CreeCarrefour(X, Y);
+            if (objetCourant != nullptr && borneCourante > 0 && tensionCourante) {
+                tensionCourante->Fin = objetCourant;
+                tensionCourante->BorneFin = borneCourante;
+                TTension* tension = tensionCourante.release();
+                listeObjets.Add(tension);
+                EnregistreAjout(tension);
+                tension->ChercheNoeuds();
+            } else {
+                tensionCourante.reset();
+            }
+            Line->hide();
+            BidonBtn->setFocus();
+            break;
+        case eFrameDebut:
+            frameCourant = TFrame::Create();
+            frameCourant->Debut = TPointF{X, Y};
+            Rectangle->etire(QPointF(X, Y), QPointF(X + 20, Y + 20));
+            Rectangle->show();
+            Rectangle->raise();
+            etat = eFrameFin;
+            break;
+        case eFrameFin:
+            etat = eNone;
+            if (frameCourant) {
+                frameCourant->Fin = TPointF{X, Y};
+                TFrame* cadre = frameCourant.release();
+                listeObjets.Add(cadre);
+                EnregistreAjout(cadre);
+            }
+            Rectangle->hide();
+            BidonBtn->setFocus();
+            break;
+        case eDecale:
+            break;
+    }
+    if (etat == eDeplace || etat == eDecale)
+        EditionItem->menuAction()->setEnabled(false);
+    else
+        PaintBox->update();
+    AideLabel->setText(QString::fromStdString(TexteAide(etat)));
+    if (etat == eNone) relacheBoutons();
+}
+
+void TVoltaroMainForm::PaintBoxMouseUp(Qt::MouseButton bouton, float X, float Y) {
+    if (bouton == Qt::RightButton) {
+        // The options of the element there, as a double click opens them; not a second time when
+        // the press has just shown that element's options.
+        TObjet* dejaOuvert = optionsParPression;
+        optionsParPression = nullptr;
+        ChercheObjetProche(X, Y);
+        if (objetCourant != nullptr) {
+            if (objetCourant != dejaOuvert) OuvreOptions();
+            finitOptions();
+        }
+    } else if (etat == eDeplace) {
+        if (objetCourant != nullptr) {
+            if (distance(objetCourant->PointClick(), X, Y) > 20)
+                pileSauvegarde.push(std::make_unique<Tsauvegarde>(objetCourant, uMove));
+            objetCourant->SetPosition(X, Y);
+            if (objetCourant->Point() != objetCourant->oldPoint()) fichierModifie = true;
+        }
+        etat = eNone;
+        AideLabel->clear();
+        PaintBox->update();
+    } else if (etat == eDecale) {
+        etat = eNone;
+        AideLabel->clear();
+        objetCourant = nullptr;
+        PaintBox->update();
+    }
+    PaintBox->setCursor(objetCourant != nullptr ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    Circle->hide();
+    Rectangle->hide();
+    Line->hide();
+}
+
+void TVoltaroMainForm::PaintBoxDblClick(float X, float Y) {
+    ChercheObjetProche(X, Y);
+    if (objetCourant == nullptr) return;
+    OuvreOptions();
+    finitOptions();
+}
+
+void TVoltaroMainForm::finitOptions() {
+    Echappe();  // whatever was being drawn is given up, as the state returns to eNone
+    objetCourant = nullptr;
+    PaintBox->update();
+    AideLabel->setText(QString::fromStdString(TexteAide(eNone)));
+    relacheBoutons();
+}
+
+void TVoltaroMainForm::OuvreOptions() {
+    TObjet* o = objetCourant;
+    if (o == nullptr) return;
+    switch (o->genreObjet()) {
+        case Un_dipole:
+            ouvreDialogue(*this, dipoleDlg, static_cast<TDipole*>(o), true);
+            break;
+        case Un_tripole:
+            ouvreDialogue(*this, tripoleDlg, static_cast<TTripole*>(o), true);
+            break;
+        case Un_quadripole:
+            ouvreDialogue(*this, quadripoleDlg, static_cast<TQuadripole*>(o), true);
+            break;
+        case Un_monopole:
+            ouvreDialogue(*this, masseDlg, static_cast<TMonopole*>(o), true);
+            break;
+        case Une_tension:
+            ouvreDialogue(*this, tensionDlg, static_cast<TTension*>(o), true);
+            break;
+        case Un_Carrefour:
+            ouvreDialogue(*this, carrefourDlg, static_cast<TCarrefour*>(o), false);
+            break;
+        case Un_texte: {
+            const auto texte = Fquestions->demandeTexte(this, QString::fromStdString(titreTexte()),
+                                                        QString::fromStdString(inviteTexte()),
+                                                        QString::fromStdString(o->Fnom));
+            if (texte) {
+                pileSauvegarde.push(std::make_unique<Tsauvegarde>(o, uModif));
+                o->Fnom = texte->toStdString();
+                fichierModifie = true;
+            }
+            break;
+        }
+        case Un_lien:
+        case Un_frame:
+            break;
+    }
+    PaintBox->update();
+}
+
+void TVoltaroMainForm::Supprime(TObjet* objet) {
+    // Every wire and arrow that ends on the element, or on such a wire or arrow, goes with it, so no
+    // remaining element refers to a removed one, whatever the length of the list.
+    std::unordered_set<const TObjet*> ensemble{objet};
+    std::vector<const TObjet*> aVoir{objet};
+    while (!aVoir.empty()) {
+        const TObjet* cible = aVoir.back();
+        aVoir.pop_back();
+        for (TObjet* o : listeObjets) {
+            if (ensemble.count(o) != 0) continue;
+            bool attache = false;
+            if (auto* l = dynamic_cast<Tlien*>(o)) attache = l->Debut == cible || l->Fin == cible;
+            if (auto* t = dynamic_cast<TTension*>(o)) attache = t->Debut == cible || t->Fin == cible;
+            if (attache) {
+                ensemble.insert(o);
+                aVoir.push_back(o);
+            }
+        }
+    }
+    auto record = std::make_unique<Tsauvegarde>(objet, uDelete);
+    for (int i = listeObjets.Count() - 1; i >= 0; --i) {
+        TObjet* o = listeObjets[i];
+        if (ensemble.count(o) == 0) continue;
+        listeObjets.Delete(i);
+        record->AddObjetDetruit(std::unique_ptr<TObjet>(o));
+    }
+    // An element waiting to be placed is not in the list: nothing to give back, so no record.
+    if (record->nombreDetruits() == 0) return;
+    pileSauvegarde.push(std::move(record));
+    fichierModifie = true;
+}
+
+void TVoltaroMainForm::FormKeyDown(int touche) {
+    switch (touche) {
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+            if (objetCourant == nullptr) return;
+            if (objetCourant != objetEnAttente.get()) Supprime(objetCourant);
+            objetCourant = nullptr;
+            Echappe();
+            AideLabel->clear();
+            relacheBoutons();
+            PaintBox->update();
+            break;
+        case Qt::Key_Escape:
+            if (etat == eAjoute && objetEnAttente) CopyItem->setEnabled(false);
+            Echappe();
+            EditionItem->menuAction()->setEnabled(objetCourant != nullptr);
+            relacheBoutons();
+            AideLabel->clear();
+            PaintBox->update();
+            break;
+        case Qt::Key_F2:
+            LienItemClick();
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,289 @@
+// The four tool bars, how a tool is armed, and the tool icons, each drawn by the element's own symbol.
+#include <QImage>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "display/canvas.h"
+#include "editor/qtcanvas.h"
+#include "editor/voltarou.h"
+#include "latex/latex.h"
+#include "model/textes_editeur.h"
+#include "persistence/inifile.h"
+
+namespace {
+struct TOutil {
+    int barre;  // 0 dipoles, 1 logic, 2 tripoles, 3 wires and annotations
+    const char* nom;
+    const char* legende;
+    int largeur;
+    TgenreObjet genre;
+    int tag;
+    int x;  // left edge on its bar, -1 right after the previous button
+};
+
+constexpr TOutil outils[] = {
+    {0, "ResistanceBtn", "R", 80, Un_dipole, dR, -1},
+    {0, "ToolButton3", "L", 80, Un_dipole, dL, -1},
+    {0, "ToolButton2", "C", 80, Un_dipole, dC, -1},
+    {0, "ToolButton5", "Diode", 80, Un_dipole, dDiode, -1},
+    {0, "ToolButton7", "Zener", 80, Un_dipole, dZener, -1},
+    {0, "ToolButton15", "GTO", 80, Un_dipole, dGTO, -1},
+    {0, "quartzBtn", "Quartz", 80, Un_dipole, dQuartz, -1},
+    {0, "LedBtn", "LED", 80, Un_dipole, dLed, -1},
+    {0, "ToolButton6", "Inter", 80, Un_dipole, dSwitch, -1},
+    {0, "ToolButton4", "Géné.", 80, Un_dipole, dGT, -1},
+    {0, "MoteurBtn", "Moteur", 80, Un_dipole, dMotor, -1},
+    {1, "NotBtn", "NOT", 90, Un_dipole, dNot, -1},
+    {1, "NandBtn", "NAND", 90, Un_tripole, tNAND, -1},
+    {1, "AndBtn", "AND", 90, Un_tripole, tAND, -1},
+    {1, "NorBtn", "NOR", 90, Un_tripole, tNOR, -1},
+    {1, "OrBtn", "OR", 90, Un_tripole, tOR, -1},
+    {1, "xorbtn", "XOR", 90, Un_tripole, tXOR, -1},
+    {2, "ToolButton9", "AO", 90, Un_tripole, AO, -1},
+    {2, "transistorBtn", "Transistor", 90, Un_tripole, tnpn, -1},
+    {2, "MasseBtn", "Masse", 90, Un_monopole, 0, -1},
+    {2, "QuadripoleBtn", "Quadripole", 90, Un_quadripole, qTransfo, -1},
+    {2, "TensionBtn", "Tension", 90, Une_tension, 0, -1},
+    {2, "PotarBtn", "Pot.", 90, Un_tripole, tpotar, -1},
+    {2, "InterBtn", "Inter", 90, Un_tripole, tSwitch, -1},
+    {3, "CadreBtn", "Cadre", 90, Un_frame, 0, -1},
+    {3, "TexteBtn", "Texte", 80, Un_texte, 0, -1},
+    {3, "NoeudBtn", "Noeud", 90, Un_Carrefour, 0, 270},
+    {3, "LienBtn", "Lien (F2)", 135, Un_lien, 0, 450},
+};
+
+constexpr int cote = 200;
+constexpr int tailleIcone = 20;  // the symbol is drawn at full size on a square this wide, then cropped
+
+// Smallest box holding every drawn pixel of the image.
+QRect boiteDessinee(const QImage& image) {
+    int gauche = image.width(), haut = image.height(), droite = -1, bas = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(ligne[x]) == 0) continue;
+            gauche = std::min(gauche, x);
+            droite = std::max(droite, x);
+            haut = std::min(haut, y);
+            bas = std::max(bas, y);
+        }
+    }
+    if (droite < 0) return {};
+    return QRect(QPoint(gauche, haut), QPoint(droite, bas));
+}
+
+// Wires and voltage arrows are drawn between two elements and have no symbol of their own.
+void dessineLienOuTension(QPainter& p, bool tension) {
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen trait(Qt::black, 10);
+    p.setPen(trait);
+    if (tension) {
+        p.drawLine(QPointF(30, 150), QPointF(160, 50));
+        p.setBrush(Qt::black);
+        p.drawPolygon(QPolygonF({QPointF(175, 38), QPointF(130, 52), QPointF(155, 82)}));
+    } else {
+        p.drawLine(QPointF(30, 140), QPointF(100, 140));
+        p.drawLine(QPointF(100, 140), QPointF(100, 60));
+        p.drawLine(QPointF(100, 60), QPointF(170, 60));
+        p.setBrush(Qt::black);
+        p.drawEllipse(QPointF(30, 140), 14, 14);
+        p.drawEllipse(QPointF(170, 60), 14, 14);
+    }
+}
+}  // namespace
+
+QIcon TVoltaroMainForm::iconeOutil(TgenreObjet genre, int modele) const {
+    QImage image(cote, cote, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        if (genre == Un_lien || genre == Une_tension) {
+            dessineLienOuTension(p, genre == Une_tension);
+        } else {
+            p.setRenderHint(QPainter::Antialiasing);
+            std::unique_ptr<TObjet> objet;
+            try {
+                objet = genre == Un_texte ? std::unique_ptr<TObjet>(TTexte::Create("T"))
+                                          : creeObjet(genre, modele);
+            } catch (const ErreurFichier&) {
+                return {};  // no readable defaults: a tool without icon, reported once at start
+            }
+            if (auto* cadre = dynamic_cast<TFrame*>(objet.get())) {
+                cadre->Debut = {40, 60};
+                cadre->Fin = {160, 140};
+            } else {
+                objet->SetPosition(cote / 2.0F, cote / 2.0F);
+            }
+            // The symbols read the nodes of their terminals: the origin node alone stands for "none".
+            if (listeNoeuds.Count() == 0) preparerNoeuds();
+            QtCanvas canvas(p, QSize(cote, cote));
+            canvas.etat.epaisseur = 3;
+            canvasCourant = &canvas;
+            objet->Affiche(0xFF000000);
+            canvasCourant = nullptr;
+        }
+    }
+    const QRect boite = boiteDessinee(image);
+    if (boite.isEmpty()) return {};
+    // A square around the symbol keeps thin symbols from being stretched.
+    const int bord = std::max(boite.width(), boite.height()) + 8;
+    QRect carre(0, 0, bord, bord);
+    carre.moveCenter(boite.center());
+    QImage icone(bord, bord, QImage::Format_ARGB32_Premultiplied);
+    icone.fill(Qt::transparent);
+    {
+        QPainter p(&icone);
+        p.drawImage(QPoint(0, 0), image, carre);
+    }
+    // Strokes a pixel wide at full size would fade away at icon size: the scaled image is darkened.
+    QImage petite = icone.scaled(tailleIcone, tailleIcone, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                        .convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < petite.height(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(petite.scanLine(y));
+        for (int x = 0; x < petite.width(); ++x)
+            ligne[x] = qRgba(0, 0, 0, std::min(255, qAlpha(ligne[x]) * 3));
+    }
+    return QIcon(QPixmap::fromImage(petite));
+}
+
+void TVoltaroMainForm::construitBarres() {
+    static const char* const nomsBarres[4] = {"DipoleToolBar", "LogicToolBar", "TripoleToolBar",
+                                              "LienToolBar"};
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0) addToolBarBreak();
+        QToolBar* barre = new QToolBar(nomsBarres[i], this);
+        barre->setObjectName(nomsBarres[i]);
+        barre->setMovable(false);
+        barre->setFloatable(false);
+        barre->setIconSize(QSize(tailleIcone, tailleIcone));
+        barre->setContentsMargins(0, 0, 0, 0);
+        barre->layout()->setSpacing(0);
+        barre->layout()->setContentsMargins(0, 0, 0, 0);
+        barre->setContextMenuPolicy(Qt::PreventContextMenu);
+        addToolBar(Qt::TopToolBarArea, barre);
+        barres[static_cast<std::size_t>(i)] = barre;
+    }
+    int x = 0, barreCourante = -1;
+    for (const TOutil& o : outils) {
+        QToolBar* barre = barres[static_cast<std::size_t>(o.barre)];
+        if (o.barre != barreCourante) {
+            barreCourante = o.barre;
+            x = 0;
+        }
+        if (o.x > x) {  // a gap, so the button starts where its bar puts it
+            auto* vide = new QWidget(barre);
+            vide->setFixedWidth(o.x - x);
+            barre->addWidget(vide);
+            x = o.x;
+        }
+        auto* b = new QToolButton(barre);
+        b->setObjectName(o.nom);
+        b->setText(QString::fromUtf8(o.legende));
+        b->setMinimumWidth(o.largeur);  // wider only when a translated caption needs it
+        b->setCheckable(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setIcon(iconeOutil(o.genre, o.tag));
+        barre->addWidget(b);
+        x += o.largeur;
+        const TgenreObjet genre = o.genre;
+        const int tag = o.tag;
+        connect(b, &QToolButton::clicked, this, [this, b, genre, tag] {
+            protege([&] {
+                switch (genre) {
+                    case Un_lien:
+                        LienItemClick();
+                        break;
+                    case Une_tension:
+                        ChoisitOutil(genre, tag);  // the voltage tool is never shown pressed
+                        b->setChecked(false);
+                        break;
+                    default:
+                        ChoisitOutil(genre, tag);
+                        EnfonceBouton(b);
+                        break;
+                }
+            });
+        });
+    }
+    ResistanceBtn = bouton("ResistanceBtn");
+    TensionBtn = bouton("TensionBtn");
+    LienBtn = bouton("LienBtn");
+    // After an edit the keyboard focus goes to this invisible control, away from any tool button.
+    BidonBtn = new QWidget(barres[3]);
+    BidonBtn->setObjectName("BidonBtn");
+    BidonBtn->setFixedSize(0, 0);
+    BidonBtn->setFocusPolicy(Qt::StrongFocus);
+    barres[3]->addWidget(BidonBtn);
+}
+
+void TVoltaroMainForm::ChoisitOutil(TgenreObjet genre, int modele) {
+    lienCourant.reset();
+    tensionCourante.reset();
+    frameCourant.reset();
+    objetEnAttente.reset();
+    objetCourant = nullptr;
+    Circle->hide();
+    Rectangle->hide();
+    Line->hide();
+    etat = eNone;  // also what stays when the element cannot be made
+
+    switch (genre) {
+        case Un_monopole:
+        case Un_dipole:
+        case Un_tripole:
+        case Un_quadripole:
+        case Un_Carrefour:
+            objetEnAttente = creeObjet(genre, modele);
+            break;
+        case Un_texte: {
+            const auto texte = Fquestions->demandeTexte(this, QString::fromStdString(titreTexte()),
+                                                        QString::fromStdString(inviteTexte()), QString());
+            objetEnAttente = TTexte::Create(texte ? texte->toStdString() : "azerty");
+            break;
+        }
+        case Un_lien:
+            etat = eLienDebut;
+            break;
+        case Une_tension:
+            etat = eTensionDebut;
+            break;
+        case Un_frame:
+            etat = eFrameDebut;
+            break;
+    }
+    if (objetEnAttente) {
+        objetCourant = objetEnAttente.get();
+        etat = eAjoute;
+        PaintBox->setCursor(Qt::CrossCursor);
+    }
+    fichierModifie = etat != eNone;
+    AideLabel->setText(QString::fromStdString(TexteAide(etat)));
+    LienBtn->setChecked(etat == eLienDebut);
+    EditionItem->menuAction()->setEnabled(etat == eNone);
+    PaintBox->update();
+}
+
+void TVoltaroMainForm::EnfonceBouton(QToolButton* b) {
+    if (BoutonCourant != nullptr && BoutonCourant != b) BoutonCourant->setChecked(false);
+    BoutonCourant = b;
+    b->setChecked(true);
+    LienBtn->setChecked(false);
+}
+
+void TVoltaroMainForm::LienItemClick() {
+    if (etat != eLienDebut && etat != eLienFin) {
+        ChoisitOutil(Un_lien, 0);
+        return;
+    }
+    lienCourant.reset();
+    Circle->hide();
+    etat = eNone;
+    AideLabel->clear();
+    relacheBoutons();
+    PaintBox->update();
+}

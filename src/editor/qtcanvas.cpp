@@ -1,0 +1,146 @@
+// QPainter behind the core's canvas. Every call sets pen, brush and opacity from the canvas's pen
+// state, so nothing the painter held before leaks into a symbol.
+#include "editor/qtcanvas.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QString>
+
+namespace {
+
+QColor couleur(TAlphaColor c) {
+    return QColor::fromRgba(static_cast<QRgb>(c));
+}
+
+QPointF point(TPointF p) {
+    return {p.X, p.Y};
+}
+
+// Two corners in any order.
+QRectF rectangle(const TRectF& r) {
+    return QRectF(QPointF(r.Left, r.Top), QPointF(r.Right, r.Bottom)).normalized();
+}
+
+QPolygonF polygone(const std::vector<TPointF>& points) {
+    QPolygonF p;
+    p.reserve(static_cast<qsizetype>(points.size()));
+    for (const TPointF& q : points) p << point(q);
+    return p;
+}
+
+}  // namespace
+
+QtCanvas::QtCanvas(QPainter& painter, QSize taille)
+    : painter(painter), taille(taille), transformation(painter.transform()) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+bool QtCanvas::prepareTrait(float opacite) {
+    if (etat.trait == TGenreTrait::aucun) return false;
+    QPen pen(couleur(etat.couleurTrait));
+    pen.setWidthF(etat.epaisseur);
+    pen.setStyle(etat.tiret == TTiret::tirets ? Qt::DashLine : Qt::SolidLine);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.setOpacity(opacite);
+    // Symbols sit on whole pixels: a line of odd width centred there would straddle two pixel rows
+    // and show grey; half a pixel across puts it on one row, in the element's colour.
+    const bool impaire = qRound(etat.epaisseur) % 2 == 1;
+    painter.setTransform(impaire ? QTransform::fromTranslate(0.5, 0.5) * transformation : transformation);
+    return true;
+}
+
+bool QtCanvas::prepareRemplissage(float opacite) {
+    if (etat.remplissage == TGenreRemplissage::aucun) return false;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(couleur(etat.couleurRemplissage));
+    painter.setOpacity(opacite);
+    painter.setTransform(transformation);
+    return true;
+}
+
+QFont QtCanvas::police() const {
+    QFont f = painter.font();
+    // Narrow sans faces first: box words such as "Ampli" are sized for them.
+    f.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Arial"), QStringLiteral("Helvetica"),
+                   QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(qMax(1, qRound(etat.taillePolice)));
+    f.setBold(etat.gras);
+    return f;
+}
+
+void QtCanvas::DrawLine(TPointF a, TPointF b, float opacite) {
+    if (prepareTrait(opacite)) painter.drawLine(point(a), point(b));
+}
+
+void QtCanvas::DrawRect(const TRectF& r, float opacite) {
+    if (prepareTrait(opacite)) painter.drawRect(rectangle(r));
+}
+
+void QtCanvas::FillRect(const TRectF& r, float opacite) {
+    if (prepareRemplissage(opacite)) painter.drawRect(rectangle(r));
+}
+
+void QtCanvas::DrawEllipse(const TRectF& boite, float opacite) {
+    if (prepareTrait(opacite)) painter.drawEllipse(rectangle(boite));
+}
+
+void QtCanvas::FillEllipse(const TRectF& boite, float opacite) {
+    if (prepareRemplissage(opacite)) painter.drawEllipse(rectangle(boite));
+}
+
+void QtCanvas::DrawArc(TPointF centre, TPointF rayons, float debut, float balayage, float opacite) {
+    if (!prepareTrait(opacite)) return;
+    // Qt counts angles counter-clockwise on screen; the canvas counts them clockwise.
+    const QRectF boite(centre.X - rayons.X, centre.Y - rayons.Y, 2 * rayons.X, 2 * rayons.Y);
+    QPainterPath arc;
+    arc.arcMoveTo(boite, -debut);
+    arc.arcTo(boite, -debut, -balayage);
+    painter.drawPath(arc);
+}
+
+void QtCanvas::DrawPath(const TChemin& chemin, float opacite) {
+    if (chemin.pas.empty() || !prepareTrait(opacite)) return;
+    QPainterPath p;
+    for (const TChemin::Pas& pas : chemin.pas) {
+        if (pas.deplace)
+            p.moveTo(point(pas.point));
+        else
+            p.lineTo(point(pas.point));
+    }
+    painter.drawPath(p);
+}
+
+void QtCanvas::DrawPolygon(const std::vector<TPointF>& points, float opacite) {
+    if (prepareTrait(opacite)) painter.drawPolygon(polygone(points));
+}
+
+void QtCanvas::FillPolygon(const std::vector<TPointF>& points, float opacite) {
+    if (prepareRemplissage(opacite)) painter.drawPolygon(polygone(points));
+}
+
+float QtCanvas::TextWidth(const std::string& texte) {
+    return static_cast<float>(QFontMetricsF(police()).horizontalAdvance(QString::fromStdString(texte)));
+}
+
+float QtCanvas::TextHeight(const std::string&) {
+    return static_cast<float>(QFontMetricsF(police()).height());
+}
+
+void QtCanvas::FillText(const TRectF& boite, const std::string& texte, float opacite) {
+    // Text is filled with the fill brush: with the fill kind at none it does not show.
+    if (etat.remplissage == TGenreRemplissage::aucun) return;
+    painter.setFont(police());
+    painter.setPen(couleur(etat.couleurRemplissage));
+    painter.setBrush(Qt::NoBrush);
+    painter.setOpacity(opacite);
+    painter.setTransform(transformation);
+    painter.drawText(rectangle(boite), Qt::AlignCenter | Qt::TextDontClip | Qt::TextSingleLine,
+                     QString::fromStdString(texte));
+}

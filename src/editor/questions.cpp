@@ -1,0 +1,59 @@
+#include "editor/questions.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+const char* const filtrePst = "Fichier Voltaro (*.pst)";
+
+// The standard file dialog with the ".pst" default extension.
+QString dialogueFichier(QWidget* parent, const QString& dossier, QFileDialog::AcceptMode mode) {
+    QFileDialog dialogue(parent, QString(), dossier, filtrePst);
+    dialogue.setAcceptMode(mode);
+    dialogue.setDefaultSuffix("pst");
+    dialogue.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return {};
+    return dialogue.selectedFiles().constFirst();
+}
+}  // namespace
+
+TQuestions::Reponse TQuestions::confirme(QWidget* parent, const QString& texte) {
+    const auto r = QMessageBox::question(
+        parent, "Voltaro", texte, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (r == QMessageBox::Yes) return Reponse::Oui;
+    if (r == QMessageBox::No) return Reponse::Non;
+    return Reponse::Annuler;
+}
+
+void TQuestions::message(QWidget* parent, const QString& texte) {
+    QMessageBox::information(parent, "Voltaro", texte);
+}
+
+std::optional<QString> TQuestions::demandeTexte(QWidget* parent, const QString& titre, const QString& invite,
+                                                const QString& valeur) {
+    bool ok = false;
+    const QString texte = QInputDialog::getText(parent, titre, invite, QLineEdit::Normal, valeur, &ok);
+    if (!ok) return std::nullopt;
+    return texte;
+}
+
+QString TQuestions::fichierAOuvrir(QWidget* parent, const QString& dossier) {
+    return dialogueFichier(parent, dossier, QFileDialog::AcceptOpen);
+}
+
+QString TQuestions::fichierASauver(QWidget* parent, const QString& dossier) {
+    return dialogueFichier(parent, dossier, QFileDialog::AcceptSave);
+}
+
+int TQuestions::execModal(QDialog& dialogue) {
+    return dialogue.exec();
+}
+
+bool TQuestions::choisitImprimante(QWidget* parent, QPrinter& imprimante) {
+    QPrintDialog dialogue(&imprimante, parent);
+    return dialogue.exec() == QDialog::Accepted;
+}

@@ -1,0 +1,232 @@
+// The main window: four tool bars of element tools over the drawing surface, the status line and the
+// main menu. It owns the editing state (etat, objetCourant and the pending objects) and turns mouse,
+// keys and menu commands into edits of listeObjets.
+//
+// The code is split by concern: voltarou.cpp builds the window and its overlays and runs start-up and
+// closing; outils.cpp the tool buttons and their icons; edition.cpp the mouse and key state machine;
+// commandes.cpp the document commands; langues.cpp the menu texts and the languages. Every modal
+// question goes through TQuestions, which tests replace by scripted answers.
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/questions.h"
+#include "model/voltaroker.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QToolBar;
+class QToolButton;
+class TVoltaroMainForm;
+class TDipoleDlg;
+class TTripoleDlg;
+class TQuadripoleDlg;
+class TMasseDlg;
+class TTensionDlg;
+class TCarrefourDlg;
+class TAboutBox;
+class TAideDlg;
+
+// The drawing surface: paints the scene and hands every mouse event to the window's state machine.
+class TPaintBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPaintBox(TVoltaroMainForm& fenetre);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    TVoltaroMainForm& fenetre;
+};
+
+// The three shapes drawn over the surface without repainting it: the marker of the terminal under
+// the mouse, the rubber line of a voltage arrow and the rubber box of a frame. They let every mouse
+// event through to the surface beneath.
+class TForme : public QWidget {
+    Q_OBJECT
+public:
+    enum class Genre { cercle, ligne, rectangle };
+    TForme(Genre genre, QWidget* parent);
+    // Line and box: spans from the anchor to the mouse point, both in surface coordinates.
+    void etire(QPointF ancre, QPointF point);
+    QPointF ancre() const { return Fancre; }
+    QPointF pointe() const { return Fpointe; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Genre Fgenre;
+    QPointF Fancre;
+    QPointF Fpointe;
+};
+
+class TVoltaroMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    // questions: the modal interface; nullptr for the real dialogs.
+    explicit TVoltaroMainForm(std::unique_ptr<TQuestions> questions = nullptr, QWidget* parent = nullptr);
+    ~TVoltaroMainForm() override;
+
+    // Where the examples folder is looked for: beside the program, then the installed data folder.
+    static QString dossierExemplesParDefaut();
+
+    // Fields of the editing state.
+    QStringList MruList;
+    std::string NomFichier;
+    // Set by arming a tool and by every edit of the diagram (moves, rotations, deletions, shifts,
+    // options, pastes, undo), so that closing never drops an edit without asking.
+    bool fichierModifie = false;
+    Tetat etat = eNone;
+    TObjet* objetCourant = nullptr;
+    int borneCourante = 0;
+    // Pending objects belong to the window until they join listeObjets.
+    std::unique_ptr<TObjet> objetEnAttente;  // the element waiting to be placed (eAjoute)
+    std::unique_ptr<Tlien> lienCourant;
+    std::unique_ptr<TTension> tensionCourante;
+    std::unique_ptr<TFrame> frameCourant;
+    float oldX = 0, oldY = 0, Xinit = 0, Yinit = 0;
+    std::array<QAction*, 4> MRUitem{};
+    std::vector<std::string> ExemplesList;  // file name per example entry, empty when hidden
+    std::string dossierExemples;
+    QString dossierDialogues;  // where the file dialogs open: the documents folder, then the last used
+    QToolButton* BoutonCourant = nullptr;
+    std::unique_ptr<TObjet> ObjetCopie;
+
+    // Components.
+    TPaintBox* PaintBox = nullptr;
+    TForme* Circle = nullptr;
+    TForme* Line = nullptr;
+    TForme* Rectangle = nullptr;
+    QLabel* AideLabel = nullptr;
+    std::array<QToolBar*, 4> barres{};  // DipoleToolBar, LogicToolBar, TripoleToolBar, LienToolBar
+    QToolButton* ResistanceBtn = nullptr;
+    QToolButton* TensionBtn = nullptr;
+    QToolButton* LienBtn = nullptr;
+    QWidget* BidonBtn = nullptr;
+    QMenu *VoltaroMenu = nullptr, *FileMenu = nullptr, *EditionItem = nullptr, *LatexItem = nullptr,
+          *HelpMenu = nullptr, *ExemplesItem = nullptr, *LangItem = nullptr;
+    QAction *AboutMenu = nullptr, *ExitMenu = nullptr, *NewMenu = nullptr, *OpenMenu = nullptr,
+            *CloseMenu = nullptr, *SaveMenu = nullptr, *SaveAsMenu = nullptr, *PrintMenu = nullptr,
+            *MRUseparator = nullptr, *UndoItem = nullptr, *CopyItem = nullptr, *PasteItem = nullptr,
+            *PreambPstMenu = nullptr, *SchemaPstMenu = nullptr, *PreambTikzMenu = nullptr,
+            *SchemaTikzMenu = nullptr, *AideMenu = nullptr, *AidepdfItem = nullptr, *FrenchMenu = nullptr,
+            *EnglishMenu = nullptr;
+    std::array<QAction*, 11> exemplesItems{};
+
+    TQuestions& questions() { return *Fquestions; }
+    // The tool button with that object name.
+    QToolButton* bouton(const QString& nom) const;
+
+    // Tools (outils.cpp).
+    void ChoisitOutil(TgenreObjet genre, int modele);
+    void EnfonceBouton(QToolButton* b);
+    void LienItemClick();
+
+    // State machine (edition.cpp); X and Y are surface pixels.
+    void PaintBoxMouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers touches, float X, float Y);
+    void PaintBoxMouseMove(float X, float Y);
+    void PaintBoxMouseUp(Qt::MouseButton bouton, float X, float Y);
+    void PaintBoxDblClick(float X, float Y);
+    void FormKeyDown(int touche);
+    void ChercheObjetProche(float X, float Y);
+    void OuvreOptions();
+    void DecaleSchema(float dx, float dy);
+    void CreeCarrefour(float X, float Y);
+    void EnregistreAjout(TObjet* objet);
+    // Removes an element and every wire and voltage arrow attached to it, directly or through other
+    // wires and arrows, as one undo record.
+    void Supprime(TObjet* objet);
+    // Escape: ends any edit in progress and drops what it left pending.
+    void Echappe();
+
+    // Document commands (commandes.cpp).
+    void NewClick();
+    void OpenClick();
+    void CloseMenuClick();
+    void SaveItemClick();
+    bool SaveAsItemClick();
+    void Quitter1Click();
+    void N2Click(int tag);
+    void EditionItemClick();
+    void UndoItemClick();
+    void CopyItemClick();
+    void PasteItemClick();
+    void PreambuleClick();
+    void SchemaClick();
+    void PreambTikzMenuClick();
+    void SchemaTikzMenuClick();
+    void PrintMenuClick();
+    void Aide2Click();
+    void Apropos1Click();
+    void AidepdfItemClick();
+    void MenuItem14Click(int tag);
+    // Open and save; both show a failure in one message naming the file and answer whether they
+    // succeeded. A failed open keeps the diagram that was open; a failed save keeps the name, the
+    // modified flag and the previous file.
+    bool OuvreFichier(const std::string& chemin);
+    // The diagram named on the command line; a missing or unreadable one is reported and the diagram
+    // stays empty.
+    void ouvreAuDemarrage(const QString& chemin);
+    bool SauveFichier(const std::string& chemin);
+    void AfficheMRU();
+    void AjouteMRU(const QString& chemin);
+    void RetireMRU(const QString& chemin);
+    void ConstruitExemples();
+
+    // Languages (langues.cpp).
+    void TraduitMenus();
+    static std::string LangueSysteme();
+    void FrenchMenuClick();
+    void EnglishMenuClick();
+    void installeLangue(const std::string& code);
+
+    // Runs an edit or a command; a settings file that cannot be read (every new element reads its
+    // defaults there) is reported instead of ending the program.
+    void protege(const std::function<void()>& action);
+
+    // Applies the menu-enabling rules; the paint event runs it after every paint.
+    void actualiseMenus();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormClose();
+    void construitBarres();
+    void construitMenus();
+    QIcon iconeOutil(TgenreObjet genre, int modele) const;
+    // The answer of the save prompt when the document is modified: false to stop the command.
+    bool demandeSauvegarde(bool toujoursSousNom);
+    void videDocument();
+    void relacheBoutons();
+    // After an options dialog opened from the surface: no current element, state eNone.
+    void finitOptions();
+    void majCurseurEtAide();
+
+    std::unique_ptr<TQuestions> Fquestions;
+    TObjet* optionsParPression = nullptr;  // element whose options a right press has just shown
+    TDipoleDlg* dipoleDlg = nullptr;
+    TTripoleDlg* tripoleDlg = nullptr;
+    TQuadripoleDlg* quadripoleDlg = nullptr;
+    TMasseDlg* masseDlg = nullptr;
+    TTensionDlg* tensionDlg = nullptr;
+    TCarrefourDlg* carrefourDlg = nullptr;
+    TAboutBox* aboutBox = nullptr;
+    TAideDlg* aideDlg = nullptr;
+};

@@ -1,0 +1,418 @@
+// The editing state machine driven through the real drawing surface: placing, wiring, arrows,
+// frames, moving, rotating, deleting, shifting, Escape and F2.
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include "editeur_fixture.h"
+#include "model/undo.h"
+
+namespace {
+template <typename T>
+T* en(TObjet* o) {
+    return dynamic_cast<T*>(o);
+}
+}  // namespace
+
+TEST_F(EditeurTest, PlacesTwoElementsAndWiresThemIncludingAWireEndingOnEmptySpace) {
+    TObjet* r = pose("ResistanceBtn", 103, 98);
+    ASSERT_NE(en<TDipole>(r), nullptr);
+    EXPECT_EQ(en<TDipole>(r)->Modele, dR);
+    EXPECT_EQ(r->Point(), (TPointF{100, 100}));  // snapped to the 20-pixel grid
+    EXPECT_TRUE(fenetre->fichierModifie);
+    TObjet* c = pose("ToolButton2", 100, 200);
+    ASSERT_NE(en<TDipole>(c), nullptr);
+    EXPECT_EQ(en<TDipole>(c)->Modele, dC);
+    EXPECT_EQ(fenetre->etat, eNone);
+    EXPECT_EQ(pileSauvegarde.count(), 2);
+
+    touche(Qt::Key_F2);
+    ASSERT_EQ(fenetre->etat, eLienDebut);
+    bouge(r->getBorne(2).X + 3, r->getBorne(2).Y + 2);  // near the terminal: the marker shows it
+    EXPECT_TRUE(fenetre->Circle->isVisible());
+    EXPECT_EQ(fenetre->objetCourant, r);
+    EXPECT_EQ(fenetre->borneCourante, 2);
+    vise(r->getBorne(2));
+    ASSERT_EQ(fenetre->etat, eLienFin);
+    vise(c->getBorne(2));
+    ASSERT_EQ(listeObjets.Count(), 3);
+    auto* w = en<Tlien>(listeObjets[2]);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Debut, r);
+    EXPECT_EQ(w->BorneDebut, 2);
+    EXPECT_EQ(w->Fin, c);
+    EXPECT_EQ(w->BorneFin, 2);
+    EXPECT_EQ(fenetre->etat, eLienDebut);  // wire mode goes on with the next wire
+    EXPECT_EQ(pileSauvegarde.count(), 3);
+
+    // Ends on empty space: a junction snapped to 10 pixels, recorded before the wire.
+    vise(r->getBorne(1));
+    bouge(303, 297);
+    EXPECT_FALSE(fenetre->Circle->isVisible());
+    clique(303, 297);
+    ASSERT_EQ(listeObjets.Count(), 5);
+    auto* n = en<TCarrefour>(listeObjets[3]);
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->Point(), (TPointF{300, 300}));
+    auto* w2 = en<Tlien>(listeObjets[4]);
+    ASSERT_NE(w2, nullptr);
+    EXPECT_EQ(w2->Debut, r);
+    EXPECT_EQ(w2->Fin, n);
+    EXPECT_EQ(w2->BorneFin, 1);
+    EXPECT_EQ(pileSauvegarde.count(), 5);
+    EXPECT_EQ(fenetre->etat, eLienDebut);
+
+    // A press away from every terminal with no wire pending leaves wire mode.
+    bouge(600, 400);
+    clique(600, 400);
+    EXPECT_EQ(fenetre->etat, eNone);
+
+    fenetre->UndoItemClick();  // the wire first, then its junction
+    EXPECT_EQ(listeObjets.Count(), 4);
+    EXPECT_EQ(listeObjets[3], n);
+    fenetre->UndoItemClick();
+    EXPECT_EQ(listeObjets.Count(), 3);
+}
+
+TEST_F(EditeurTest, VoltageArrowBetweenTwoEmptyPlacesCreatesAJunctionAtEachEnd) {
+    outil("TensionBtn");
+    EXPECT_EQ(fenetre->etat, eTensionDebut);
+    EXPECT_FALSE(fenetre->TensionBtn->isChecked());  // this tool is never shown pressed
+    bouge(400, 100);
+    appuie(400, 100);
+    EXPECT_EQ(fenetre->etat, eTensionFin);
+    EXPECT_TRUE(fenetre->Line->isVisible());               // the rubber line while the button is held
+    EXPECT_EQ(fenetre->Line->ancre(), QPointF(400, 100));  // from the new junction, not the origin
+    bouge(450, 160, Qt::LeftButton);
+    EXPECT_EQ(fenetre->Line->pointe(), QPointF(450, 160));
+    relache(450, 160);
+    EXPECT_FALSE(fenetre->Line->isVisible());
+    bouge(400, 203);
+    clique(400, 203);
+    ASSERT_EQ(listeObjets.Count(), 3);
+    auto* debut = en<TCarrefour>(listeObjets[0]);
+    auto* fin = en<TCarrefour>(listeObjets[1]);
+    auto* fleche = en<TTension>(listeObjets[2]);
+    ASSERT_TRUE(debut && fin && fleche);
+    EXPECT_EQ(debut->Point(), (TPointF{400, 100}));
+    EXPECT_EQ(fin->Point(), (TPointF{400, 200}));
+    EXPECT_EQ(fleche->Debut, debut);
+    EXPECT_EQ(fleche->Fin, fin);
+    EXPECT_EQ(pileSauvegarde.count(), 3);
+    EXPECT_EQ(fenetre->etat, eNone);
+}
+
+TEST_F(EditeurTest, FrameIsDrawnBetweenTwoPresses) {
+    outil("CadreBtn");
+    EXPECT_EQ(fenetre->etat, eFrameDebut);
+    appuie(53, 47);
+    EXPECT_TRUE(fenetre->Rectangle->isVisible());
+    relache(53, 47);
+    EXPECT_EQ(fenetre->etat, eFrameFin);
+    clique(207, 151);
+    ASSERT_EQ(listeObjets.Count(), 1);
+    auto* cadre = en<TFrame>(listeObjets[0]);
+    ASSERT_NE(cadre, nullptr);
+    EXPECT_EQ(cadre->Debut, (TPointF{53, 47}));  // frame corners are not snapped when drawn
+    EXPECT_EQ(cadre->Fin, (TPointF{207, 151}));
+    EXPECT_EQ(pileSauvegarde.count(), 1);
+    EXPECT_EQ(fenetre->etat, eNone);
+}
+
+TEST_F(EditeurTest, ShortDragMovesWithoutRecordLongDragRecordsAMoveThatUndoRestores) {
+    TObjet* r = pose("ResistanceBtn", 200, 200);
+    const int records = pileSauvegarde.count();
+
+    appuie(200, 200);
+    EXPECT_EQ(fenetre->etat, eDeplace);
+    bouge(215, 205, Qt::LeftButton);
+    relache(215, 205);
+    EXPECT_EQ(fenetre->etat, eNone);
+    EXPECT_EQ(r->Point(), (TPointF{220, 200}));  // moved and snapped, within 20 pixels of the press
+    EXPECT_EQ(pileSauvegarde.count(), records);
+
+    appuie(220, 200);
+    bouge(300, 260, Qt::LeftButton);
+    EXPECT_EQ(r->Point(), (TPointF{300, 260}));  // follows the mouse during the drag
+    relache(301, 262);
+    EXPECT_EQ(r->Point(), (TPointF{300, 260}));
+    ASSERT_EQ(pileSauvegarde.count(), records + 1);
+
+    fenetre->UndoItemClick();
+    EXPECT_EQ(r->Point(), (TPointF{220, 200}));  // where the recorded drag began
+    EXPECT_EQ(listeObjets.Count(), 1);
+}
+
+TEST_F(EditeurTest, CtrlClickRotatesWithoutUndoRecordAndKeepsTheElementCurrent) {
+    TObjet* r = pose("ResistanceBtn", 200, 200);
+    const int records = pileSauvegarde.count();
+    const int angle = r->Fangle;
+    clique(200, 200, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(r->Fangle, (angle + 2) % 8);
+    EXPECT_EQ(r->Point(), (TPointF{200, 200}));
+    EXPECT_EQ(pileSauvegarde.count(), records);
+    EXPECT_EQ(fenetre->objetCourant, r);
+    EXPECT_EQ(fenetre->etat, eNone);
+}
+
+// R with a wire to C, a voltage arrow from R to C, and a second wire from the first wire to a junction.
+TEST_F(EditeurTest, DeleteRemovesTheElementWithEverythingAttachedAndUndoBringsThemBack) {
+    auto* r = ajoute(TDipole::Create(dR));
+    r->FPointF = {200, 200};
+    auto* c = ajoute(TDipole::Create(dC));
+    c->FPointF = {200, 320};
+    auto* n = ajoute(TCarrefour::Create());
+    n->FPointF = {400, 400};
+    Tlien* w1 = fil(r, 2, c, 2);
+    auto* t = ajoute(TTension::Create());
+    t->Debut = r;
+    t->BorneDebut = 1;
+    t->Fin = c;
+    t->BorneFin = 1;
+    Tlien* w2 = fil(w1, 1, n, 1);
+    peint();
+
+    clique(200, 200);
+    ASSERT_EQ(fenetre->objetCourant, r);
+    touche(Qt::Key_Delete);
+    ASSERT_EQ(listeObjets.Count(), 2);
+    EXPECT_EQ(listeObjets[0], c);
+    EXPECT_EQ(listeObjets[1], n);
+    EXPECT_EQ(fenetre->objetCourant, nullptr);
+    ASSERT_EQ(pileSauvegarde.count(), 1);
+
+    fenetre->UndoItemClick();
+    ASSERT_EQ(listeObjets.Count(), 6);
+    const std::vector<TObjet*> attendu{c, n, r, w1, t, w2};  // back at the end, in their former order
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(listeObjets[i], attendu[static_cast<std::size_t>(i)]) << i;
+}
+
+TEST_F(EditeurTest, DeleteReachesElementsBeyondTheFirst256) {
+    for (int i = 0; i < 300; ++i) {
+        auto* j = ajoute(TCarrefour::Create());
+        j->FPointF = {800, 40};
+    }
+    auto* r = ajoute(TDipole::Create(dR));
+    r->FPointF = {200, 200};
+    auto* c = ajoute(TDipole::Create(dC));
+    c->FPointF = {200, 320};
+    fil(r, 1, c, 1);
+    peint();
+    clique(200, 200);
+    ASSERT_EQ(fenetre->objetCourant, r);
+    touche(Qt::Key_Backspace);
+    ASSERT_EQ(listeObjets.Count(), 301);
+    for (TObjet* o : listeObjets) {
+        EXPECT_NE(o, r);
+        EXPECT_EQ(dynamic_cast<Tlien*>(o), nullptr);  // the wire to the deleted resistor went with it
+    }
+}
+
+TEST_F(EditeurTest, DeleteWhileAWireIsDrawnDeletesTheElementUnderTheMouse) {
+    TObjet* r = pose("ResistanceBtn", 200, 200);
+    TObjet* c = pose("ToolButton2", 200, 320);
+    touche(Qt::Key_F2);
+    vise(r->getBorne(2));
+    ASSERT_EQ(fenetre->etat, eLienFin);
+    bouge(c->getBorne(1).X, c->getBorne(1).Y);
+    ASSERT_EQ(fenetre->objetCourant, c);
+    touche(Qt::Key_Delete);
+    EXPECT_EQ(fenetre->etat, eNone);
+    EXPECT_EQ(fenetre->lienCourant, nullptr);
+    ASSERT_EQ(listeObjets.Count(), 1);
+    EXPECT_EQ(listeObjets[0], r);
+}
+
+TEST_F(EditeurTest, DraggingEmptySpaceShiftsTheWholeDiagramWithoutRecord) {
+    TObjet* r = pose("ResistanceBtn", 200, 200);
+    const int records = pileSauvegarde.count();
+    appuie(400, 300);
+    EXPECT_EQ(fenetre->etat, eDecale);
+    bouge(430, 300, Qt::LeftButton);
+    bouge(460, 340, Qt::LeftButton);
+    relache(460, 340);
+    EXPECT_EQ(fenetre->etat, eNone);
+    EXPECT_EQ(r->Point(), (TPointF{260, 240}));
+    EXPECT_EQ(pileSauvegarde.count(), records);
+
+    // Too near the left edge: refused.
+    appuie(400, 300);
+    bouge(100, 300, Qt::LeftButton);
+    relache(100, 300);
+    EXPECT_EQ(r->Point(), (TPointF{260, 240}));
+
+    // A frame moves with the rest, and its corners, not its unused position, bound the shift.
+    auto* cadre = ajoute(TFrame::Create());
+    cadre->Debut = {120, 100};
+    cadre->Fin = {300, 200};
+    appuie(600, 400);
+    bouge(560, 380, Qt::LeftButton);
+    relache(560, 380);
+    EXPECT_EQ(r->Point(), (TPointF{220, 220}));
+    EXPECT_EQ(cadre->Debut, (TPointF{80, 80}));
+    EXPECT_EQ(cadre->Fin, (TPointF{260, 180}));
+}
+
+TEST_F(EditeurTest, EscapeDropsThePendingElement) {
+    outil("ResistanceBtn");
+    ASSERT_EQ(fenetre->etat, eAjoute);
+    ASSERT_NE(fenetre->objetCourant, nullptr);
+    EXPECT_TRUE(fenetre->ResistanceBtn->isChecked());
+    touche(Qt::Key_Escape);
+    EXPECT_EQ(fenetre->etat, eNone);
+    EXPECT_EQ(fenetre->objetCourant, nullptr);
+    EXPECT_EQ(fenetre->objetEnAttente, nullptr);
+    EXPECT_FALSE(fenetre->CopyItem->isEnabled());
+    EXPECT_FALSE(fenetre->ResistanceBtn->isChecked());
+    EXPECT_EQ(listeObjets.Count(), 0);
+    EXPECT_TRUE(fenetre->fichierModifie);  // arming a tool counts as a change even if nothing is placed
+}
+
+TEST_F(EditeurTest, F2TwiceEntersAndLeavesWireModeAndThePreviousToolKeepsItsLook) {
+    outil("ToolButton2");
+    touche(Qt::Key_F2);
+    EXPECT_EQ(fenetre->etat, eLienDebut);
+    EXPECT_TRUE(fenetre->LienBtn->isChecked());
+    EXPECT_TRUE(fenetre->bouton("ToolButton2")->isChecked());
+    EXPECT_EQ(fenetre->objetEnAttente, nullptr);  // the capacitor waiting to be placed is dropped
+    touche(Qt::Key_F2);
+    EXPECT_EQ(fenetre->etat, eNone);
+    EXPECT_FALSE(fenetre->LienBtn->isChecked());
+    EXPECT_FALSE(fenetre->bouton("ToolButton2")->isChecked());
+    EXPECT_TRUE(fenetre->AideLabel->text().isEmpty());
+}
+
+TEST_F(EditeurTest, StatusHelpFollowsTheStateAndTheElementUnderTheMouse) {
+    outil("ResistanceBtn");
+    EXPECT_EQ(fenetre->AideLabel->text(), QString("Cliquer pour ajouter l'objet"));
+    clique(200, 200);
+    bouge(205, 200);
+    EXPECT_EQ(fenetre->AideLabel->text(),
+              QString("TDipole : clic droit pour modifier ; Suppr pour supprimer ; clic+Ctrl pour pivoter"));
+    bouge(600, 400);  // the hover text stays after the mouse has left the element
+    EXPECT_TRUE(fenetre->AideLabel->text().startsWith("TDipole"));
+    outil("TensionBtn");
+    EXPECT_EQ(fenetre->AideLabel->text(), QString("Cliquer sur un point rouge ou un espace vide (base)"));
+}
+
+TEST_F(EditeurTest, OptionsOnRightReleaseRecordAModificationOnlyWhenConfirmed) {
+    TObjet* r = pose("ResistanceBtn", 200, 200);
+    const int records = pileSauvegarde.count();
+    questions->resultatsModaux = {2};  // Abandon
+    clique(200, 200, Qt::RightButton);
+    ASSERT_EQ(questions->dialogues.size(), 1U);
+    EXPECT_STREQ(questions->dialogues[0]->metaObject()->className(), "TDipoleDlg");
+    EXPECT_EQ(pileSauvegarde.count(), records);
+    EXPECT_EQ(fenetre->objetCourant, nullptr);
+
+    questions->resultatsModaux = {1};  // OK
+    clique(200, 200, Qt::RightButton);
+    ASSERT_EQ(questions->dialogues.size(), 2U);
+    EXPECT_EQ(questions->dialogues[1], questions->dialogues[0]);  // the dialog is kept
+    EXPECT_EQ(pileSauvegarde.count(), records + 1);
+    EXPECT_EQ(r->Point(), (TPointF{200, 200}));
+
+    // A right click on the current element shows its options once.
+    clique(200, 200);
+    ASSERT_EQ(fenetre->objetCourant, r);
+    questions->resultatsModaux = {2};
+    clique(200, 200, Qt::RightButton);
+    EXPECT_EQ(questions->dialogues.size(), 3U);
+
+    // With A current, a right press anywhere opens A's options; the release over B opens B's.
+    TObjet* b = pose("MasseBtn", 400, 200);
+    clique(200, 200);
+    ASSERT_EQ(fenetre->objetCourant, r);
+    questions->resultatsModaux = {2, 2};
+    appuie(600, 400, Qt::RightButton);
+    ASSERT_EQ(questions->dialogues.size(), 4U);
+    EXPECT_STREQ(questions->dialogues[3]->metaObject()->className(), "TDipoleDlg");
+    relache(b->Point().X, b->Point().Y, Qt::RightButton);
+    ASSERT_EQ(questions->dialogues.size(), 5U);
+    EXPECT_STREQ(questions->dialogues[4]->metaObject()->className(), "TMasseDlg");
+}
+
+TEST_F(EditeurTest, TextToolAsksForTheTextAndACancelledQueryGivesAzerty) {
+    questions->textes = {QString("V_{in}")};
+    TObjet* t = pose("TexteBtn", 300, 100);
+    ASSERT_NE(en<TTexte>(t), nullptr);
+    EXPECT_EQ(t->Fnom, "V_{in}");
+    questions->textes = {std::nullopt};
+    TObjet* t2 = pose("TexteBtn", 300, 200);
+    ASSERT_NE(en<TTexte>(t2), nullptr);
+    EXPECT_EQ(t2->Fnom, "azerty");
+
+    // Changing a text records it; a cancelled change records nothing.
+    const int records = pileSauvegarde.count();
+    questions->textes = {QString("R_1")};
+    clique(300, 100, Qt::RightButton);
+    EXPECT_EQ(t->Fnom, "R_1");
+    EXPECT_EQ(pileSauvegarde.count(), records + 1);
+    questions->textes = {std::nullopt};
+    clique(300, 100, Qt::RightButton);
+    EXPECT_EQ(t->Fnom, "R_1");
+    EXPECT_EQ(pileSauvegarde.count(), records + 1);
+}
+
+TEST_F(EditeurTest, ArmingAToolDropsWhatThePreviousToolLeftPending) {
+    outil("CadreBtn");
+    clique(50, 50);
+    ASSERT_EQ(fenetre->etat, eFrameFin);
+    ASSERT_NE(fenetre->frameCourant, nullptr);
+    outil("ResistanceBtn");
+    EXPECT_EQ(fenetre->frameCourant, nullptr);
+    EXPECT_EQ(fenetre->etat, eAjoute);
+    TObjet* premier = fenetre->objetCourant;
+    outil("ToolButton3");
+    EXPECT_NE(fenetre->objetCourant, premier);
+    EXPECT_EQ(en<TDipole>(fenetre->objetCourant)->Modele, dL);
+    EXPECT_FALSE(fenetre->ResistanceBtn->isChecked());
+    EXPECT_TRUE(fenetre->bouton("ToolButton3")->isChecked());
+    clique(100, 100);
+    EXPECT_EQ(listeObjets.Count(), 1);
+}
+
+TEST_F(EditeurTest, MenusFollowTheStateAfterEachPaint) {
+    peint();
+    EXPECT_FALSE(fenetre->SaveMenu->isEnabled());
+    pose("ResistanceBtn", 100, 100);
+    EXPECT_FALSE(fenetre->SaveMenu->isEnabled());  // one element is not enough to save or print
+    EXPECT_TRUE(fenetre->UndoItem->isEnabled());
+    pose("ToolButton2", 100, 200);
+    EXPECT_TRUE(fenetre->SaveMenu->isEnabled());
+    EXPECT_TRUE(fenetre->PrintMenu->isEnabled());
+    touche(Qt::Key_F2);
+    EXPECT_FALSE(fenetre->UndoItem->isEnabled());
+    EXPECT_FALSE(fenetre->EditionItem->menuAction()->isEnabled());
+}
+
+TEST_F(EditeurTest, DoubleClickOpensTheOptionsOfTheElementOnce) {
+    TObjet* r = pose("ResistanceBtn", 200, 200);
+    questions->resultatsModaux = {1};
+    QTest::mouseDClick(surface(), Qt::LeftButton, {}, QPoint(200, 200));
+    peint();
+    ASSERT_EQ(questions->dialogues.size(), 1U);
+    EXPECT_EQ(fenetre->etat, eNone);
+    EXPECT_EQ(fenetre->objetCourant, nullptr);
+    EXPECT_EQ(r->Point(), (TPointF{200, 200}));
+}
+
+TEST_F(EditeurTest, StartsShownAtItsDesignSize) {
+    EXPECT_TRUE(fenetre->isVisible());
+    EXPECT_FALSE(fenetre->isMinimized());
+    EXPECT_EQ(fenetre->width(), 890);
+    // The client area below the menu: tool bars, drawing surface and status line.
+    EXPECT_EQ(fenetre->height() - fenetre->menuBar()->height(), 466);
+    EXPECT_GT(fenetre->PaintBox->height(), 300);
+    for (QToolBar* barre : fenetre->barres) {
+        for (QToolButton* b : barre->findChildren<QToolButton*>()) {
+            if (b->objectName() == "qt_toolbar_ext_button") {  // shown only when buttons do not fit
+                EXPECT_FALSE(b->isVisible()) << barre->objectName().toStdString();
+                continue;
+            }
+            EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+            EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+        }
+    }
+}

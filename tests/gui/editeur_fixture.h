@@ -1,0 +1,149 @@
+// The main window under test: a real TVoltaroMainForm shown offscreen, its modal questions answered
+// from scripts, mouse and keys sent to its drawing surface with QTest.
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QTest>
+#include <QToolButton>
+#include <deque>
+#include <memory>
+
+#include "editor/voltarou.h"
+#include "fixture.h"
+
+// Each question takes the next scripted answer; an unscripted question fails the test and answers
+// as a user who cancels.
+class TQuestionsScriptees : public TQuestions {
+public:
+    std::deque<Reponse> confirmations;
+    std::deque<std::optional<QString>> textes;
+    std::deque<QString> ouvertures;
+    std::deque<QString> sauvegardes;
+    std::deque<int> resultatsModaux;
+    QStringList messages;         // every message shown
+    QStringList questionsPosees;  // every prompt shown
+    std::vector<QDialog*> dialogues;
+    int impressions = 0;
+
+    Reponse confirme(QWidget*, const QString& texte) override {
+        questionsPosees << texte;
+        if (confirmations.empty()) {
+            ADD_FAILURE() << "unexpected prompt: " << texte.toStdString();
+            return Reponse::Annuler;
+        }
+        const Reponse r = confirmations.front();
+        confirmations.pop_front();
+        return r;
+    }
+    void message(QWidget*, const QString& texte) override { messages << texte; }
+    std::optional<QString> demandeTexte(QWidget*, const QString&, const QString&, const QString&) override {
+        if (textes.empty()) {
+            ADD_FAILURE() << "unexpected text query";
+            return std::nullopt;
+        }
+        auto t = textes.front();
+        textes.pop_front();
+        return t;
+    }
+    QString fichierAOuvrir(QWidget*, const QString&) override { return suivant(ouvertures, "open"); }
+    QString fichierASauver(QWidget*, const QString&) override { return suivant(sauvegardes, "save"); }
+    int execModal(QDialog& d) override {
+        dialogues.push_back(&d);
+        if (resultatsModaux.empty()) {
+            ADD_FAILURE() << "unexpected dialog " << d.metaObject()->className();
+            return 2;
+        }
+        const int r = resultatsModaux.front();
+        resultatsModaux.pop_front();
+        return r;
+    }
+    // Choosing a printer answers a PDF file when one is scripted, else cancels.
+    bool choisitImprimante(QWidget*, QPrinter& imprimante) override {
+        ++impressions;
+        if (pdf.isEmpty()) return false;
+        imprimante.setOutputFormat(QPrinter::PdfFormat);
+        imprimante.setOutputFileName(pdf);
+        return true;
+    }
+    QString pdf;
+
+private:
+    static QString suivant(std::deque<QString>& file, const char* quoi) {
+        if (file.empty()) {
+            ADD_FAILURE() << "unexpected " << quoi << " dialog";
+            return {};
+        }
+        QString s = file.front();
+        file.pop_front();
+        return s;
+    }
+};
+
+class EditeurTest : public DocumentTest {
+protected:
+    void SetUp() override {
+        DocumentTest::SetUp();
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        auto q = std::make_unique<TQuestionsScriptees>();
+        questions = q.get();
+        fenetre = std::make_unique<TVoltaroMainForm>(std::move(q));
+        fenetre->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
+        peint();
+    }
+    void TearDown() override {
+        if (fenetre) {
+            fenetre->fichierModifie = false;  // no prompt when the test's window goes
+            fenetre.reset();
+        }
+        QLocale::setDefault(QLocale::c());
+        DocumentTest::TearDown();
+    }
+
+    QWidget* surface() const { return fenetre->PaintBox; }
+    // A paint runs node discovery and the menu enabling, as after every edit on screen.
+    void peint() { fenetre->PaintBox->repaint(); }
+    void appuie(float x, float y, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {}) {
+        QTest::mousePress(surface(), b, m, QPoint(qRound(x), qRound(y)));
+    }
+    void relache(float x, float y, Qt::MouseButton b = Qt::LeftButton) {
+        QTest::mouseRelease(surface(), b, {}, QPoint(qRound(x), qRound(y)));
+        peint();
+    }
+    void clique(float x, float y, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {}) {
+        appuie(x, y, b, m);
+        relache(x, y, b);
+    }
+    void bouge(float x, float y, Qt::MouseButtons tenus = Qt::NoButton) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(x, y), surface()->mapToGlobal(QPointF(x, y)), Qt::NoButton,
+                      tenus, Qt::NoModifier);
+        QApplication::sendEvent(surface(), &e);
+    }
+    // Moves onto the point, then clicks there: how a user aims at a terminal.
+    void vise(TPointF p) {
+        bouge(p.X, p.Y);
+        clique(p.X, p.Y);
+    }
+    void touche(Qt::Key k) {
+        QTest::keyClick(surface(), k);
+        peint();
+    }
+    void outil(const char* nom) {
+        QToolButton* b = fenetre->bouton(nom);
+        ASSERT_NE(b, nullptr) << nom;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    // Arms a tool and drops its element at (x, y).
+    TObjet* pose(const char* nomOutil, float x, float y) {
+        outil(nomOutil);
+        clique(x, y);
+        return listeObjets.Count() > 0 ? listeObjets[listeObjets.Count() - 1] : nullptr;
+    }
+
+    TQuestionsScriptees* questions = nullptr;
+    std::unique_ptr<TVoltaroMainForm> fenetre;
+};

@@ -1,0 +1,182 @@
+// The scene through QPainter: the canvas operations mean what the symbols expect (clockwise arcs,
+// rectangles from any two corners, text in the fill colour), every test diagram renders with its
+// symbols on the page, the current element shows red, and printing scales the surface image.
+#include "editor/rendu.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <vector>
+
+#include "display/scene.h"
+#include "editor/impression.h"
+#include "editor/qtcanvas.h"
+#include "fixture.h"
+#include "persistence/diagramme.h"
+
+namespace {
+
+using RenduTest = DocumentTest;
+
+bool sombre(QRgb p) {
+    return qGray(p) < 100;
+}
+bool rouge(QRgb p) {
+    return qRed(p) > 180 && qGreen(p) < 90 && qBlue(p) < 90;
+}
+
+// Pixels of the image inside the rectangle that satisfy the test.
+int compte(const QImage& image, QRect zone, bool (*test)(QRgb)) {
+    int n = 0;
+    zone = zone.intersected(image.rect());
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+        for (int x = zone.left(); x <= zone.right(); ++x)
+            if (test(image.pixel(x, y))) ++n;
+    return n;
+}
+
+// A white image and a canvas on it with a black, solid, one-pixel pen.
+struct Essai {
+    QImage image{100, 100, QImage::Format_ARGB32};
+    QPainter painter;
+    std::unique_ptr<QtCanvas> canvas;
+    Essai() {
+        image.fill(Qt::white);
+        painter.begin(&image);
+        canvas = std::make_unique<QtCanvas>(painter, image.size());
+        canvas->etat.couleurTrait = couleurNoire;
+        canvas->etat.couleurRemplissage = couleurNoire;
+        canvas->etat.trait = TGenreTrait::plein;
+        canvas->etat.epaisseur = 2;
+    }
+    const QImage& fini() {
+        painter.end();
+        return image;
+    }
+};
+
+// A positive sweep turns clockwise on screen: from +x it goes down, not up.
+TEST(QtCanvasTest, ArcDansLeSensDesAiguilles) {
+    Essai e;
+    e.canvas->DrawArc({50, 50}, {30, 30}, 0, 90, 1);
+    const QImage& i = e.fini();
+    EXPECT_GT(compte(i, QRect(45, 77, 10, 6), sombre), 0);  // bottom of the circle
+    EXPECT_EQ(compte(i, QRect(45, 17, 10, 6), sombre), 0);  // top
+    EXPECT_EQ(compte(i, QRect(17, 45, 6, 10), sombre), 0);  // left
+}
+
+// Arcs with different radii across and along: the inductor's tall bumps.
+TEST(QtCanvasTest, ArcElliptique) {
+    Essai e;
+    e.canvas->DrawArc({50, 50}, {5, 20}, 0, -180, 1);
+    const QImage& i = e.fini();
+    EXPECT_GT(compte(i, QRect(47, 28, 6, 4), sombre), 0);    // 20 pixels above the centre
+    EXPECT_EQ(compte(i, QRect(40, 65, 20, 10), sombre), 0);  // nothing below
+}
+
+TEST(QtCanvasTest, RectangleDeDeuxCoinsDansNImporteQuelOrdre) {
+    Essai e;
+    e.canvas->DrawRect({80, 80, 20, 20}, 1);
+    const QImage& i = e.fini();
+    EXPECT_GT(compte(i, QRect(19, 48, 3, 4), sombre), 0);
+    EXPECT_GT(compte(i, QRect(79, 48, 3, 4), sombre), 0);
+    EXPECT_EQ(compte(i, QRect(30, 30, 40, 40), sombre), 0);  // an outline only
+}
+
+// Text is filled with the fill brush: in its colour when solid, invisible when the fill is none.
+TEST(QtCanvasTest, TexteDansLaCouleurDeRemplissage) {
+    Essai e;
+    e.canvas->etat.couleurRemplissage = couleurRouge;
+    e.canvas->etat.remplissage = TGenreRemplissage::plein;
+    e.canvas->etat.taillePolice = 16;
+    const float w = e.canvas->TextWidth("Mcc");
+    const float h = e.canvas->TextHeight("Mcc");
+    EXPECT_GT(w, 10);
+    EXPECT_GT(h, 10);
+    e.canvas->FillText({50 - w / 2, 30 - h / 2, 50 + w / 2, 30 + h / 2}, "Mcc", 1);
+    e.canvas->etat.remplissage = TGenreRemplissage::aucun;
+    e.canvas->FillText({50 - w / 2, 70 - h / 2, 50 + w / 2, 70 + h / 2}, "Mcc", 1);
+    const QImage& i = e.fini();
+    EXPECT_GT(compte(i, QRect(30, 20, 40, 20), rouge), 5);
+    EXPECT_EQ(compte(i, QRect(0, 55, 100, 30), [](QRgb p) { return qGray(p) < 250; }), 0);
+}
+
+TEST(QtCanvasTest, TraitEtRemplissageAbsentsNeDessinentRien) {
+    Essai e;
+    e.canvas->etat.trait = TGenreTrait::aucun;
+    e.canvas->DrawLine({0, 50}, {100, 50}, 1);
+    e.canvas->etat.remplissage = TGenreRemplissage::aucun;
+    e.canvas->FillEllipse({20, 20, 80, 80}, 1);
+    EXPECT_EQ(compte(e.fini(), QRect(0, 0, 100, 100), sombre), 0);
+}
+
+// Every test diagram renders: symbols show as dark strokes on the white page.
+TEST_F(RenduTest, ChaqueSchemaDeTestSeDessineSurLaPage) {
+    std::vector<std::filesystem::path> fichiers;
+    for (const auto& f : std::filesystem::directory_iterator(VOLTARO_TEST_DATA))
+        if (f.path().extension() == ".pst") fichiers.push_back(f.path());
+    ASSERT_FALSE(fichiers.empty());
+    const char* sortie = std::getenv("VOLTARO_RENDUS");  // set it to keep the images for a look
+    for (const auto& f : fichiers) {
+        SCOPED_TRACE(f.filename().string());
+        for (bool tikz : {false, true}) {
+            modeTikz = tikz;
+            OuvreFichier(f.string());
+            ASSERT_GT(listeObjets.Count(), 0);
+            const QImage image = rendSchema(QSize(1000, 1300), nullptr);
+            ASSERT_EQ(image.size(), QSize(1000, 1300));
+            // The page and the grey surface beyond it.
+            EXPECT_EQ(compte(image, QRect(990, 1290, 5, 5), [](QRgb p) { return p == 0xFFD3D3D3; }), 25);
+            EXPECT_GT(compte(image, QRect(0, 0, 840, 1160), sombre), 100);
+            if (sortie != nullptr)
+                image.save(QString::fromStdString(std::string(sortie) + "/" + f.stem().string() +
+                                                  (tikz ? "_tikz" : "_pst") + ".png"));
+        }
+    }
+}
+
+TEST_F(RenduTest, ElementCourantEnRouge) {
+    OuvreFichier(VOLTARO_TEST_DATA "/dipoles.pst");
+    ASSERT_GT(listeObjets.Count(), 0);
+    EXPECT_EQ(compte(rendSchema(QSize(900, 1200), nullptr), QRect(0, 0, 900, 1200), rouge), 0);
+    EXPECT_GT(compte(rendSchema(QSize(900, 1200), listeObjets[0]), QRect(0, 0, 900, 1200), rouge), 20);
+}
+
+// The image's canvas dies with the call: the shared canvas goes back to what it was.
+TEST_F(RenduTest, CanvasCourantRendu) {
+    TCanvasMuet muet(10, 10);
+    canvasCourant = &muet;
+    rendSchema(QSize(200, 200), nullptr);
+    EXPECT_EQ(canvasCourant, &muet);
+    canvasCourant = nullptr;
+    EXPECT_TRUE(rendSchema(QSize(0, 200), nullptr).isNull());
+}
+
+TEST(ImpressionTest, CoefficientDeLaLargeurDePage) {
+    EXPECT_NEAR(coefficientImpression(4960), 5.905f, 1e-3);  // A4 at 600 dpi
+    EXPECT_FLOAT_EQ(coefficientImpression(840), 1.0f);       // a page as wide as the screen's
+}
+
+// Printing to a PDF file: the surface image drawn from the page's top-left corner, scaled up.
+TEST_F(RenduTest, ImprimeDansUnFichierPdf) {
+    OuvreFichier(VOLTARO_TEST_DATA "/dipoles.pst");
+    QTemporaryDir dossierPdf;
+    ASSERT_TRUE(dossierPdf.isValid());
+    const QString chemin = dossierPdf.filePath("schema.pdf");
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setOutputFileName(chemin);
+    EXPECT_GT(coefficientImpression(imprimante.width()), 1);
+    imprimeSchema(imprimante, QSize(900, 1200), nullptr);
+    QFile pdf(chemin);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+    EXPECT_GT(pdf.size(), 10000);
+}
+
+}  // namespace
