@@ -9,17 +9,11 @@
 #include <filesystem>
 #include <string>
 
+#include "construction.h"
 #include "model/voltaroker.h"
 #include "persistence/diagramme.h"
 
 namespace {
-
-template <typename T>
-T* ajoute(std::unique_ptr<T> o) {
-    T* brut = o.release();
-    listeObjets.Add(brut);
-    return brut;
-}
 
 TDipole* dipole(gDipole m, const char* nom, float x, float y, int angle = 0) {
     TDipole* d = ajoute(TDipole::Create(m));
@@ -52,24 +46,9 @@ TMonopole* masse(float x, float y) {
     return m;
 }
 
-void fil(TObjet* a, int ba, TObjet* b, int bb) {
-    Tlien* f = ajoute(Tlien::Create());
-    f->Debut = a;
-    f->BorneDebut = ba;
-    f->Fin = b;
-    f->BorneFin = bb;
+void texte(const char* s, float x, float y) {
+    ajoute(TTexte::Create(s))->FPointF = {x, y};
 }
-
-void tension(TObjet* a, int ba, TObjet* b, int bb, const char* nom) {
-    TTension* t = ajoute(TTension::Create());
-    t->Debut = a;
-    t->BorneDebut = ba;
-    t->Fin = b;
-    t->BorneFin = bb;
-    t->Fnom = nom;
-}
-
-void texte(const char* s, float x, float y) { ajoute(TTexte::Create(s))->FPointF = {x, y}; }
 
 void cadre(float x1, float y1, float x2, float y2) {
     TFrame* f = ajoute(TFrame::Create());
@@ -307,6 +286,8 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path dossier = argv[1];
     demarreModele();
+    // New elements take the remembered defaults of whoever runs this; the files must not.
+    fichierIni.clear();
     std::string index;
     int numero = 0;
     try {
@@ -315,7 +296,8 @@ int main(int argc, char** argv) {
             compteurGenre.fill(0);
             e.dessine();
             SauveFichier((dossier / e.fichier).string());
-            index += "[" + std::to_string(numero++) + "]\r\nNom=" + e.fichier + "\r\nTexte=" + e.texte + "\r\n\r\n";
+            index += "[" + std::to_string(numero++) + "]\r\nNom=" + e.fichier + "\r\nTexte=" + e.texte +
+                     "\r\n\r\n";
         }
     } catch (const std::exception& ex) {
         std::fprintf(stderr, "genere_exemples: %s\n", ex.what());
@@ -323,7 +305,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::FILE* f = std::fopen((dossier / "Exemples.ini").string().c_str(), "wb");
-    if (f == nullptr || std::fwrite(index.data(), 1, index.size(), f) != index.size() || std::fclose(f) != 0) {
+    if (f == nullptr || std::fwrite(index.data(), 1, index.size(), f) != index.size() ||
+        std::fclose(f) != 0) {
         std::fprintf(stderr, "genere_exemples: cannot write Exemples.ini\n");
         arreteModele();
         return 1;

@@ -52,9 +52,7 @@ TAboutBox::TAboutBox(QWidget* parent) : TDialogue(parent) {
     QFont police = VersionBtn->font();
     police.setPointSize(13);
     VersionBtn->setFont(police);
-    OKButton = new QPushButton("OK", this);
-    OKButton->setObjectName("OKButton");
-    OKButton->setDefault(true);
+    OKButton = boutonOK("OKButton");
 
     auto* boutons = new QHBoxLayout;
     boutons->addWidget(VersionBtn);

@@ -8,9 +8,7 @@ TAideDlg::TAideDlg(QWidget* parent) : TDialogue(parent) {
     Memo1->setObjectName("Memo1");
     Memo1->setFixedHeight(369);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Button1 = new QPushButton("OK", this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
+    Button1 = boutonOK("Button1");
 
     auto* bouton = new QHBoxLayout;
     bouton->addStretch();

@@ -53,12 +53,8 @@ TCarrefourDlg::TCarrefourDlg(QWidget* parent) : TDialogue(parent) {
     PositionRG->setObjectName("PositionRG");
     ConnectCB = new QCheckBox(QString::fromUtf8("Borne connectée"), this);
     ConnectCB->setObjectName("ConnectCB");
-    OKBtn = new QPushButton("OK", this);
-    OKBtn->setObjectName("OKBtn");
-    OKBtn->setDefault(true);
-    Button3 = new QPushButton("Abandon", this);
-    Button3->setObjectName("Button3");
-    Button3->setAutoDefault(false);
+    OKBtn = boutonOK("OKBtn");
+    Button3 = boutonAbandon("Button3");
 
     auto* fond = new QVBoxLayout(this);
     fond->addWidget(NomGB);

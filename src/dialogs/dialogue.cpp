@@ -42,3 +42,17 @@ void TDialogue::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) ouvre();
     QDialog::showEvent(event);
 }
+
+QPushButton* TDialogue::boutonOK(const char* nom) {
+    auto* b = new QPushButton("OK", this);
+    b->setObjectName(nom);
+    b->setDefault(true);
+    return b;
+}
+
+QPushButton* TDialogue::boutonAbandon(const char* nom) {
+    auto* b = new QPushButton("Abandon", this);
+    b->setObjectName(nom);
+    b->setAutoDefault(false);
+    return b;
+}

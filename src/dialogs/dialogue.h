@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPushButton>
 #include <string>
 
 #include "model/textes_dialogues.h"
@@ -39,4 +40,9 @@ protected:
     void ecritDefauts(TObjet& element);
 
     void showEvent(QShowEvent* event) override;
+
+    // The buttons every box ends with: "OK", the default one, and "Abandon", which Enter never
+    // presses. nom is the control's name, which tests and the translation address.
+    QPushButton* boutonOK(const char* nom);
+    QPushButton* boutonAbandon(const char* nom);
 };

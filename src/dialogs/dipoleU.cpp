@@ -88,12 +88,8 @@ TDipoleDlg::TDipoleDlg(QWidget* parent) : TDialogue(parent) {
 
     defautCB = new QCheckBox("valeur actuelle par défaut", this);
     defautCB->setObjectName("defautCB");
-    OKbtn = new QPushButton("OK", this);
-    OKbtn->setObjectName("OKbtn");
-    OKbtn->setDefault(true);
-    escBtn = new QPushButton("Abandon", this);
-    escBtn->setObjectName("escBtn");
-    escBtn->setAutoDefault(false);
+    OKbtn = boutonOK("OKbtn");
+    escBtn = boutonAbandon("escBtn");
 
     auto* champs = new QGridLayout;
     int ligne = 0;

@@ -17,12 +17,8 @@ TMasseDlg::TMasseDlg(QWidget* parent) : TDialogue(parent) {
     ConnectCB->setObjectName("ConnectCB");
     DefautCB = new QCheckBox(QString::fromUtf8("valeur actuelle par défaut"), this);
     DefautCB->setObjectName("DefautCB");
-    Button1 = new QPushButton("OK", this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
-    Button2 = new QPushButton("Abandon", this);
-    Button2->setObjectName("Button2");
-    Button2->setAutoDefault(false);
+    Button1 = boutonOK("Button1");
+    Button2 = boutonAbandon("Button2");
 
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();

@@ -29,12 +29,8 @@ TQuadripoleDlg::TQuadripoleDlg(QWidget* parent) : TDialogue(parent) {
 
     defautCB = new QCheckBox(QString::fromUtf8("valeur actuelle par défaut"), this);
     defautCB->setObjectName("defautCB");
-    OKBtn = new QPushButton("OK", this);
-    OKBtn->setObjectName("OKBtn");
-    OKBtn->setDefault(true);
-    escBtn = new QPushButton("Abandon", this);
-    escBtn->setObjectName("escBtn");
-    escBtn->setAutoDefault(false);
+    OKBtn = boutonOK("OKBtn");
+    escBtn = boutonAbandon("escBtn");
 
     auto* nom = new QHBoxLayout;
     nom->addWidget(NomEdit_LBL);

@@ -22,12 +22,8 @@ TTensionDlg::TTensionDlg(QWidget* parent) : TDialogue(parent) {
     StraightCB->setObjectName("StraightCB");
     DefautCB = new QCheckBox(QString::fromUtf8("valeur actuelle par défaut"), this);
     DefautCB->setObjectName("DefautCB");
-    OKBtn = new QPushButton("OK", this);
-    OKBtn->setObjectName("OKBtn");
-    OKBtn->setDefault(true);
-    escBtn = new QPushButton("Abandon", this);
-    escBtn->setObjectName("escBtn");
-    escBtn->setAutoDefault(false);
+    OKBtn = boutonOK("OKBtn");
+    escBtn = boutonAbandon("escBtn");
 
     auto* nom = new QHBoxLayout;
     nom->addWidget(NomEdit_LBL);

@@ -78,12 +78,8 @@ TTripoleDlg::TTripoleDlg(QWidget* parent) : TDialogue(parent) {
     moteur->addWidget(tIKZBtn);
 
     defautCB = caseACocher("valeur actuelle par défaut", "defautCB", this);
-    OKbtn = new QPushButton("OK", this);
-    OKbtn->setObjectName("OKbtn");
-    OKbtn->setDefault(true);
-    escBtn = new QPushButton("Abandon", this);
-    escBtn->setObjectName("escBtn");
-    escBtn->setAutoDefault(false);
+    OKbtn = boutonOK("OKbtn");
+    escBtn = boutonAbandon("escBtn");
 
     auto* listes = new QHBoxLayout;
     listes->addWidget(modeleLB);

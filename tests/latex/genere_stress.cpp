@@ -8,6 +8,7 @@
 #include <exception>
 #include <string>
 
+#include "construction.h"
 #include "model/voltaroker.h"
 #include "persistence/diagramme.h"
 
@@ -21,21 +22,6 @@ constexpr int nombreNoms = sizeof(noms) / sizeof(noms[0]);
 int suivant = 0;  // the next name, in turn: the file must be the same at every run
 std::string nom() {
     return noms[suivant++ % nombreNoms];
-}
-
-template <typename T>
-T* ajoute(std::unique_ptr<T> o) {
-    T* brut = o.release();
-    listeObjets.Add(brut);
-    return brut;
-}
-
-void relie(TObjet* a, int ba, TObjet* b, int bb) {
-    Tlien* f = ajoute(Tlien::Create());
-    f->Debut = a;
-    f->BorneDebut = ba;
-    f->Fin = b;
-    f->BorneFin = bb;
 }
 
 TCarrefour* jonction(float x, float y) {
@@ -56,20 +42,15 @@ void cellule(TObjet* o, int bornes, float x, float y) {
     for (int b = 1; b <= bornes; ++b) {
         const TPointF p = o->getBorne(b);
         TCarrefour* j = jonction(p.X + (b % 2 ? -20 : 20), p.Y + 40);
-        relie(o, b, j, 1);
+        fil(o, b, j, 1);
         if (b == 1) premiere = j;
         if (b == 2) seconde = j;
     }
     TMonopole* masse = ajoute(TMonopole::Create());
     masse->SetPosition(premiere->Point().X, premiere->Point().Y + 40);
     masse->ModeleM = static_cast<gMasse>(suivant % nombreMasses);
-    relie(premiere, 1, masse, 1);
-    TTension* fleche = ajoute(TTension::Create());
-    fleche->Debut = premiere;
-    fleche->BorneDebut = 1;
-    fleche->Fin = seconde;
-    fleche->BorneFin = 1;
-    fleche->Fnom = nom();
+    fil(premiere, 1, masse, 1);
+    tension(premiere, 1, seconde, 1, nom());
 }
 
 }  // namespace
@@ -80,6 +61,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     demarreModele();
+    // New elements take the remembered defaults of whoever runs this; the files must not.
+    fichierIni.clear();
     int rang = 0;
     const auto place = [&rang](TObjet* o, int bornes) {
         cellule(o, bornes, 80 + 200 * static_cast<float>(rang % 10),
