@@ -46,8 +46,8 @@ int indexNoeud(TPointF point, const std::string& nom) {
 
 std::string nomImprimable(const std::string& s) {
     // PSTricks reads a node name as far as one of these characters (or as a coordinate after a
-    // comma), so they would split the name or break the PostScript that carries it.
-    constexpr std::string_view coupeNom = "{}()[]<>,~\\#%/";
+    // comma or a bar), so they would split the name or break the PostScript that carries it.
+    constexpr std::string_view coupeNom = "{}()[]<>,~\\#%/|";
     std::string r;
     for (char c : s) {
         const auto code = static_cast<unsigned char>(c);

@@ -110,7 +110,8 @@ TEST_F(NoeudTest, NomImprimableGardeCeQuiPeutNommerUnNoeud) {
     // Characters that end a PSTricks node name or read as a coordinate go too.
     EXPECT_EQ(nomImprimable("R_{12}"), "R_12");
     EXPECT_EQ(nomImprimable("\\alpha(1),[2]<3>~#%/"), "alpha123");
-    EXPECT_EQ(nomImprimable("a.b-c+d'e:f;g=h*i@j\"k?l|m`n&o$p^q_r"), "a.b-c+d'e:f;g=h*i@j\"k?l|m`n&o$p^q_r");
+    EXPECT_EQ(nomImprimable("R|1"), "R1");  // (x|y) is a PSTricks coordinate
+    EXPECT_EQ(nomImprimable("a.b-c+d'e:f;g=h*i@j\"k?l`n&o$p^q_r"), "a.b-c+d'e:f;g=h*i@j\"k?l`n&o$p^q_r");
 }
 
 TEST_F(NoeudTest, LesJonctionsTextesEtMassesNommentLeurNoeud) {

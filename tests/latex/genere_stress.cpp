@@ -15,7 +15,8 @@
 namespace {
 
 const char* const noms[] = {
-    "R_1", "V_s", "V_{cc}", "K_1", "U_1", "R\xc3\xa9sistance", "R \xc3\xa9", "$V_s$", "", "I=2", "x^2", "C12",
+    "R_1", "V_s", "V_{cc}", "K_1", "U_1", "R\xc3\xa9sistance", "R \xc3\xa9", "$V_s$",
+    "",    "I=2", "x^2",    "C12", "R|2",
 };
 constexpr int nombreNoms = sizeof(noms) / sizeof(noms[0]);
 
