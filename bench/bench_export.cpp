@@ -1,9 +1,11 @@
-// Cost of node discovery and of both diagram exports on large diagrams: a ladder of resistors
-// joined by wires, with a junction and a ground at every rung.
+// Cost of node discovery, of a whole scene paint and of both diagram exports on large diagrams: a
+// ladder of resistors joined by wires, with a junction and a ground at every rung. The editor repaints
+// the whole scene, discovery included, at every move of a dragged element.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
+#include "display/scene.h"
 #include "latex/latex.h"
 #include "model/voltaroker.h"
 
@@ -64,6 +66,18 @@ void BM_Decouverte(benchmark::State& state) {
     listeNoeuds.Clear();
 }
 
+void BM_Peinture(benchmark::State& state) {
+    preparation();
+    construitEchelle(static_cast<int>(state.range(0)));
+    // A surface the size of a large screen: the grid's cost is part of every paint.
+    TCanvasMuet canvas(1920, 1080);
+    for (auto _ : state) DessineSchema(canvas, nullptr);
+    state.SetComplexityN(state.range(0));
+    canvasCourant = nullptr;
+    reinitialiseDocument();
+    listeNoeuds.Clear();
+}
+
 void BM_SchemaPST(benchmark::State& state) {
     preparation();
     construitEchelle(static_cast<int>(state.range(0)));
@@ -85,5 +99,6 @@ void BM_SchemaTikz(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Decouverte)->RangeMultiplier(4)->Range(16, 1024)->Complexity();
+BENCHMARK(BM_Peinture)->RangeMultiplier(4)->Range(16, 1024)->Complexity();
 BENCHMARK(BM_SchemaPST)->RangeMultiplier(4)->Range(16, 1024)->Complexity();
 BENCHMARK(BM_SchemaTikz)->RangeMultiplier(4)->Range(16, 1024)->Complexity();
