@@ -191,6 +191,21 @@ every_diagram)
     done
     [ "$n" -gt 0 ] || echec "no diagram found in $donnees"
     ;;
+png)
+    # The image of a diagram as the editor shows it: a PNG as wide as the page at least, written
+    # without a display; combined with a LaTeX-only option it is a usage error.
+    unset DISPLAY WAYLAND_DISPLAY
+    lance --png dessin.png "$donnees/dipoles.pst"
+    [ "$rc" -eq 0 ] || echec "exit status $rc, expected 0"
+    [ ! -s out ] || echec "stdout is not empty"
+    [ "$(head -c 8 dessin.png | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || echec "not a PNG file"
+    largeur=$(od -An -tu1 -j16 -N4 dessin.png | awk '{print $1*16777216 + $2*65536 + $3*256 + $4}')
+    [ "$largeur" -ge 840 ] || echec "image $largeur pixels wide, narrower than the page"
+    lance --png dessin2.png --standalone "$donnees/dipoles.pst"
+    attend_erreur 2
+    lance --png /nonexistent-folder/dessin.png "$donnees/dipoles.pst"
+    [ "$rc" -eq 1 ] || echec "unwritable image: exit status $rc, expected 1"
+    ;;
 *)
     echo "unknown case: $cas" >&2
     exit 2
