@@ -155,6 +155,8 @@ void TDipoleDlg::ouvre() {
         for (int i = 0; i < nombreDipoles; ++i) {
             GenreLB->item(i)->setText(QString::fromStdString(LibelleDipole(gDipole(i))));
         }
+        // The longest model name, in either language, is read whole without scrolling sideways.
+        GenreLB->setMinimumWidth(GenreLB->sizeHintForColumn(0) + 2 * GenreLB->frameWidth() + 4);
         GenreLB->setCurrentRow(d.Modele);
     }
     NomEdit->setText(QString::fromStdString(d.Fnom));
