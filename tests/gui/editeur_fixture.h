@@ -45,7 +45,11 @@ public:
             ADD_FAILURE() << "unexpected text query";
             return std::nullopt;
         }
-        auto t = textes.front();
+        if (!textes.front().has_value()) {
+            textes.pop_front();
+            return std::nullopt;
+        }
+        const QString t = *textes.front();
         textes.pop_front();
         return t;
     }
