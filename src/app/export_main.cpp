@@ -268,8 +268,12 @@ QSize surfaceImage() {
             etend(f->Fin);
         }
     }
-    // Whole centimetres, so the grid ends on a line.
-    const auto cm = [](float v) { return static_cast<int>(std::ceil(v / 40)) * 40; };
+    // Whole centimetres, so the grid ends on a line. A hand-edited file may place an element
+    // anywhere a float reaches: the image stops at two metres square, about 256 MB of pixels.
+    const auto cm = [](float v) {
+        constexpr float plusGrand = 8000;
+        return static_cast<int>(std::ceil((v < plusGrand ? v : plusGrand) / 40)) * 40;
+    };
     return {cm(xmax), cm(ymax)};
 }
 

@@ -205,6 +205,12 @@ png)
     attend_erreur 2
     lance --png /nonexistent-folder/dessin.png "$donnees/dipoles.pst"
     [ "$rc" -eq 1 ] || echec "unwritable image: exit status $rc, expected 1"
+    # A hand-edited element as far as a float reaches: the image stops at two metres.
+    printf '[D0]\r\nX=3e38\r\nY=-3e38\r\nA=-2147483648\r\nnom=R\r\nM=0\r\n' >loin.pst
+    lance --png loin.png loin.pst
+    [ "$rc" -eq 0 ] || echec "far element: exit status $rc, expected 0"
+    largeur=$(od -An -tu1 -j16 -N4 loin.png | awk '{print $1*16777216 + $2*65536 + $3*256 + $4}')
+    [ "$largeur" -eq 8000 ] || echec "far element: image $largeur pixels wide, expected 8000"
     ;;
 *)
     echo "unknown case: $cas" >&2
