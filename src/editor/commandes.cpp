@@ -302,5 +302,7 @@ void TVoltaroMainForm::Apropos1Click() {
 }
 
 void TVoltaroMainForm::AidepdfItemClick() {
-    lanceDocument(fichierAide);
+    // A command that does nothing visible reads as broken: say why there is nothing to show.
+    if (fichierAide.empty() || !lanceDocument(fichierAide))
+        Fquestions->message(this, texte(texteManuelAbsent(fichierAide)));
 }

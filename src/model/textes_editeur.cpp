@@ -121,6 +121,18 @@ std::string texteFichierIntrouvable(const std::string& chemin) {
     return (anglais ? "File not found: " : "Fichier introuvable : ") + chemin;
 }
 
+std::string texteManuelAbsent(const std::string& chemin) {
+    if (chemin.empty())
+        return anglais ? "No PDF manual is installed with this program; Help in the Help menu shows a short "
+                         "guide."
+                       : "Aucun manuel PDF n'est install\xc3\xa9 avec ce programme ; la commande Aide du "
+                         "menu Aide "
+                         "donne un guide court.";
+    return (anglais ? "The PDF manual cannot be opened: "
+                    : "Le manuel PDF ne peut pas \xc3\xaatre ouvert : ") +
+           chemin;
+}
+
 const TRessourceTraduction& ressourceFenetrePrincipale() {
     static const TRessourceTraduction ressource{
         {"fr", tableFrancaisCommune()},

@@ -35,6 +35,8 @@ std::string texteErreurLecture(const std::string& chemin, const std::string& rai
 std::string texteErreurEcriture(const std::string& chemin, const std::string& raison);
 // A file named on the command line that does not exist.
 std::string texteFichierIntrouvable(const std::string& chemin);
+// "Aide (pdf)" when there is no manual to open, or the desktop cannot open it.
+std::string texteManuelAbsent(const std::string& chemin);
 
 // The main window's translation resource: "fr" and "en" tables.
 const TRessourceTraduction& ressourceFenetrePrincipale();

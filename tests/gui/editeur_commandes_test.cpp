@@ -459,6 +459,21 @@ TEST_F(CommandesTest, HelpAndAboutBoxesAreCreatedOnceAndShownModally) {
     EXPECT_EQ(questions->dialogues[1], questions->dialogues[2]);
 }
 
+// "Aide (pdf)" with no manual, or one the desktop cannot open, says so instead of doing nothing.
+TEST_F(CommandesTest, ThePdfManualCommandExplainsWhyNothingOpens) {
+    lanceurDocument = [](const std::string&) { return false; };
+    fichierAide.clear();
+    fenetre->AidepdfItem->trigger();
+    fichierAide = "/nulle/part/manuel.pdf";
+    fenetre->AidepdfItem->trigger();
+    lanceurDocument = nullptr;
+    fichierAide.clear();
+    ASSERT_EQ(questions->messages.size(), 2);
+    EXPECT_TRUE(questions->messages[0].contains("manuel PDF")) << questions->messages[0].toStdString();
+    EXPECT_TRUE(questions->messages[1].contains("/nulle/part/manuel.pdf"))
+        << questions->messages[1].toStdString();
+}
+
 // Edits that do not arm a tool still count as changes: without this, opening a diagram, moving or
 // deleting something and quitting would lose the edit without a question.
 TEST_F(CommandesTest, EveryEditOfAnOpenDiagramMarksItModified) {
