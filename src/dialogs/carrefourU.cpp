@@ -40,19 +40,14 @@ void TGrillePosition::setItemIndex(int index) {
 TCarrefourDlg::TCarrefourDlg(QWidget* parent) : TDialogue(parent) {
     NomGB = new QGroupBox("Noeud", this);
     NomGB->setObjectName("NomGB");
-    NomEdit_LBL = new QLabel("Nom", NomGB);
-    NomEdit_LBL->setObjectName("NomEdit_LBL");
-    NomEdit = new QLineEdit(NomGB);
-    NomEdit->setObjectName("NomEdit");
-    NomEdit_LBL->setBuddy(NomEdit);
+    champLibelle("Nom", "NomEdit", NomEdit_LBL, NomEdit, NomGB);
     auto* nom = new QHBoxLayout(NomGB);
     nom->addWidget(NomEdit_LBL);
     nom->addWidget(NomEdit);
 
     PositionRG = new TGrillePosition("Position", this);
     PositionRG->setObjectName("PositionRG");
-    ConnectCB = new QCheckBox(QString::fromUtf8("Borne connectée"), this);
-    ConnectCB->setObjectName("ConnectCB");
+    ConnectCB = caseACocher("Borne connectée", "ConnectCB", this);
     OKBtn = boutonOK("OKBtn");
     Button3 = boutonAbandon("Button3");
 

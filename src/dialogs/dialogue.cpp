@@ -56,3 +56,24 @@ QPushButton* TDialogue::boutonAbandon(const char* nom) {
     b->setAutoDefault(false);
     return b;
 }
+
+QCheckBox* caseACocher(const char* texte, const char* nom, QWidget* parent) {
+    auto* c = new QCheckBox(QString::fromUtf8(texte), parent);
+    c->setObjectName(nom);
+    return c;
+}
+
+QRadioButton* boutonRadio(const char* texte, const char* nom, QWidget* parent) {
+    auto* b = new QRadioButton(QString::fromUtf8(texte), parent);
+    b->setObjectName(nom);
+    return b;
+}
+
+void champLibelle(const char* texte, const char* nom, QLabel*& etiquette, QLineEdit*& champ,
+                  QWidget* parent) {
+    etiquette = new QLabel(QString::fromUtf8(texte), parent);
+    etiquette->setObjectName(QString::fromUtf8(nom) + "_LBL");
+    champ = new QLineEdit(parent);
+    champ->setObjectName(nom);
+    etiquette->setBuddy(champ);
+}

@@ -7,14 +7,25 @@
 // waits on a modal box.
 #pragma once
 
+#include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <string>
 
 #include "model/textes_dialogues.h"
 
 constexpr int resultatOK = 1;
 constexpr int resultatAbandon = 2;
+
+// Controls named as the translation tables and the tests address them; texts are UTF-8.
+QCheckBox* caseACocher(const char* texte, const char* nom, QWidget* parent);
+QRadioButton* boutonRadio(const char* texte, const char* nom, QWidget* parent);
+// A labelled text field: the field is named nom and its label nom + "_LBL"; the label hands the
+// keyboard focus to the field.
+void champLibelle(const char* texte, const char* nom, QLabel*& etiquette, QLineEdit*& champ, QWidget* parent);
 
 class TDialogue : public QDialog {
     Q_OBJECT

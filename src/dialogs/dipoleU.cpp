@@ -43,11 +43,7 @@ TDipoleDlg::TDipoleDlg(QWidget* parent) : TDialogue(parent) {
     for (int i = 0; i < nombreDipoles; ++i)
         GenreLB->addItem(QString::fromStdString(LibelleDipole(gDipole(i))));
 
-    NomEdit_LBL = new QLabel("Nom", this);
-    NomEdit_LBL->setObjectName("NomEdit_LBL");
-    NomEdit = new QLineEdit(this);
-    NomEdit->setObjectName("NomEdit");
-    NomEdit_LBL->setBuddy(NomEdit);
+    champLibelle("Nom", "NomEdit", NomEdit_LBL, NomEdit, this);
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
     Label1->setTextFormat(Qt::PlainText);
@@ -55,39 +51,22 @@ TDipoleDlg::TDipoleDlg(QWidget* parent) : TDialogue(parent) {
     Button1->setObjectName("Button1");
     Button1->setAutoDefault(false);
 
-    TensionEdit_LBL = new QLabel("Tension", this);
-    TensionEdit_LBL->setObjectName("TensionEdit_LBL");
-    TensionEdit = new QLineEdit(this);
-    TensionEdit->setObjectName("TensionEdit");
-    TensionEdit_LBL->setBuddy(TensionEdit);
-    InverseTensionCB = new QCheckBox("Inverse", this);
-    InverseTensionCB->setObjectName("InverseTensionCB");
+    champLibelle("Tension", "TensionEdit", TensionEdit_LBL, TensionEdit, this);
+    InverseTensionCB = caseACocher("Inverse", "InverseTensionCB", this);
 
-    CourantEdit_LBL = new QLabel("Courant", this);
-    CourantEdit_LBL->setObjectName("CourantEdit_LBL");
-    CourantEdit = new QLineEdit(this);
-    CourantEdit->setObjectName("CourantEdit");
-    CourantEdit_LBL->setBuddy(CourantEdit);
-    InverseCourantCB = new QCheckBox("Inverse", this);
-    InverseCourantCB->setObjectName("InverseCourantCB");
+    champLibelle("Courant", "CourantEdit", CourantEdit_LBL, CourantEdit, this);
+    InverseCourantCB = caseACocher("Inverse", "InverseCourantCB", this);
 
-    AngleEdit_LBL = new QLabel("Angle", this);
-    AngleEdit_LBL->setObjectName("AngleEdit_LBL");
-    AngleEdit = new QLineEdit(this);
-    AngleEdit->setObjectName("AngleEdit");
-    AngleEdit_LBL->setBuddy(AngleEdit);
+    champLibelle("Angle", "AngleEdit", AngleEdit_LBL, AngleEdit, this);
 
-    VariableCB = new QCheckBox("Variable", this);
-    VariableCB->setObjectName("VariableCB");
-    zigzagCB = new QCheckBox("ZigZag style", this);
-    zigzagCB->setObjectName("zigzagCB");
+    VariableCB = caseACocher("Variable", "VariableCB", this);
+    zigzagCB = caseACocher("ZigZag style", "zigzagCB", this);
     FiltreRG = new QListWidget(this);
     FiltreRG->setObjectName("FiltreRG");
     for (const char* f : filtres) FiltreRG->addItem(QString::fromUtf8(f));
     FiltreRG->setMaximumHeight(4 * FiltreRG->sizeHintForRow(0) + 2 * FiltreRG->frameWidth());
 
-    defautCB = new QCheckBox("valeur actuelle par défaut", this);
-    defautCB->setObjectName("defautCB");
+    defautCB = caseACocher("valeur actuelle par défaut", "defautCB", this);
     OKbtn = boutonOK("OKbtn");
     escBtn = boutonAbandon("escBtn");
 

@@ -13,10 +13,8 @@ TMasseDlg::TMasseDlg(QWidget* parent) : TDialogue(parent) {
     Chassis = new QListWidgetItem("Chassis", ModeleRG);
 
     // Designed with its English text; the French table names it.
-    ConnectCB = new QCheckBox("connecting dot", this);
-    ConnectCB->setObjectName("ConnectCB");
-    DefautCB = new QCheckBox(QString::fromUtf8("valeur actuelle par défaut"), this);
-    DefautCB->setObjectName("DefautCB");
+    ConnectCB = caseACocher("connecting dot", "ConnectCB", this);
+    DefautCB = caseACocher("valeur actuelle par défaut", "DefautCB", this);
     Button1 = boutonOK("Button1");
     Button2 = boutonAbandon("Button2");
 

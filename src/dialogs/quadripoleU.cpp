@@ -11,24 +11,17 @@ TQuadripoleDlg::TQuadripoleDlg(QWidget* parent) : TDialogue(parent) {
     OptoCoupleurItem = new QListWidgetItem("Coupleur", GenreLB);
     GeneriqueItem = new QListWidgetItem(QString::fromUtf8("Générique"), GenreLB);
 
-    NomEdit_LBL = new QLabel("Nom", this);
-    NomEdit_LBL->setObjectName("NomEdit_LBL");
-    NomEdit = new QLineEdit(this);
-    NomEdit->setObjectName("NomEdit");
-    NomEdit_LBL->setBuddy(NomEdit);
+    champLibelle("Nom", "NomEdit", NomEdit_LBL, NomEdit, this);
 
     MoteurRG = new QGroupBox("Destination", this);
     MoteurRG->setObjectName("MoteurRG");
-    PSTricksBtn = new QRadioButton("PSTricks", MoteurRG);
-    PSTricksBtn->setObjectName("PSTricksBtn");
-    tIKZBtn = new QRadioButton("Tikz", MoteurRG);
-    tIKZBtn->setObjectName("tIKZBtn");
+    PSTricksBtn = boutonRadio("PSTricks", "PSTricksBtn", MoteurRG);
+    tIKZBtn = boutonRadio("Tikz", "tIKZBtn", MoteurRG);
     auto* moteur = new QVBoxLayout(MoteurRG);
     moteur->addWidget(PSTricksBtn);
     moteur->addWidget(tIKZBtn);
 
-    defautCB = new QCheckBox(QString::fromUtf8("valeur actuelle par défaut"), this);
-    defautCB->setObjectName("defautCB");
+    defautCB = caseACocher("valeur actuelle par défaut", "defautCB", this);
     OKBtn = boutonOK("OKBtn");
     escBtn = boutonAbandon("escBtn");
 

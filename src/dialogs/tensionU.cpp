@@ -4,11 +4,7 @@
 #include <QVBoxLayout>
 
 TTensionDlg::TTensionDlg(QWidget* parent) : TDialogue(parent) {
-    NomEdit_LBL = new QLabel("Texte", this);
-    NomEdit_LBL->setObjectName("NomEdit_LBL");
-    NomEdit = new QLineEdit(this);
-    NomEdit->setObjectName("NomEdit");
-    NomEdit_LBL->setBuddy(NomEdit);
+    champLibelle("Texte", "NomEdit", NomEdit_LBL, NomEdit, this);
 
     GroupBox1 = new QGroupBox(QString::fromUtf8("Décalage du texte"), this);
     GroupBox1->setObjectName("GroupBox1");
@@ -18,10 +14,8 @@ TTensionDlg::TTensionDlg(QWidget* parent) : TDialogue(parent) {
     auto* decalage = new QHBoxLayout(GroupBox1);
     decalage->addWidget(labelOffsetSE);
 
-    StraightCB = new QCheckBox("StraightVoltages", this);
-    StraightCB->setObjectName("StraightCB");
-    DefautCB = new QCheckBox(QString::fromUtf8("valeur actuelle par défaut"), this);
-    DefautCB->setObjectName("DefautCB");
+    StraightCB = caseACocher("StraightVoltages", "StraightCB", this);
+    DefautCB = caseACocher("valeur actuelle par défaut", "DefautCB", this);
     OKBtn = boutonOK("OKBtn");
     escBtn = boutonAbandon("escBtn");
 

@@ -15,18 +15,6 @@ namespace {
 
 constexpr std::array<const char*, nombreTransistors> technologies{"bipolaire", "FET", "MOS", "IGBT", "Photo"};
 
-QRadioButton* bouton(const char* texte, const char* nom, QWidget* parent) {
-    auto* b = new QRadioButton(QString::fromUtf8(texte), parent);
-    b->setObjectName(nom);
-    return b;
-}
-
-QCheckBox* caseACocher(const char* texte, const char* nom, QWidget* parent) {
-    auto* c = new QCheckBox(QString::fromUtf8(texte), parent);
-    c->setObjectName(nom);
-    return c;
-}
-
 }  // namespace
 
 TTripoleDlg::TTripoleDlg(QWidget* parent) : TDialogue(parent) {
@@ -45,25 +33,21 @@ TTripoleDlg::TTripoleDlg(QWidget* parent) : TDialogue(parent) {
     zigzagCB = caseACocher("zigzag style", "zigzagCB", this);
     DiodeCB = caseACocher("Diode anti parallèle", "DiodeCB", this);
 
-    NomEdit_LBL = new QLabel("Nom", this);
-    NomEdit_LBL->setObjectName("NomEdit_LBL");
-    NomEdit = new QLineEdit(this);
-    NomEdit->setObjectName("NomEdit");
-    NomEdit_LBL->setBuddy(NomEdit);
+    champLibelle("Nom", "NomEdit", NomEdit_LBL, NomEdit, this);
 
     HautBasRG = new QGroupBox(QString::fromUtf8("Entrée"), this);
     HautBasRG->setObjectName("HautBasRG");
-    enhautrb = bouton("en haut", "enhautrb", HautBasRG);
-    enbasRB = bouton("en bas", "enbasRB", HautBasRG);
+    enhautrb = boutonRadio("en haut", "enhautrb", HautBasRG);
+    enbasRB = boutonRadio("en bas", "enbasRB", HautBasRG);
     auto* hautBas = new QHBoxLayout(HautBasRG);
     hautBas->addWidget(enhautrb);
     hautBas->addWidget(enbasRB);
 
     InterGB = new QGroupBox(QString::fromUtf8("Position de l'inter."), this);
     InterGB->setObjectName("InterGB");
-    DroiteR = bouton("Droite", "DroiteR", InterGB);
-    GaucheR = bouton("Gauche", "GaucheR", InterGB);
-    CentreR = bouton("Centre", "CentreR", InterGB);
+    DroiteR = boutonRadio("Droite", "DroiteR", InterGB);
+    GaucheR = boutonRadio("Gauche", "GaucheR", InterGB);
+    CentreR = boutonRadio("Centre", "CentreR", InterGB);
     auto* inter = new QHBoxLayout(InterGB);
     inter->addWidget(DroiteR);
     inter->addWidget(GaucheR);
@@ -71,8 +55,8 @@ TTripoleDlg::TTripoleDlg(QWidget* parent) : TDialogue(parent) {
 
     MoteurRG = new QGroupBox("Destination", this);
     MoteurRG->setObjectName("MoteurRG");
-    PSTricksBtn = bouton("PSTricks", "PSTricksBtn", MoteurRG);
-    tIKZBtn = bouton("Tikz", "tIKZBtn", MoteurRG);
+    PSTricksBtn = boutonRadio("PSTricks", "PSTricksBtn", MoteurRG);
+    tIKZBtn = boutonRadio("Tikz", "tIKZBtn", MoteurRG);
     auto* moteur = new QHBoxLayout(MoteurRG);
     moteur->addWidget(PSTricksBtn);
     moteur->addWidget(tIKZBtn);
