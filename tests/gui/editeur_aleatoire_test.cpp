@@ -3,6 +3,11 @@
 // user could produce. After every step the diagram must hold together: no wire or arrow may point at
 // an element that left the list, and a paint (node discovery included) must go through. Under the
 // sanitizers this also proves that nothing is used after being freed.
+//
+// Pure chance rarely lands a click on a terminal, so a share of the steps aims: wires and arrows are
+// drawn between terminals (or to an empty spot, which makes a junction), and deletions pick the start
+// or the end of a wire or arrow. Each session then checks that it really built and removed many of
+// them by either end, so the coherence check is not vacuous.
 #include <QAction>
 #include <random>
 
@@ -48,9 +53,73 @@ protected:
         return {x + static_cast<int>(hasard() % 7) - 3, y + static_cast<int>(hasard() % 7) - 3};
     }
 
+    // Ends of the wires and arrows in the list, as the element each one starts or ends at.
+    struct Bouts {
+        const TObjet* debut = nullptr;
+        const TObjet* fin = nullptr;
+        bool fleche = false;
+    };
+    static std::vector<Bouts> bouts() {
+        std::vector<Bouts> r;
+        for (const TObjet* o : listeObjets) {
+            if (const auto* l = dynamic_cast<const Tlien*>(o)) r.push_back({l->Debut, l->Fin, false});
+            if (const auto* t = dynamic_cast<const TTension*>(o)) r.push_back({t->Debut, t->Fin, true});
+        }
+        return r;
+    }
+
+    // A terminal of an element of the list, or a spot of the grid when the list has none.
+    QPoint borne() {
+        std::vector<const TObjet*> candidats;
+        for (const TObjet* o : listeObjets)
+            if (o->Nbornes > 0 && o->genreObjet() != Un_frame) candidats.push_back(o);
+        if (candidats.empty()) return point();
+        const TObjet* o = candidats[hasard() % candidats.size()];
+        const TPointF b = o->getBorne(1 + static_cast<int>(hasard() % static_cast<unsigned>(o->Nbornes)));
+        return {qRound(b.X), qRound(b.Y)};
+    }
+    void visePoint(QPoint p) { vise(TPointF{static_cast<float>(p.x()), static_cast<float>(p.y())}); }
+
+    // A wire from a terminal to a terminal, or to an empty spot where the press makes a junction.
+    void tireFil() {
+        if (fenetre->etat != eLienDebut && fenetre->etat != eLienFin) touche(Qt::Key_F2);
+        visePoint(borne());
+        visePoint(hasard() % 3 == 0 ? point() : borne());
+    }
+    void tireFleche() {
+        QTest::mouseClick(fenetre->TensionBtn, Qt::LeftButton);
+        peint();  // the arrow aims at nodes: a paint finds them
+        visePoint(hasard() % 3 == 0 ? point() : borne());
+        visePoint(hasard() % 3 == 0 ? point() : borne());
+    }
+
+    // Selects the start or the end of a wire or arrow, or the wire or arrow itself, and deletes it;
+    // counts what went with it, by the end it was attached by.
+    void supprimeUnBout() {
+        const std::vector<Bouts> avant = bouts();
+        if (avant.empty()) return;
+        touche(Qt::Key_Escape);
+        const Bouts& b = avant[hasard() % avant.size()];
+        const TObjet* cible = hasard() % 2 == 0 ? b.debut : b.fin;
+        const TPointF p = cible->Point();
+        bouge(p.X, p.Y);
+        clique(p.X, p.Y);
+        const TObjet* choisi = fenetre->objetCourant;
+        touche(Qt::Key_Delete);
+        if (choisi == nullptr) return;
+        const auto reste = [&](const TObjet* o) {
+            return std::find(listeObjets.begin(), listeObjets.end(), o) != listeObjets.end();
+        };
+        if (reste(choisi)) return;
+        for (const Bouts& x : avant) {
+            if (x.debut == choisi) ++(x.fleche ? flechesParDebut : filsParDebut);
+            if (x.fin == choisi) ++(x.fleche ? flechesParFin : filsParFin);
+        }
+    }
+
     void unPas() {
         const QPoint p = point();
-        switch (hasard() % 12) {
+        switch (hasard() % 20) {
             case 0:
             case 1:
                 QTest::mouseClick(outils[hasard() % outils.size()], Qt::LeftButton);
@@ -93,10 +162,31 @@ protected:
                 if (fenetre->PasteItem->isEnabled() && hasard() % 2 == 0) fenetre->PasteItem->trigger();
                 peint();
                 break;
-            default:
+            case 11:
                 bouge(static_cast<float>(p.x()), static_cast<float>(p.y()));
                 break;
+            case 12:
+            case 13:  // an element dropped where the wires can reach it
+                QTest::mouseClick(outils[hasard() % outils.size()], Qt::LeftButton);
+                clique(static_cast<float>(p.x()), static_cast<float>(p.y()));
+                break;
+            case 14:
+            case 15:
+            case 16:
+                tireFil();
+                break;
+            case 17:
+                tireFleche();
+                break;
+            default:
+                supprimeUnBout();
+                break;
         }
+        int fils = 0;
+        int fleches = 0;
+        for (const Bouts& b : bouts()) ++(b.fleche ? fleches : fils);
+        filsMax = std::max(filsMax, fils);
+        flechesMax = std::max(flechesMax, fleches);
     }
 
     // Every end of every wire and arrow names an element of the list.
@@ -126,6 +216,9 @@ protected:
 
     std::mt19937 hasard;
     std::vector<QToolButton*> outils;
+    int filsMax = 0, flechesMax = 0;  // most wires and arrows in the list at once
+    // Wires and arrows that left with the element they start or end at.
+    int filsParDebut = 0, filsParFin = 0, flechesParDebut = 0, flechesParFin = 0;
 };
 
 TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
@@ -136,6 +229,17 @@ TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
     // The session leaves a diagram that the exports can still walk.
     fenetre->PaintBox->repaint();
     EXPECT_GT(listeObjets.Count(), 0);
+    // The check above held over a crowded diagram, through many deletions by either end.
+    SCOPED_TRACE(::testing::Message()
+                 << "at most " << filsMax << " wires and " << flechesMax
+                 << " arrows; deleted with their start " << filsParDebut << " wires and " << flechesParDebut
+                 << " arrows, with their end " << filsParFin << " wires and " << flechesParFin << " arrows");
+    EXPECT_GE(filsMax, 10);
+    EXPECT_GE(flechesMax, 3);
+    EXPECT_GE(filsParDebut, 10);
+    EXPECT_GE(filsParFin, 10);
+    EXPECT_GE(flechesParDebut, 4);
+    EXPECT_GE(flechesParFin, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Graines, EditeurAuHasard, ::testing::Values(1u, 2u, 3u, 4u));
