@@ -6,18 +6,23 @@
 // arrows), reads the diagram with the editor's loop, runs the same node discovery as the editor's
 // paint, then runs the export commands with the clipboard sink pointed at a string. With --png it
 // renders the editor's drawing surface into an image instead; only then does it start Qt GUI.
+#include <sys/stat.h>
+
+#include <QBuffer>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
 #include <QSize>
 #include <QString>
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <regex>
 #include <stdexcept>
@@ -29,6 +34,7 @@
 #include "latex/latex.h"
 #include "model/voltaroker.h"
 #include "persistence/diagramme.h"
+#include "persistence/ecriture.h"
 #include "persistence/inifile.h"
 #include "persistence/reglages.h"
 
@@ -60,8 +66,11 @@ Element defaults and the "Straight" option of voltage arrows come from the user'
 settings file, as in the editor: $XDG_CONFIG_HOME/voltaro.ini, or
 ~/.config/voltaro.ini when XDG_CONFIG_HOME is not set.
 
+Files are replaced whole: a write that fails leaves the previous file as it was.
+The output is never written over DIAGRAM.pst itself.
+
 Exit status: 0 on success, 1 when a file cannot be read or written, 2 on a
-usage error.
+usage error (an output file that is the diagram included).
 
 Example:
   voltaro-export --standalone -o filtre.tex filtre.pst && pdflatex filtre.tex
@@ -215,18 +224,41 @@ std::string documentAutonome(bool tikz, const std::string& preambule, const std:
     return document;
 }
 
-void ecrit(const Demande& d, const std::string& texte) {
-    if (d.sortie.empty()) {
-        std::cout << texte << '\n';
-        std::cout.flush();
-        if (!std::cout) throw ErreurFichier("standard output", "write failed");
+// A stream the user names for output (/dev/stdout, a pipe) holds nothing to keep: it is written as
+// is. Every file goes through the program's one writer, so a failed write leaves the old file whole.
+void ecritFichierSortie(const std::string& chemin, const std::string& octets) {
+    struct stat etat {};
+    if (::stat(chemin.c_str(), &etat) == 0 && (S_ISCHR(etat.st_mode) || S_ISFIFO(etat.st_mode))) {
+        std::FILE* f = std::fopen(chemin.c_str(), "wb");
+        if (f == nullptr) throw ErreurFichier(chemin, std::strerror(errno));
+        const bool ecrit = std::fwrite(octets.data(), 1, octets.size(), f) == octets.size();
+        const int raison = errno;
+        if (std::fclose(f) != 0 || !ecrit) throw ErreurFichier(chemin, std::strerror(ecrit ? errno : raison));
         return;
     }
-    std::ofstream f(d.sortie, std::ios::binary | std::ios::trunc);
-    if (!f) throw ErreurFichier(d.sortie, "cannot be opened for writing");
-    f << texte << '\n';
-    f.close();
-    if (!f) throw ErreurFichier(d.sortie, "write failed");
+    remplaceFichier(chemin, octets);
+}
+
+void ecrit(const Demande& d, const std::string& texte) {
+    if (d.sortie.empty()) {
+        errno = 0;
+        std::cout << texte << '\n';
+        std::cout.flush();
+        if (!std::cout)
+            throw ErreurFichier("standard output", errno != 0 ? std::strerror(errno) : "write failed");
+        return;
+    }
+    ecritFichierSortie(d.sortie, texte + '\n');
+}
+
+// Writing over the diagram would replace the user's drawing by what was made of it.
+void verifieSortieDistincte(const Demande& d) {
+    if (d.diagramme.empty()) return;
+    for (const std::string& sortie : {d.sortie, d.image}) {
+        if (!sortie.empty() && memeFichier(sortie, d.diagramme))
+            throw ErreurUsage("the output file '" + sortie + "' is the diagram '" + d.diagramme +
+                              "' itself; it is not overwritten");
+    }
 }
 
 // The editor's loop reads a missing file as an empty diagram; asked for by name, that is an error.
@@ -295,8 +327,11 @@ void ecritImage(const Demande& d, int argc, char** argv) {
     });
     const QGuiApplication application(argc, argv);
     const QImage image = rendSchema(taille, nullptr);
-    if (!image.save(QString::fromStdString(d.image), "PNG"))
-        throw ErreurFichier(d.image, "cannot be written");
+    QByteArray png;
+    QBuffer tampon(&png);
+    tampon.open(QIODevice::WriteOnly);
+    if (!image.save(&tampon, "PNG")) throw ErreurFichier(d.image, "the image cannot be encoded as PNG");
+    ecritFichierSortie(d.image, std::string(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
 // Frees the document on every way out, so that nothing the file created outlives the program.
@@ -322,6 +357,7 @@ int main(int argc, char** argv) {
     Demande d;
     try {
         d = analyseArguments(argc, argv);
+        verifieSortieDistincte(d);
     } catch (const ErreurUsage& e) {
         return erreur(e.what(), 2);
     }

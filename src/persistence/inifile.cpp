@@ -4,8 +4,7 @@
 // Windows-1252), decodes to UTF-8 and parses line by line. Sections are found through a hash index
 // on their lower-cased names, and so are the keys of large sections, so a file of any size parses
 // and reads in linear time. Writing builds the text form, encodes it in the encoding found (or the
-// one a new file gets) and replaces the file through a temporary file in the same folder, so a
-// failed write never leaves a half-written file behind.
+// one a new file gets) and hands it to the program's one file writer.
 #include "persistence/inifile.h"
 
 #include <algorithm>
@@ -17,21 +16,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <optional>
-#include <random>
 #include <string_view>
 #include <system_error>
 
 #include "model/voltaroker.h"
-
-#if __has_include(<unistd.h>)
-#include <unistd.h>
-#define VOLTARO_FSYNC 1
-#endif
-
-ErreurFichier::ErreurFichier(const std::string& c, const std::string& r)
-    : std::runtime_error(c + ": " + r), Fchemin(c), Fraison(r) {}
+#include "persistence/ecriture.h"
 
 namespace {
 
@@ -362,51 +352,6 @@ std::string texteReel(double v) {
 
 [[noreturn]] void echec(const std::string& chemin, int erreur) {
     throw ErreurFichier(chemin, std::strerror(erreur));
-}
-
-// Writes donnees to a new temporary file beside the target, flushes it to the disk and renames it
-// over the target: the target is either the old file or the new one, never a mix.
-void remplaceFichier(const std::string& chemin, const std::string& donnees) {
-    namespace fs = std::filesystem;
-    std::error_code ignore;
-    fs::path cible(chemin);
-    // A link stays a link: the file it points to is the one replaced.
-    if (fs::is_symlink(cible, ignore)) {
-        fs::path vraie = fs::weakly_canonical(cible, ignore);
-        if (!ignore) cible = vraie;
-    }
-    const fs::path dossier = cible.parent_path();
-
-    std::random_device alea;
-    fs::path temporaire;
-    std::FILE* f = nullptr;
-    for (int essai = 0; f == nullptr; ++essai) {
-        char nom[32];
-        std::snprintf(nom, sizeof nom, ".voltaro-%08x.tmp", static_cast<unsigned>(alea()));
-        temporaire = dossier / nom;
-        errno = 0;
-        f = std::fopen(temporaire.c_str(), "wbx");
-        if (f == nullptr && (errno != EEXIST || essai == 8)) echec(chemin, errno != 0 ? errno : EIO);
-    }
-
-    int erreur = 0;
-    if (std::fwrite(donnees.data(), 1, donnees.size(), f) != donnees.size() || std::fflush(f) != 0)
-        erreur = errno;
-#ifdef VOLTARO_FSYNC
-    // Without it a power cut right after the rename can leave an empty file on some file systems.
-    if (erreur == 0 && ::fsync(::fileno(f)) != 0) erreur = errno;
-#endif
-    if (std::fclose(f) != 0 && erreur == 0) erreur = errno;
-    if (erreur == 0) {
-        // Keep the permissions the user gave the old file.
-        const fs::file_status ancien = fs::status(cible, ignore);
-        if (fs::exists(ancien)) fs::permissions(temporaire, ancien.permissions(), ignore);
-        if (std::rename(temporaire.c_str(), cible.c_str()) != 0) erreur = errno;
-    }
-    if (erreur != 0) {
-        fs::remove(temporaire, ignore);
-        echec(chemin, erreur);
-    }
 }
 
 }  // namespace

@@ -6,24 +6,13 @@
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-// A file that exists but cannot be read, or cannot be written.
-class ErreurFichier : public std::runtime_error {
-public:
-    ErreurFichier(const std::string& chemin, const std::string& raison);
-    const std::string& chemin() const { return Fchemin; }
-    const std::string& raison() const { return Fraison; }
-
-private:
-    std::string Fchemin;
-    std::string Fraison;
-};
+#include "persistence/erreur_fichier.h"
 
 enum class EncodageIni { Cp1252, Utf8, Utf8Bom, Utf16LE, Utf16BE };
 

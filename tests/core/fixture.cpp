@@ -1,5 +1,14 @@
 #include "fixture.h"
 
+#include <grp.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -42,6 +51,53 @@ void DocumentTest::TearDown() {
 
 void DocumentTest::ecritReglages(const std::string& texte) const {
     ecritFichier(fichierIni, crlf(texte));
+}
+
+void DocumentTest::sansPrivileges(const std::function<void()>& cas) const {
+    if (::geteuid() != 0) {
+        cas();
+        return;
+    }
+    const passwd* utilisateur = ::getpwnam("nobody");
+    const group* groupe = ::getgrnam("nogroup");
+    const uid_t uid = utilisateur != nullptr ? utilisateur->pw_uid : 65534;
+    const gid_t gid = groupe != nullptr ? groupe->gr_gid : 65534;
+    ASSERT_EQ(::chown(dossier.c_str(), uid, gid), 0) << std::strerror(errno);
+    std::fflush(nullptr);
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0) << std::strerror(errno);
+    if (enfant == 0) {
+        // Groups first: once the user id is given up, nothing else may be changed.
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 || ::geteuid() == 0) {
+            std::fprintf(stderr, "cannot give up root privileges: %s\n", std::strerror(errno));
+            std::_Exit(2);
+        }
+        try {
+            cas();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "exception: " << e.what();
+        }
+        std::fflush(nullptr);
+        // No destructors or exit handlers: they belong to the parent's run.
+        std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int etat = 0;
+    ASSERT_EQ(::waitpid(enfant, &etat, 0), enfant);
+    ASSERT_TRUE(WIFEXITED(etat)) << "the unprivileged case died of signal " << WTERMSIG(etat);
+    EXPECT_EQ(WEXITSTATUS(etat), 0) << "the unprivileged case failed (its messages are above)";
+}
+
+LimiteTailleFichier::LimiteTailleFichier(rlim_t octets) {
+    signalAvant = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &avant);
+    rlimit limite = avant;
+    limite.rlim_cur = octets;
+    setrlimit(RLIMIT_FSIZE, &limite);
+}
+
+LimiteTailleFichier::~LimiteTailleFichier() {
+    setrlimit(RLIMIT_FSIZE, &avant);
+    std::signal(SIGXFSZ, signalAvant);
 }
 
 Tlien* fil(TObjet* debut, int borneDebut, TObjet* fin, int borneFin) {

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,7 +19,24 @@ protected:
 
     // Writes the settings file with the given text (lines separated by "\n", written with CR LF).
     void ecritReglages(const std::string& texte) const;
+    // Runs cas as an ordinary user, so that file permissions bind it: directly when the tests do not
+    // run as root; as root (as CI does), in a child process that gives its privileges up for those of
+    // "nobody", after handing it the test folder. The child's failures are reported and fail the test.
+    void sansPrivileges(const std::function<void()>& cas) const;
     std::filesystem::path dossier;
+};
+
+// Writes past the given size fail with EFBIG, as on a full disk, while the guard lives.
+class LimiteTailleFichier {
+public:
+    explicit LimiteTailleFichier(rlim_t octets);
+    ~LimiteTailleFichier();
+    LimiteTailleFichier(const LimiteTailleFichier&) = delete;
+    LimiteTailleFichier& operator=(const LimiteTailleFichier&) = delete;
+
+private:
+    rlimit avant{};
+    void (*signalAvant)(int) = nullptr;
 };
 
 // Appends a new element to listeObjets; the fixture's document reset frees it.

@@ -1,12 +1,10 @@
 // The ini text layer: the lines it accepts, the value forms it reads and writes, the encodings it
 // finds and keeps, and the replacing of a file that must never leave it half written.
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cmath>
-#include <csignal>
 #include <cstring>
 #include <optional>
 
@@ -439,28 +437,6 @@ TEST_F(DocumentTest, EcritureSurUnDossierLaisseLeDossier) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dossier), fs::directory_iterator()), 1);
 }
 
-// Writes past the given size fail with EFBIG, as on a full disk, while the guard lives.
-class LimiteTailleFichier {
-public:
-    explicit LimiteTailleFichier(rlim_t octets) {
-        signalAvant = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &avant);
-        rlimit limite = avant;
-        limite.rlim_cur = octets;
-        setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~LimiteTailleFichier() {
-        setrlimit(RLIMIT_FSIZE, &avant);
-        std::signal(SIGXFSZ, signalAvant);
-    }
-    LimiteTailleFichier(const LimiteTailleFichier&) = delete;
-    LimiteTailleFichier& operator=(const LimiteTailleFichier&) = delete;
-
-private:
-    rlimit avant{};
-    void (*signalAvant)(int) = SIG_DFL;
-};
-
 TEST_F(DocumentTest, EcritureInterrompueLaisseLAncienFichier) {
     const fs::path chemin = dossier / "a.ini";
     const std::string ancien = "[S]\r\nk=ancien\r\n\r\n";
@@ -480,25 +456,23 @@ TEST_F(DocumentTest, EcritureInterrompueLaisseLAncienFichier) {
 }
 
 TEST_F(DocumentTest, EcritureDansUnDossierEnLectureSeule) {
-    const fs::path sousDossier = dossier / "lecture";
-    fs::create_directory(sousDossier);
-    const fs::path chemin = sousDossier / "a.ini";
-    ecritFichier(chemin, "[S]\r\nk=ancien\r\n");
-    fs::permissions(sousDossier, fs::perms::owner_read | fs::perms::owner_exec);
-    if (access(sousDossier.c_str(), W_OK) == 0) {
+    sansPrivileges([this] {
+        const fs::path sousDossier = dossier / "lecture";
+        fs::create_directory(sousDossier);
+        const fs::path chemin = sousDossier / "a.ini";
+        ecritFichier(chemin, "[S]\r\nk=ancien\r\n");
+        fs::permissions(sousDossier, fs::perms::owner_read | fs::perms::owner_exec);
+        TMemIniFile F(chemin.string());
+        F.WriteString("S", "k", "neuf");
+        try {
+            F.UpdateFile();
+            ADD_FAILURE() << "written into a read-only folder";
+        } catch (const ErreurFichier& e) {
+            EXPECT_EQ(e.raison(), std::strerror(EACCES));
+        }
         fs::permissions(sousDossier, fs::perms::owner_all);
-        GTEST_SKIP() << "permissions do not bind this user (root)";
-    }
-    TMemIniFile F(chemin.string());
-    F.WriteString("S", "k", "neuf");
-    try {
-        F.UpdateFile();
-        ADD_FAILURE() << "written into a read-only folder";
-    } catch (const ErreurFichier& e) {
-        EXPECT_EQ(e.raison(), std::strerror(EACCES));
-    }
-    fs::permissions(sousDossier, fs::perms::owner_all);
-    EXPECT_EQ(litFichier(chemin), "[S]\r\nk=ancien\r\n");
+        EXPECT_EQ(litFichier(chemin), "[S]\r\nk=ancien\r\n");
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

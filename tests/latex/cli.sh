@@ -32,6 +32,18 @@ lance() {
     rc=$?
 }
 
+# The same as an ordinary user, so that file permissions bind it: as root (as CI runs), through
+# setpriv as "nobody", once the work folder is handed over.
+lance_sans_privileges() {
+    if [ "$(id -u)" -ne 0 ]; then
+        lance "$@"
+        return
+    fi
+    chown -R nobody:nogroup "$work"
+    setpriv --reuid=nobody --regid=nogroup --clear-groups -- "$exporter" "$@" >out 2>err
+    rc=$?
+}
+
 # An error: non-zero status (the one given), nothing on stdout, one line on stderr naming the program.
 attend_erreur() {
     local statut=$1
@@ -89,11 +101,7 @@ directory_as_diagram)
 unreadable_file)
     printf '[D0]\r\nX=100\r\n\r\n' >secret.pst
     chmod 000 secret.pst
-    if [ -r secret.pst ]; then
-        echo "SKIPPED: files stay readable for this user (root)"
-        exit 77
-    fi
-    lance secret.pst
+    lance_sans_privileges secret.pst
     attend_erreur 1
     grep -qF "secret.pst" err || echec "the message does not name the file"
     ;;
@@ -163,6 +171,60 @@ output_file)
     attend_succes
     [ ! -s out ] || echec "stdout is not empty with -o"
     cmp -s attendu.txt sortie.tex || echec "the file differs from the standard output"
+    ;;
+output_is_input)
+    # However the diagram is named again as the output, it is refused and left as it was.
+    cp "$diagramme" d.pst
+    ln -s d.pst lien.pst
+    ln d.pst dur.pst
+    for sortie in d.pst ./d.pst "$work/d.pst" lien.pst dur.pst; do
+        lance --standalone -o "$sortie" d.pst
+        attend_erreur 2
+        grep -qF "d.pst" err || echec "-o $sortie: the message does not name the diagram"
+        lance --png "$sortie" ./d.pst
+        attend_erreur 2
+        cmp -s "$diagramme" d.pst || echec "-o/--png $sortie: the diagram was changed"
+    done
+    [ -L lien.pst ] || echec "the link was replaced"
+    ;;
+output_full_disk)
+    # A write that fails half way (as on a full disk) names the file and the reason, and leaves the
+    # previous file whole, for text and images alike.
+    printf 'previous export\n' >sortie.tex
+    cp sortie.tex ancien.tex
+    lance --png image.png "$diagramme"
+    cp image.png ancienne.png
+    (
+        trap '' XFSZ
+        ulimit -f 2
+        "$exporter" --standalone -o sortie.tex "$donnees/stress.pst" >out 2>err
+        echo $? >rc_texte
+        "$exporter" --png image.png "$donnees/stress.pst" >out_png 2>err_png
+        echo $? >rc_png
+    )
+    rc=$(cat rc_texte)
+    attend_erreur 1
+    grep -qF "sortie.tex: File too large" err || echec "the message does not name the file and reason"
+    cmp -s sortie.tex ancien.tex || echec "the previous export was damaged"
+    [ "$(cat rc_png)" -eq 1 ] || echec "image: exit status $(cat rc_png), expected 1"
+    grep -qF "image.png: File too large" err_png || echec "image: the message does not name the file and reason"
+    cmp -s image.png ancienne.png || echec "the previous image was damaged"
+    [ "$(find . -name '.voltaro-*' | wc -l)" -eq 0 ] || echec "a temporary file was left"
+    ;;
+read_only_output)
+    # A write-protected output is the user's way to keep it, also from the administrator.
+    printf 'kept\n' >garde.tex
+    chmod 444 garde.tex
+    lance -o garde.tex "$diagramme"
+    attend_erreur 1
+    grep -qF "garde.tex: the file is read-only" err || echec "the message does not say why"
+    [ "$(cat garde.tex)" = kept ] || echec "the file was overwritten"
+    # An output in a folder this user cannot write.
+    mkdir verrou
+    chmod 555 verrou
+    lance_sans_privileges -o verrou/x.tex "$diagramme"
+    attend_erreur 1
+    grep -qF "verrou/x.tex: Permission denied" err || echec "folder: the message does not say why"
     ;;
 empty_diagram)
     : >vide.pst

@@ -1,0 +1,26 @@
+// The one writer of every file the program produces: diagrams, the settings file, exported text and
+// images. A write either leaves the previous file whole or replaces it whole, and keeps what the file
+// was: its mode, its owner, its other names, and the link that leads to it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "persistence/erreur_fichier.h"
+
+// The path a name leads to once every symbolic link at its end is followed, including a last link
+// that points at nothing yet (the file it names is the one to create). Throws ErreurFichier on a
+// loop of links.
+std::string cheminReel(const std::string& chemin);
+
+// Whether both paths name one existing file, however reached: links, "./", other hard links.
+bool memeFichier(const std::string& a, const std::string& b);
+
+// Writes donnees to the file at chemin (followed through its links). Normally through a temporary
+// file in the target's folder, flushed to the disk, renamed over the target, then the folder flushed:
+// a crash or a full disk leaves either the old file or the new one. A file with other hard links, or
+// whose owner this user cannot give a new file, is instead copied aside, rewritten in place (so every
+// name and the owner stay) and restored from the copy if that fails. A read-only file, a folder or a
+// device is refused. Stale temporary files that an interrupted run of the program left in the folder
+// are removed first. Throws ErreurFichier naming chemin and the reason.
+void remplaceFichier(const std::string& chemin, std::string_view donnees);
