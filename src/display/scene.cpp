@@ -90,8 +90,9 @@ TEtatMenus etatMenus(Tetat etat, bool copieTenue, bool courantChoisi) {
     m.SaveMenu = m.SaveAsMenu = m.PrintMenu = listeObjets.Count() > 1;
     const bool libre = etat == eNone;
     m.UndoItem = libre && pileSauvegarde.count() > 0;
+    m.RedoItem = libre && pileSauvegarde.countRefaire() > 0;
     m.PasteItem = libre && copieTenue;
     m.CopyItem = libre && courantChoisi;
-    m.EditionItem = m.UndoItem || m.PasteItem || m.CopyItem;
+    m.EditionItem = m.UndoItem || m.RedoItem || m.PasteItem || m.CopyItem;
     return m;
 }

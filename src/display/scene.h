@@ -23,5 +23,6 @@ struct TEtatMenus {
     bool PasteItem = false;
     bool CopyItem = false;
     bool EditionItem = false;
+    bool RedoItem = false;
 };
 TEtatMenus etatMenus(Tetat etat, bool copieTenue, bool courantChoisi);

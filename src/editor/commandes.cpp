@@ -211,14 +211,22 @@ void TVoltaroMainForm::MenuItem14Click(int tag) {
 
 void TVoltaroMainForm::EditionItemClick() {
     UndoItem->setEnabled(pileSauvegarde.count() > 0);
+    RedoItem->setEnabled(pileSauvegarde.countRefaire() > 0);
     PasteItem->setEnabled(ObjetCopie != nullptr);
     CopyItem->setEnabled(objetCourant != nullptr);
 }
 
 void TVoltaroMainForm::UndoItemClick() {
-    if (etat != eNone || pileSauvegarde.count() == 0) return;
-    std::unique_ptr<Tsauvegarde> s = pileSauvegarde.pop();
-    s->Restaure();
+    if (etat != eNone || !pileSauvegarde.annule()) return;
+    apresHistorique();
+}
+
+void TVoltaroMainForm::RedoItemClick() {
+    if (etat != eNone || !pileSauvegarde.refait()) return;
+    apresHistorique();
+}
+
+void TVoltaroMainForm::apresHistorique() {
     fichierModifie = true;
     objetCourant = nullptr;
     PaintBox->update();

@@ -444,7 +444,7 @@ void TVoltaroMainForm::Supprime(TObjet* objet) {
         TObjet* o = listeObjets[i];
         if (ensemble.count(o) == 0) continue;
         listeObjets.Delete(i);
-        record->AddObjetDetruit(std::unique_ptr<TObjet>(o));
+        record->AddObjetDetruit(std::unique_ptr<TObjet>(o), i);
     }
     // An element waiting to be placed is not in the list: nothing to give back, so no record.
     if (record->nombreDetruits() == 0) return;

@@ -57,10 +57,13 @@ void TVoltaroMainForm::construitMenus() {
 
     EditionItem = ajouteMenu(barre, "EditionItem", "Edition");
     UndoItem = ajouteItem(EditionItem, "UndoItem", "Défaire", QKeySequence("Ctrl+Z"));
+    RedoItem = ajouteItem(EditionItem, "RedoItem", "Refaire", QKeySequence("Ctrl+Y"));
+    RedoItem->setShortcuts({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")});
     CopyItem = ajouteItem(EditionItem, "CopyItem", "Copier", QKeySequence("Ctrl+C"));
     PasteItem = ajouteItem(EditionItem, "PasteItem", "Coller", QKeySequence("Ctrl+V"));
     connect(EditionItem, &QMenu::aboutToShow, this, &TVoltaroMainForm::EditionItemClick);
-    connect(UndoItem, &QAction::triggered, this, &TVoltaroMainForm::UndoItemClick);
+    connect(UndoItem, &QAction::triggered, this, [this] { protege([this] { UndoItemClick(); }); });
+    connect(RedoItem, &QAction::triggered, this, [this] { protege([this] { RedoItemClick(); }); });
     connect(CopyItem, &QAction::triggered, this, [this] { protege([this] { CopyItemClick(); }); });
     connect(PasteItem, &QAction::triggered, this, &TVoltaroMainForm::PasteItemClick);
 

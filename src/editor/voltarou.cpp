@@ -242,6 +242,7 @@ void TVoltaroMainForm::actualiseMenus() {
     SaveAsMenu->setEnabled(m.SaveAsMenu);
     PrintMenu->setEnabled(m.PrintMenu);
     UndoItem->setEnabled(m.UndoItem);
+    RedoItem->setEnabled(m.RedoItem);
     PasteItem->setEnabled(m.PasteItem);
     CopyItem->setEnabled(m.CopyItem);
     EditionItem->menuAction()->setEnabled(m.EditionItem);

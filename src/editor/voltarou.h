@@ -121,10 +121,10 @@ public:
           *HelpMenu = nullptr, *ExemplesItem = nullptr, *LangItem = nullptr;
     QAction *AboutMenu = nullptr, *ExitMenu = nullptr, *NewMenu = nullptr, *OpenMenu = nullptr,
             *CloseMenu = nullptr, *SaveMenu = nullptr, *SaveAsMenu = nullptr, *PrintMenu = nullptr,
-            *MRUseparator = nullptr, *UndoItem = nullptr, *CopyItem = nullptr, *PasteItem = nullptr,
-            *PreambPstMenu = nullptr, *SchemaPstMenu = nullptr, *PreambTikzMenu = nullptr,
-            *SchemaTikzMenu = nullptr, *AideMenu = nullptr, *AidepdfItem = nullptr, *FrenchMenu = nullptr,
-            *EnglishMenu = nullptr;
+            *MRUseparator = nullptr, *UndoItem = nullptr, *RedoItem = nullptr, *CopyItem = nullptr,
+            *PasteItem = nullptr, *PreambPstMenu = nullptr, *SchemaPstMenu = nullptr,
+            *PreambTikzMenu = nullptr, *SchemaTikzMenu = nullptr, *AideMenu = nullptr, *AidepdfItem = nullptr,
+            *FrenchMenu = nullptr, *EnglishMenu = nullptr;
     std::array<QAction*, 11> exemplesItems{};
 
     TQuestions& questions() { return *Fquestions; }
@@ -163,6 +163,7 @@ public:
     void N2Click(int tag);
     void EditionItemClick();
     void UndoItemClick();
+    void RedoItemClick();
     void CopyItemClick();
     void PasteItemClick();
     void PreambuleClick();
@@ -218,6 +219,8 @@ private:
     // After an options dialog opened from the surface: no current element, state eNone.
     void finitOptions();
     void majCurseurEtAide();
+    // After an undo or a redo: the diagram changed under the current element.
+    void apresHistorique();
 
     std::unique_ptr<TQuestions> Fquestions;
     TObjet* optionsParPression = nullptr;  // element whose options a right press has just shown

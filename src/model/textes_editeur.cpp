@@ -68,7 +68,7 @@ std::string nomClasse(TgenreObjet genre) {
     return "";
 }
 
-const std::array<TTexteMenu, 19> textesMenus{{
+const std::array<TTexteMenu, 20> textesMenus{{
     {"AboutMenu", "A propos", "About"},
     {"ExitMenu", "Quitter Voltaro", "Quit Voltaro"},
     {"FileMenu", "Fichier", "File"},
@@ -82,6 +82,7 @@ const std::array<TTexteMenu, 19> textesMenus{{
     {"NewMenu", "Nouveau", "New"},
     {"EditionItem", "Edition", "Edition"},
     {"UndoItem", "Défaire", "Undo"},
+    {"RedoItem", "Refaire", "Redo"},
     {"CopyItem", "Copier", "Copy"},
     {"PasteItem", "Coller", "Paste"},
     {"PreambPstMenu", "Préambule PST vers presse-papiers", "Préambule PST to clipboard"},

@@ -212,6 +212,19 @@ TEST_P(EtatMenus, SelonLeSchemaLEtatLeJournalEtLaCopie) {
     EXPECT_EQ(m.EditionItem, e.EditionItem);
 }
 
+// Redo follows the same rule as Undo: offered in the idle state only, once something was undone.
+TEST_F(SceneTest, RefaireOffertApresUneAnnulationEtAuReposSeulement) {
+    resistance("R", {40, 100});
+    pileSauvegarde.push(std::make_unique<Tsauvegarde>(listeObjets[0], uAdd));
+    EXPECT_FALSE(etatMenus(eNone, false, false).RedoItem);
+    ASSERT_TRUE(pileSauvegarde.annule());
+    const TEtatMenus m = etatMenus(eNone, false, false);
+    EXPECT_TRUE(m.RedoItem);
+    EXPECT_FALSE(m.UndoItem);
+    EXPECT_TRUE(m.EditionItem);
+    EXPECT_FALSE(etatMenus(eAjoute, false, false).RedoItem);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Regles, EtatMenus,
     ::testing::Values(

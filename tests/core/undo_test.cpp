@@ -1,7 +1,8 @@
-// The undo journal: what each record restores, who owns what, and the 21-record bound.
+// The undo journal: what each record restores and redoes, who owns what, and the bound.
 #include "model/undo.h"
 
 #include "fixture.h"
+#include "persistence/diagramme.h"
 
 namespace {
 
@@ -21,26 +22,30 @@ TEST_F(Journal, AnnulerUnAjoutRetireEtDetruitLElement) {
     EXPECT_EQ(pileSauvegarde.pop(), nullptr);
 }
 
-TEST_F(Journal, AnnulerUneSuppressionRemetLesElementsALaFin) {
+TEST_F(Journal, AnnulerUneSuppressionRemetLesElementsALeurPlace) {
     auto* a = ajoute(TDipole::Create(dR));
     auto* b = ajoute(TDipole::Create(dC));
     auto* c = ajoute(TDipole::Create(dL));
+    auto* d = ajoute(TDipole::Create(dDiode));
     auto s = std::make_unique<Tsauvegarde>(a, uDelete);
-    // The editor removes the elements and hands them over last first, so that the stack gives them
-    // back in their former order.
-    listeObjets.Remove(b);
-    listeObjets.Remove(a);
-    s->AddObjetDetruit(std::unique_ptr<TObjet>(b));
-    s->AddObjetDetruit(std::unique_ptr<TObjet>(a));
-    ASSERT_EQ(listeObjets.Count(), 1);
+    // The editor removes from the end, each element with the index it had.
+    listeObjets.Delete(2);
+    s->AddObjetDetruit(std::unique_ptr<TObjet>(c), 2);
+    listeObjets.Delete(0);
+    s->AddObjetDetruit(std::unique_ptr<TObjet>(a), 0);
+    ASSERT_EQ(listeObjets.Count(), 2);
     pileSauvegarde.push(std::move(s));
-    auto r = pileSauvegarde.pop();
-    r->Restaure();
-    ASSERT_EQ(listeObjets.Count(), 3);
-    EXPECT_EQ(listeObjets[0], c);
-    EXPECT_EQ(listeObjets[1], a);
-    EXPECT_EQ(listeObjets[2], b);
-    EXPECT_EQ(r->nombreDetruits(), 0);
+    ASSERT_TRUE(pileSauvegarde.annule());
+    ASSERT_EQ(listeObjets.Count(), 4);
+    EXPECT_EQ(listeObjets[0], a);
+    EXPECT_EQ(listeObjets[1], b);
+    EXPECT_EQ(listeObjets[2], c);
+    EXPECT_EQ(listeObjets[3], d);
+    ASSERT_TRUE(pileSauvegarde.refait());  // the same elements go again, held by the record
+    ASSERT_EQ(listeObjets.Count(), 2);
+    EXPECT_EQ(listeObjets[0], b);
+    EXPECT_EQ(listeObjets[1], d);
+    // Held again: freed with the journal (the sanitizer build checks it is exactly once).
 }
 
 TEST_F(Journal, UneSuppressionJamaisRestaureeDetruitSesElements) {
@@ -96,31 +101,105 @@ TEST_F(Journal, AnnulerLeDeplacementDUnCoinDeCadreNeRendQueSonPoint) {
     EXPECT_EQ(f->Point(), (TPointF{0, 0}));
 }
 
-TEST_F(Journal, UnVingtDeuxiemeEnregistrementChasseLesSixPlusAnciens) {
+TEST_F(Journal, AuDelaDeLaCapaciteLePlusAncienPart) {
     std::vector<TObjet*> ajoutes;
-    for (int i = 0; i < 21; ++i) {
+    for (int i = 0; i < TpileSauvegarde::capacite; ++i) {
         auto* d = ajoute(TDipole::Create(dR));
-        d->FPointF = {static_cast<float>(20 * i), 0};
         ajoutes.push_back(d);
         pileSauvegarde.push(std::make_unique<Tsauvegarde>(d, uMove));
     }
-    EXPECT_EQ(pileSauvegarde.count(), 21);
-    // The 22nd is a deletion: its element belongs to the record now.
+    static_assert(TpileSauvegarde::capacite >= 100);
+    EXPECT_EQ(pileSauvegarde.count(), TpileSauvegarde::capacite);
+    // One more, a deletion: its element belongs to the record now.
     auto* supprime = ajoute(TDipole::Create(dC));
     listeObjets.Remove(supprime);
     auto s = std::make_unique<Tsauvegarde>(supprime, uDelete);
     s->AddObjetDetruit(std::unique_ptr<TObjet>(supprime));
     pileSauvegarde.push(std::move(s));
-    EXPECT_EQ(pileSauvegarde.count(), 16);
+    EXPECT_EQ(pileSauvegarde.count(), TpileSauvegarde::capacite);
 
-    // Newest first: the deletion, then the moves of elements 20 down to 6.
+    // Newest first: the deletion, then the moves down to the second one; the first one went.
     EXPECT_EQ(pileSauvegarde.pop()->genre(), uDelete);
-    for (int i = 20; i >= 6; --i) {
+    for (int i = TpileSauvegarde::capacite - 1; i >= 1; --i) {
         auto r = pileSauvegarde.pop();
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->objetSauve(), ajoutes[static_cast<std::size_t>(i)]);
     }
     EXPECT_EQ(pileSauvegarde.count(), 0);
+}
+
+TEST_F(Journal, UneNouvelleEditionVideLaListeARefaire) {
+    auto* a = ajoute(TDipole::Create(dR));
+    pileSauvegarde.push(std::make_unique<Tsauvegarde>(a, uAdd));
+    auto* b = ajoute(TDipole::Create(dC));
+    pileSauvegarde.push(std::make_unique<Tsauvegarde>(b, uAdd));
+    ASSERT_TRUE(pileSauvegarde.annule());
+    ASSERT_TRUE(pileSauvegarde.annule());
+    EXPECT_EQ(pileSauvegarde.countRefaire(), 2);
+    EXPECT_EQ(listeObjets.Count(), 0);
+    ASSERT_TRUE(pileSauvegarde.refait());
+    EXPECT_EQ(listeObjets.Count(), 1);
+    // A new edit: b, undone and held by its record, can no longer come back and is freed now.
+    auto* c = ajoute(TDipole::Create(dL));
+    pileSauvegarde.push(std::make_unique<Tsauvegarde>(c, uAdd));
+    EXPECT_EQ(pileSauvegarde.countRefaire(), 0);
+    EXPECT_FALSE(pileSauvegarde.refait());
+    EXPECT_EQ(pileSauvegarde.count(), 2);
+    ASSERT_EQ(listeObjets.Count(), 2);
+    EXPECT_EQ(listeObjets[0], a);
+    EXPECT_EQ(listeObjets[1], c);
+}
+
+// Undo everything then redo everything, through every kind of record, one group of several steps
+// among them: the saved bytes at both ends are those of the diagram at that moment.
+TEST_F(Journal, ToutAnnulerPuisToutRefaireRendLesMemesOctets) {
+    auto* r = ajoute(TDipole::Create(dR));
+    r->FPointF = {100, 100};
+    auto* c = ajoute(TDipole::Create(dC));
+    c->FPointF = {200, 100};
+    auto* m = ajoute(TMonopole::Create());
+    m->FPointF = {300, 200};
+    fil(r, 2, c, 1);
+    const std::string debut = octetsDiagramme();
+
+    auto* l = ajoute(TDipole::Create(dL));
+    l->FPointF = {100, 300};
+    pileSauvegarde.push(std::make_unique<Tsauvegarde>(l, uAdd));
+    fil(l, 1, m, 1);
+    pileSauvegarde.push(std::make_unique<Tsauvegarde>(listeObjets[listeObjets.Count() - 1], uAdd));
+    // A move: the record keeps the position from before the drag.
+    c->SavePosition(200, 100);
+    c->FPointF = {240, 140};
+    pileSauvegarde.push(std::make_unique<Tsauvegarde>(c, uMove));
+    // An options change, recorded before it is made.
+    auto modif = std::make_unique<Tsauvegarde>(r, uModif);
+    r->Fnom = "R7";
+    r->Fangle = 2;
+    pileSauvegarde.push(std::move(modif));
+    // A group: r moved and the monopole deleted with the wire on it, in one record.
+    auto groupe = std::make_unique<Tsauvegarde>();
+    groupe->AjouteEtat(r);
+    r->Offset(40, 0);
+    TObjet* filSurM = listeObjets[5];
+    for (int i = listeObjets.Count() - 1; i >= 0; --i) {
+        TObjet* o = listeObjets[i];
+        if (o != m && o != filSurM) continue;
+        listeObjets.Delete(i);
+        groupe->AddObjetDetruit(std::unique_ptr<TObjet>(o), i);
+    }
+    pileSauvegarde.push(std::move(groupe));
+    const std::string fin = octetsDiagramme();
+    ASSERT_NE(fin, debut);
+
+    while (pileSauvegarde.annule()) {
+    }
+    EXPECT_EQ(octetsDiagramme(), debut);
+    while (pileSauvegarde.refait()) {
+    }
+    EXPECT_EQ(octetsDiagramme(), fin);
+    while (pileSauvegarde.annule()) {
+    }
+    EXPECT_EQ(octetsDiagramme(), debut);
 }
 
 TEST_F(Journal, ApresLaReinitialisationRienAAnnuler) {

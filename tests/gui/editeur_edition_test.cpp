@@ -184,7 +184,7 @@ TEST_F(EditeurTest, DeleteRemovesTheElementWithEverythingAttachedAndUndoBringsTh
 
     fenetre->UndoItemClick();
     ASSERT_EQ(listeObjets.Count(), 6);
-    const std::vector<TObjet*> attendu{c, n, r, w1, t, w2};  // back at the end, in their former order
+    const std::vector<TObjet*> attendu{r, c, n, w1, t, w2};  // back where they were: the same file
     for (int i = 0; i < 6; ++i) EXPECT_EQ(listeObjets[i], attendu[static_cast<std::size_t>(i)]) << i;
 }
 
