@@ -69,13 +69,15 @@ TEST(NombreLatexLocale, IgnoreLaVirguleDuLocaleCpp) {
 
 TEST(NombreLatexLocale, IgnoreLaVirguleDuLocaleC) {
     const std::string ancien = std::setlocale(LC_ALL, nullptr);
-    if (std::setlocale(LC_ALL, "fr_FR.UTF-8") == nullptr && std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    ASSERT_NE(std::setlocale(LC_ALL, "fr_FR.UTF-8"), nullptr)
+        << "the locale fr_FR.UTF-8 is missing; scripts/install-deps generates it";
+    const std::string virgule = std::localeconv()->decimal_point;
     const std::string nombre = nombreLatex(60);
     auto d = TDipole::CreateSimple();
     d->LabelOffset = 4;
     const std::string decalage = d->labelOffsetLatex();
     std::setlocale(LC_ALL, ancien.c_str());
+    ASSERT_EQ(virgule, ",");  // else the check below proves nothing
     EXPECT_EQ(nombre, "1.5");
     EXPECT_EQ(decalage, "labeloffset=-0.8");
 }

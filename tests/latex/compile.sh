@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Exports one diagram with `voltaro-export --standalone` and compiles the document with TeX Live:
-# pdflatex for TikZ; latex then dvips for PSTricks, and Ghostscript over the PostScript when it is
-# installed, because a pst-circ macro given wrong arguments may only fail once the PostScript runs.
-# Any error fails the test; the LaTeX error lines of the log and the offending source line are shown.
+# pdflatex for TikZ; latex, dvips then Ghostscript over the PostScript for PSTricks, because a
+# pst-circ macro given wrong arguments may only fail once the PostScript runs. Any error fails the
+# test, a missing program included (scripts/install-deps installs them all); the LaTeX error lines of
+# the log and the offending source line are shown.
 #
 # Usage: compile.sh EXPORTER tikz|pst DIAGRAM WORKDIR [SETTINGS [TEXT...]]
 #   SETTINGS  a settings file used as the user's voltaro.ini ("" for none: a first start)
@@ -19,6 +20,21 @@ diagram=$3
 work=$4
 settings=${5:-}
 shift $(($# < 5 ? $# : 5))
+
+case "$dialect" in
+tikz) outils=(pdflatex) ;;
+pst) outils=(latex dvips gs) ;;
+*)
+    echo "unknown dialect: $dialect" >&2
+    exit 2
+    ;;
+esac
+for outil in "${outils[@]}"; do
+    if ! command -v "$outil" >/dev/null 2>&1; then
+        echo "FAILED: $outil is not installed (scripts/install-deps installs it)"
+        exit 1
+    fi
+done
 
 # Every test has a folder of its own, so that ctest -j runs them side by side.
 rm -rf "$work"
@@ -76,17 +92,11 @@ pst)
         cat dvips.out
         exit 1
     fi
-    if command -v gs >/dev/null 2>&1; then
-        if ! timeout 300 gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=nullpage diagramme.ps >gs.out 2>&1; then
-            echo "FAILED: Ghostscript on the PostScript of $diagram"
-            grep -v 'Transparency operations ignored' gs.out | head -n 30
-            exit 1
-        fi
+    if ! timeout 300 gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=nullpage diagramme.ps >gs.out 2>&1; then
+        echo "FAILED: Ghostscript on the PostScript of $diagram"
+        grep -v 'Transparency operations ignored' gs.out | head -n 30
+        exit 1
     fi
-    ;;
-*)
-    echo "unknown dialect: $dialect" >&2
-    exit 2
     ;;
 esac
 echo "compiled: $diagram ($dialect)"
