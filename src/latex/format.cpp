@@ -100,10 +100,16 @@ std::string TObjet::labelOffsetLatex() const {
 
 void TObjet::setNomObjet(const std::string& defaut) {
     FnomObjet = defaut;
-    for (TObjet* o : listeObjets) {
-        if (o == this || o->FnomObjet != FnomObjet) continue;
-        FnomObjet = defaut + std::to_string(compteurGenre[FgenreObjet]);
-        ++compteurGenre[FgenreObjet];
+    // A renamed element may meet one passed earlier in the list: the look goes round until no
+    // other element has the name, or two shapes of the picture would answer to it.
+    for (bool renomme = true; renomme;) {
+        renomme = false;
+        for (TObjet* o : listeObjets) {
+            if (o == this || o->FnomObjet != FnomObjet) continue;
+            FnomObjet = defaut + std::to_string(compteurGenre[FgenreObjet]);
+            ++compteurGenre[FgenreObjet];
+            renomme = true;
+        }
     }
 }
 

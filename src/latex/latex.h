@@ -9,6 +9,9 @@
 // Node discovery.
 void preparerNoeuds();
 int indexNoeud(TPointF point, const std::string& nom);
+bool memePoint(TPointF a, TPointF b);
+// nom, or the first of nom_1, nom_2... that no node holds and no macro of the picture defines.
+std::string nomLibre(const std::string& nom);
 std::string nomImprimable(const std::string& s);
 
 // Export commands; each hands its text to versPressePapier.

@@ -36,12 +36,25 @@ bool memeCoordonnee(float a, float b) {
 
 }  // namespace
 
+bool memePoint(TPointF a, TPointF b) {
+    return memeCoordonnee(a.X, b.X) && memeCoordonnee(a.Y, b.Y);
+}
+
+std::string nomLibre(const std::string& nom) {
+    if (!listeNoeuds.NomPris(nom)) return nom;
+    for (int k = 1;; ++k) {
+        std::string essai = nom + "_" + std::to_string(k);
+        if (!listeNoeuds.NomPris(essai)) return essai;
+    }
+}
+
 int indexNoeud(TPointF point, const std::string& nom) {
     for (int k = 1; k < listeNoeuds.Count(); ++k) {
-        const TPointF& p = listeNoeuds[k].FPointF;
-        if (memeCoordonnee(p.X, point.X) && memeCoordonnee(p.Y, point.Y)) return k;
+        if (memePoint(listeNoeuds[k].FPointF, point)) return k;
     }
-    return listeNoeuds.Add(std::make_unique<TNoeud>(point, nom));
+    // Two wires leaving one terminal towards different corners ask for the same name: a name already
+    // declared elsewhere would move that earlier node in PSTricks, so the later one takes a suffix.
+    return listeNoeuds.Add(std::make_unique<TNoeud>(point, nomLibre(nom)));
 }
 
 std::string nomImprimable(const std::string& s) {
@@ -81,10 +94,16 @@ std::string TObjet::getNomBorne() {
         if (!((premier >= 'A' && premier <= 'Z') || (premier >= 'a' && premier <= 'z')))
             FnomBorne.insert(0, "N");
     }
-    for (TObjet* o : listeObjets) {
-        if (o == this || o->FnomBorne != FnomBorne) continue;
-        FnomBorne += std::to_string(compteurGenre[FgenreObjet]);
-        ++compteurGenre[FgenreObjet];
+    // The lengthened name may meet an element passed earlier in the list (X4, X, X: the third X
+    // becomes X4 again), so the look goes round until no other element has the name.
+    for (bool allonge = true; allonge;) {
+        allonge = false;
+        for (TObjet* o : listeObjets) {
+            if (o == this || o->FnomBorne != FnomBorne) continue;
+            FnomBorne += std::to_string(compteurGenre[FgenreObjet]);
+            ++compteurGenre[FgenreObjet];
+            allonge = true;
+        }
     }
     return FnomBorne;
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <vector>
 
 #include "latex/latex.h"
 #include "model/voltaroker.h"
@@ -59,6 +60,41 @@ void declareBorneLibre(TObjet& o, int i) {
     o.setIndexBorne(i, k);
     ++compteurGenre[Un_dipole];
     listeNoeuds[k].EcritLatex();
+}
+
+// Where a gate macro puts connection point `suffixe` (1, 2 or Q) of the gate whose points it
+// defines, and the terminal that meets it; nothing to compare for a point the emission places.
+struct PointPorte {
+    const char* suffixe;
+    int borne;
+    bool surLaBorne;  // the macro puts the point on the terminal's own position
+};
+
+// The prefix of the connection points a gate macro defines itself (prefix1, prefix2, prefixQ): the
+// element's base name, unless one of those names already belongs to a node at another point, which
+// the macro would move (a wire corner named after the gate's terminal, or the junction N1 below an
+// unnamed gate "N"); then the base followed by the first number that frees them all. They are
+// reserved, so that no node created later takes them. The macro prints the prefix in the figure:
+// only letters and digits.
+std::string prefixePorte(TObjet& o, const std::vector<PointPorte>& points) {
+    const std::string base = o.getNomBorne();
+    auto libre = [&](const std::string& prefixe) {
+        for (const PointPorte& p : points) {
+            const std::string nom = prefixe + p.suffixe;
+            if (!listeNoeuds.NomPris(nom)) continue;
+            bool dejaLa = false;
+            for (int k = 1; k < listeNoeuds.Count() && p.surLaBorne; ++k) {
+                if (listeNoeuds[k].Fnom == nom)
+                    dejaLa = memePoint(listeNoeuds[k].FPointF, o.getBorne(p.borne));
+            }
+            if (!dejaLa) return false;
+        }
+        return true;
+    };
+    std::string prefixe = base;
+    for (int k = 1; !libre(prefixe); ++k) prefixe = base + std::to_string(k);
+    for (const PointPorte& p : points) listeNoeuds.ReserveNom(prefixe + p.suffixe);
+    return prefixe;
 }
 
 }  // namespace
@@ -177,9 +213,21 @@ void TDipole::EcritLatex() {
 
     std::string ligne = macro + fermeOptions(options);
     if (Modele == dNot) {
-        // The gate is placed by its position, and its last argument names its connection points:
-        // the name as node names take it, never in math mode and never empty.
-        ligne += pointLatex(FPointF) + "{" + getNomBorne() + "}";
+        // The inverter sits halfway between its two nodes, turned with the element, and is joined
+        // to both by wires. Its last argument names its connection points and is printed in its
+        // box: the base name, never in math mode and never empty.
+        for (int i = 1; i <= 2; ++i) declareBorneLibre(*this, i);
+        const std::string prefixe = prefixePorte(*this, {{"1", 1, false}, {"Q", 2, false}});
+        const TPointF a = getNoeud(1).FPointF;
+        const TPointF b = getNoeud(2).FPointF;
+        const TPointF milieu{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+        ligne = "\\rput{" + degres(Fangle) + "}" + pointLatex(milieu) + "{" + macro +
+                fermeOptions(options + ",logicWidth=1,logicHeight=1,logicWireLength=0") + "(-0.6,-0.5){" +
+                prefixe + "}}";
+        listeLatex.push_back(ligne);
+        listeLatex.push_back("\\wire" + nomNoeud(*this, 1) + "(" + prefixe + "1)");
+        listeLatex.push_back("\\wire(" + prefixe + "Q)" + nomNoeud(*this, 2));
+        return;
     } else {
         for (int i = 1; i <= 2; ++i) {
             declareBorneLibre(*this, i);
@@ -292,6 +340,7 @@ void TTripole::EcritLatex() {
     const std::string trois = nomNoeud(*this, 1) + nomNoeud(*this, 2) + nomNoeud(*this, 3);
     const std::string label = "{" + texteMath(Fnom) + "}";
     std::string ligne;
+    std::string prefixe;  // of a gate's connection points
     switch (Modele) {
         case AO:
         case tnpn:
@@ -321,11 +370,12 @@ void TTripole::EcritLatex() {
             // The last argument is the prefix of the gate's connection points (name1, name2, nameQ),
             // which the \wire lines below reach by the terminal codes: both come from the same base.
             // The gate is placed by coordinates, so a turned gate turns about its own corner.
+            prefixe = prefixePorte(*this, {{"1", 1, true}, {"2", 2, true}, {"Q", 3, true}});
             if (Fangle == 0)
-                ligne = macro + fermeOptions(options) + pointLatex(FPointF) + "{" + getNomBorne() + "}";
+                ligne = macro + fermeOptions(options) + pointLatex(FPointF) + "{" + prefixe + "}";
             else
                 ligne = "\\rput{" + degres(Fangle) + "}" + pointLatex(FPointF) + "{" + macro +
-                        fermeOptions(options) + "(0,0){" + getNomBorne() + "}}";
+                        fermeOptions(options) + "(0,0){" + prefixe + "}}";
             break;
     }
     if (Modele == tSwitch)
@@ -335,9 +385,10 @@ void TTripole::EcritLatex() {
     listeLatex.push_back(ligne);
 
     if (estPorte(Modele)) {
+        constexpr std::array<const char*, 3> suffixe{"1", "2", "Q"};
         for (int i = 1; i <= 3; ++i) {
             const std::string noeud = getNoeud(i).Fnom;
-            const std::string borne = getCodeBorne(i);
+            const std::string borne = prefixe + suffixe[static_cast<std::size_t>(i - 1)];
             if (noeud != borne) listeLatex.push_back("\\wire(" + noeud + ")(" + borne + ")");
         }
     }
@@ -387,8 +438,7 @@ void TTension::EcritLatex() {
 void TCarrefour::EcritLatex() {
     if (Fnom.empty()) return;  // a plain junction writes nothing
     const std::string n = nomNoeud(*this, 1);
-    listeLatex.push_back("\\uput[" + std::string(direction(Fangle)) + "]" + n + "{" + texteMath(Fnom) +
-                         "}");
+    listeLatex.push_back("\\uput[" + std::string(direction(Fangle)) + "]" + n + "{" + texteMath(Fnom) + "}");
     listeLatex.push_back("\\pscircle*" + n + "{2\\pslinewidth}");
 }
 

@@ -65,12 +65,15 @@ TNoeud& TListNoeud::operator[](int index) const {
 }
 
 int TListNoeud::Add(std::unique_ptr<TNoeud> n) {
+    ++noms[n->Fnom];
     items.push_back(std::move(n));
     return Count() - 1;
 }
 
 void TListNoeud::Delete(int index) {
     if (index < 0 || index >= Count()) throw std::out_of_range("node index " + std::to_string(index));
+    const auto nom = noms.find(items[static_cast<std::size_t>(index)]->Fnom);
+    if (nom != noms.end() && --nom->second == 0) noms.erase(nom);
     items.erase(items.begin() + index);
 }
 

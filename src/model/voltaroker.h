@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct TPointF {
@@ -489,10 +490,18 @@ public:
     TNoeud& operator[](int index) const;  // std::out_of_range outside 0..Count-1
     int Add(std::unique_ptr<TNoeud> n);
     void Delete(int index);
-    void Clear() { items.clear(); }
+    void Clear() {
+        items.clear();
+        noms.clear();
+    }
+    // Whether a node has this name, or a macro of the picture defines a node of that name itself (the
+    // connection points of a logic gate): PSTricks keeps the last point given to a name.
+    bool NomPris(const std::string& nom) const { return noms.contains(nom); }
+    void ReserveNom(const std::string& nom) { ++noms[nom]; }
 
 private:
     std::vector<std::unique_ptr<TNoeud>> items;
+    std::unordered_map<std::string, int> noms;  // name -> how many nodes and reservations hold it
 };
 
 class TpileSauvegarde;

@@ -178,7 +178,7 @@ TEST_F(FormatTest, SetNomObjetNumeroteLesDoublons) {
     EXPECT_EQ(compteurGenre[Un_quadripole], 1);
 }
 
-TEST_F(FormatTest, SetNomObjetNeCompareQuAvecLesSuivants) {
+TEST_F(FormatTest, SetNomObjetDonneUnNomQuAucunAutreNAPas) {
     auto a = TDipole::CreateSimple();
     auto b = TDipole::CreateSimple();
     auto c = TDipole::CreateSimple();
@@ -188,7 +188,9 @@ TEST_F(FormatTest, SetNomObjetNeCompareQuAvecLesSuivants) {
     x0->FnomObjet = "X0";
     x->FnomObjet = "X";
     moi->setNomObjet("X");
-    EXPECT_EQ(moi->FnomObjet, "X0");  // renamed against x, never checked again against x0
+    // X clashes with x, X0 with x0 which came before: two shapes would answer to one name.
+    EXPECT_EQ(moi->FnomObjet, "X1");
+    EXPECT_EQ(compteurGenre[Un_dipole], 2);
 }
 
 TEST_F(FormatTest, VersPressePapierJointLesLignesSansFinDeLigne) {

@@ -335,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
                        l->Fin = jonction({300, 200});
                        return l;
                    },
-                   "N0(100,100) N(280,100) N(280,200) N1(300,200)", "N0-N-N", "N0", "N1"},
+                   "N0(100,100) N(280,100) N_1(280,200) N1(300,200)", "N0-N-N_1", "N0", "N1"},
         // A short run stays at the midpoint.
         CasRoutage{"debutNoeudFinLibreProche",
                    [] {
@@ -343,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
                        l->Fin = jonction({130, 200});
                        return l;
                    },
-                   "N0(100,100) N(115,100) N(115,200) N1(130,200)", "N0-N-N", "N0", "N1"},
+                   "N0(100,100) N(115,100) N_1(115,200) N1(130,200)", "N0-N-N_1", "N0", "N1"},
         // 7: free start, end node.
         CasRoutage{"finNoeudDebutVertical",
                    [] {
@@ -364,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
                        l->Debut = jonction({100, 100});
                        return l;
                    },
-                   "N0(300,200) N(120,100) N(120,200) N1(100,100)", "N-N-N0", "N1", "N0"},
+                   "N0(300,200) N(120,100) N_1(120,200) N1(100,100)", "N-N_1-N0", "N1", "N0"},
         // 8: a vertical and a horizontal lead meet at one corner, named after the end.
         CasRoutage{"coinVerticalHorizontal",
                    [] {
@@ -404,15 +404,19 @@ TEST_F(NoeudTest, GetNomBorneAjouteUnCompteurAuxDoublons) {
     EXPECT_EQ(compteurGenre[Un_dipole], 1);
 }
 
-TEST_F(NoeudTest, GetNomBorneAllongeLeNomContreLesSuivantsSeulement) {
-    // The lengthened name is compared with the following elements only.
-    TDipole* a = resistance("X", {0, 0});
-    TDipole* b = resistance("X", {0, 0});
-    TDipole* c = resistance("X", {0, 0});
-    a->FnomBorne = "X0";
-    b->FnomBorne = "X";
-    compteurGenre[Un_dipole] = 0;
-    EXPECT_EQ(c->getNomBorne(), "X0");  // clashes with b, becomes X0 like a, which came before
+TEST_F(NoeudTest, GetNomBorneDonneUneBaseQuAucunAutreNAPas) {
+    // Resistors X4, X, X: the third X becomes X4 against the second, which the first already has;
+    // it goes on to a name of its own, and both its terminals keep it.
+    TDipole* x4 = resistance("X4", {100, 100});
+    resistance("X", {200, 100});
+    TDipole* x = resistance("X", {300, 100});
+    preparerNoeuds();
+    compteurGenre[Un_dipole] = 4;
+    EXPECT_EQ(x4->getCodeBorne(1), "X4a");
+    listeObjets[1]->getNomBorne();
+    EXPECT_EQ(x->getCodeBorne(1), "X45a");
+    EXPECT_EQ(x->getCodeBorne(2), "X45b");
+    EXPECT_EQ(x4->getCodeBorne(2), "X4b");
     // Names of other kinds count with their own counter.
     auto t = TTripole::CreateSimple();
     t->Fnom = "X";

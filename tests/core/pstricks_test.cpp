@@ -130,7 +130,9 @@ TEST_F(PstTest, PorteNandAvecSesFils) {
     modeTikz = true;
     schemaPST();
     // Input 1 meets the resistor on a node of its own and is joined to the gate's point by a wire;
-    // the free input gets the gate's own name; the output's corner node carries the gate's code.
+    // the free input gets the gate's own name. The output's node, halfway to the second resistor,
+    // carries the gate's code UQ: the gate's own points take the prefix U1, or the gate macro would
+    // move that node onto its output, and the output is wired to it.
     EXPECT_EQ(texte, R"(%\scriptsize
 % tiny, scriptsize, footnotesize, small, normalsize, large, Large, huge, Huge
 %\psset{unit=5mm}
@@ -144,8 +146,10 @@ TEST_F(PstTest, PorteNandAvecSesFils) {
 \pnode (0,0.5) {R1a}
 \resistor[labeloffset=0](R1a)(R1b){$R1$}
 \pnode (3,1.5) {U2}
-\logic[logicType=nand,invertoutput=true](3,0){U}
-\wire(R1b)(U1)
+\logic[logicType=nand,invertoutput=true](3,0){U1}
+\wire(R1b)(U11)
+\wire(U2)(U12)
+\wire(UQ)(U1Q)
 \pnode (7,1) {R2b}
 \resistor[labeloffset=0](UQ)(R2b){$R2$}
 \end{pspicture}
@@ -164,8 +168,13 @@ TEST_F(PstTest, LaPorteNotNAjoutePasLesReglagesDesPortes) {
     d->FPointF = {100, 100};
     ajoute(std::move(d));
     schemaPST();
-    EXPECT_EQ(texte.find("logicHeight"), std::string::npos);
-    EXPECT_EQ(corps(true), R"(\logic[logicType=not,invertoutput=true](2.5,0.5){Not})");  // no node of its own
+    EXPECT_EQ(texte.find("\\psset{logic"), std::string::npos);
+    // The inverter sits between its terminals' nodes, with its own sizes, wired to both.
+    EXPECT_EQ(corps(true), R"(\pnode (0.75,0.5) {Nota}
+\pnode (2.75,0.5) {Notb}
+\rput{0}(1.75,0.5){\logic[logicType=not,invertoutput=true,logicWidth=1,logicHeight=1,logicWireLength=0](-0.6,-0.5){Not}}
+\wire(Nota)(Not1)
+\wire(NotQ)(Notb))");
 }
 
 TEST_F(PstTest, JonctionsNommeesFlecheTexteMassesEtCadre) {
@@ -394,7 +403,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasLigne{"dMotor", [] { return dipole(dMotor); },
                  R"(\newarmature[labelInside=1](Mcca)(Mccb){$Mcc$})"},
         // Placed by its point; its last argument names its connection points, so no math.
-        CasLigne{"dNot", [] { return dipole(dNot); }, R"(\logic[logicType=not,invertoutput=true](2,0){Not})"},
+        CasLigne{
+            "dNot", [] { return dipole(dNot); },
+            R"(\rput{0}(1.25,0){\logic[logicType=not,invertoutput=true,logicWidth=1,logicHeight=1,logicWireLength=0](-0.6,-0.5){Not}}
+\wire(Nota)(Not1)
+\wire(NotQ)(Notb))"},
         CasLigne{"dGTac", [] { return dipole(dGTac); }, R"(\vac(Ea)(Eb){$E$})"}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -455,10 +468,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasLigne{"coupeBande", [] { return dipole(dFilter, [](TDipole& d) { d.filtre = cBande; }); },
                  R"(\filter[dipolestyle=bandstop](Na)(Nb){})"},
         // Its connection names are printed in the figure: no subscript mark in them.
-        CasLigne{"notSansNom", [] { return dipole(dNot, [](TDipole& d) { d.Fnom.clear(); }); },
-                 R"(\logic[logicType=not,invertoutput=true](2,0){N})"},
-        CasLigne{"notNomme", [] { return dipole(dNot, [](TDipole& d) { d.Fnom = "G_1"; }); },
-                 R"(\logic[logicType=not,invertoutput=true](2,0){G1})"}));
+        CasLigne{
+            "notSansNom", [] { return dipole(dNot, [](TDipole& d) { d.Fnom.clear(); }); },
+            R"(\rput{0}(1.25,0){\logic[logicType=not,invertoutput=true,logicWidth=1,logicHeight=1,logicWireLength=0](-0.6,-0.5){N}}
+\wire(Na)(N1)
+\wire(NQ)(Nb))"},
+        CasLigne{
+            "notNomme", [] { return dipole(dNot, [](TDipole& d) { d.Fnom = "G_1"; }); },
+            R"(\rput{0}(1.25,0){\logic[logicType=not,invertoutput=true,logicWidth=1,logicHeight=1,logicWireLength=0](-0.6,-0.5){G1}}
+\wire(G1a)(G11)
+\wire(G1Q)(G1b))"}));
 
 std::unique_ptr<TObjet> tripole(gTripole m, const std::function<void(TTripole&)>& regle = {}) {
     auto t = TTripole::Create(m);
