@@ -5,7 +5,10 @@
 // element is (an end without a node, drawn from the origin).
 #include <algorithm>
 #include <filesystem>
+#include <cmath>
 #include <map>
+#include <numbers>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -52,6 +55,52 @@ std::vector<std::filesystem::path> schemas() {
     return r;
 }
 
+struct Point {
+    double x, y;
+};
+
+// "(x,y)" at pos, the position just past it in fin.
+Point litPoint(const std::string& t, std::size_t pos, std::size_t& fin) {
+    const std::size_t virgule = t.find(',', pos);
+    fin = t.find(')', virgule) + 1;
+    return {std::stod(t.substr(pos + 1, virgule - pos - 1)), std::stod(t.substr(virgule + 1, fin - virgule - 2))};
+}
+
+// Where a gate macro line puts the connection points it names: prefix -> points by suffix. An
+// inverter's points are placed by the line itself and must never be declared elsewhere: they get
+// no point here.
+void pointsDePorte(const std::string& ligne, std::map<std::string, std::map<char, std::optional<Point>>>& r) {
+    const std::size_t logic = ligne.find("\\logic[");
+    if (logic == std::string::npos) return;
+    double angle = 0;
+    Point centre{0, 0};
+    if (ligne.starts_with("\\rput{")) {
+        angle = std::stod(ligne.substr(6)) * std::numbers::pi / 180;
+        std::size_t fin = 0;
+        centre = litPoint(ligne, ligne.find('('), fin);
+    }
+    const std::size_t finOptions = ligne.find("](", logic);
+    std::size_t fin = 0;
+    const Point coin = litPoint(ligne, finOptions + 1, fin);
+    const std::string prefixe = ligne.substr(fin + 1, ligne.find('}', fin) - fin - 1);
+    const std::string options = ligne.substr(logic, finOptions - logic);
+    auto& points = r[prefixe];
+    if (options.find("logicType=not") != std::string::npos) {
+        points['1'] = std::nullopt;
+        points['Q'] = std::nullopt;
+        return;
+    }
+    const double sortie = options.find("invertoutput") != std::string::npos ? 1.7 : 1.5;
+    const auto place = [&](double x, double y) {
+        const double lx = coin.x + x, ly = coin.y + y;
+        return Point{centre.x + lx * std::cos(angle) - ly * std::sin(angle),
+                     centre.y + lx * std::sin(angle) + ly * std::cos(angle)};
+    };
+    points['1'] = place(0, 0.5);
+    points['2'] = place(0, 1.5);
+    points['Q'] = place(sortie, 1);
+}
+
 // Whether some element of the diagram, or a point it draws, is at the page corner.
 bool elementAuCoin() {
     const auto auCoin = [](TPointF p) { return p.X == 0 && p.Y == 0; };
@@ -84,15 +133,30 @@ TEST_F(ExportSchemasTest, UnNomUnPointEtRienAuCoinSansElement) {
             // The origin node is never declared: naming it draws from the corner as well.
             EXPECT_EQ(texte.find("(O)"), std::string::npos) << texte;
             std::map<std::string, std::string> declares;  // name -> point
+            std::map<std::string, std::map<char, std::optional<Point>>> portes;
             std::istringstream lignes(texte);
             std::string ligne;
             while (std::getline(lignes, ligne)) {
+                pointsDePorte(ligne, portes);
                 if (!ligne.starts_with("\\pnode ")) continue;
                 const std::size_t accolade = ligne.find(" {");
                 const std::string point = ligne.substr(7, accolade - 7);
                 const std::string nom = ligne.substr(accolade + 2, ligne.size() - accolade - 3);
                 const auto it = declares.emplace(nom, point).first;
                 EXPECT_EQ(it->second, point) << "node " << nom << " declared at two points";
+            }
+            // A gate macro defines its connection points itself: a node of the same name elsewhere
+            // would be moved onto the gate.
+            for (const auto& [prefixe, points] : portes) {
+                for (const auto& [suffixe, lieu] : points) {
+                    const auto it = declares.find(prefixe + suffixe);
+                    if (it == declares.end()) continue;
+                    ASSERT_TRUE(lieu.has_value()) << "node " << it->first << " is an inverter's own point";
+                    std::size_t fin = 0;
+                    const Point p = litPoint(it->second, 0, fin);
+                    EXPECT_NEAR(p.x, lieu->x, 0.06) << "node " << it->first << " is not where the gate puts it";
+                    EXPECT_NEAR(p.y, lieu->y, 0.06) << "node " << it->first << " is not where the gate puts it";
+                }
             }
         }
     }
