@@ -16,7 +16,6 @@
 #include <QString>
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +23,6 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
-#include <regex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -168,60 +166,12 @@ std::string capture(void (*commande)()) {
     return texte;
 }
 
-// Corners of a frame around every coordinate that a PSTricks picture writes, as "(x0,y0)(x1,y1)",
-// with a margin for the symbols, voltage and current arrows and labels that reach past their nodes.
-// A \logic gate is placed by its lower-left corner and reaches up to 2.5 units above and right of it.
-std::string cadreImagePST(const std::string& image) {
-    static const std::regex coordonnees(
-        R"((\\logic(?:\[[^\]]*\])?)?\((-?[0-9]+(?:\.[0-9]+)?),(-?[0-9]+(?:\.[0-9]+)?)\))");
-    constexpr double porte = 2.5;
-    constexpr double marge = 2;
-    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
-    bool premier = true;
-    const auto etend = [&](double x, double y) {
-        xmin = premier ? x : std::min(xmin, x);
-        xmax = premier ? x : std::max(xmax, x);
-        ymin = premier ? y : std::min(ymin, y);
-        ymax = premier ? y : std::max(ymax, y);
-        premier = false;
-    };
-    for (auto it = std::sregex_iterator(image.begin(), image.end(), coordonnees);
-         it != std::sregex_iterator(); ++it) {
-        double x = 0, y = 0;
-        const std::string sx = (*it)[2], sy = (*it)[3];
-        std::from_chars(sx.data(), sx.data() + sx.size(), x);
-        std::from_chars(sy.data(), sy.data() + sy.size(), y);
-        etend(x, y);
-        if ((*it)[1].matched) etend(x + porte, y + porte);
-    }
-    const auto nombre = [](double v) {
-        char tampon[32];
-        const auto fin = std::to_chars(tampon, tampon + sizeof tampon, v).ptr;
-        return std::string(tampon, fin);
-    };
-    return "(" + nombre(std::floor(xmin) - marge) + "," + nombre(std::floor(ymin) - marge) + ")(" +
-           nombre(std::ceil(xmax) + marge) + "," + nombre(std::ceil(ymax) + marge) + ")";
-}
-
-// The document around preamble and picture, cropped by the standalone class to the drawing. A
-// tikzpicture knows its own size. A pspicture written without corners is a 10 cm square whatever it
-// draws, so it goes, unchanged, at the origin of a pspicture that frames everything it places. It is
-// boxed first rather than passed as a macro argument, so that TeX reads it line by line and an error
-// names its own line. auto-pst-pdf does nothing under latex, which the PostScript route needs anyway.
-std::string documentAutonome(bool tikz, const std::string& preambule, const std::string& image) {
-    std::string document = "\\documentclass[border=2mm]{standalone}\n";
-    document += preambule + "\n";
-    document += "\\begin{document}\n";
-    if (tikz) {
-        document += image + "\n";
-    } else {
-        document += "\\setbox0=\\hbox{%\n" + image + "\n}%\n";
-        document += "\\begin{pspicture}" + cadreImagePST(image) + "\n";
-        document += "\\rput[lb](0,0){\\box0}\n";
-        document += "\\end{pspicture}\n";
-    }
-    document += "\\end{document}";
-    return document;
+// The document around preamble and picture, cropped by the standalone class to the picture, which
+// knows its own size in both dialects. auto-pst-pdf does nothing under latex, which the PostScript
+// route needs anyway.
+std::string documentAutonome(const std::string& preambule, const std::string& image) {
+    return "\\documentclass[border=2mm]{standalone}\n" + preambule + "\n\\begin{document}\n" + image +
+           "\n\\end{document}";
 }
 
 // A stream the user names for output (/dev/stdout, a pipe) holds nothing to keep: it is written as
@@ -280,7 +230,7 @@ std::string produit(const Demande& d) {
     if (d.preambule) return capture(d.tikz ? preambuleTikz : preambulePST);
     const std::string image = capture(d.tikz ? schemaTikz : schemaPST);
     if (!d.autonome) return image;
-    return documentAutonome(d.tikz, capture(d.tikz ? preambuleTikz : preambulePST), image);
+    return documentAutonome(capture(d.tikz ? preambuleTikz : preambulePST), image);
 }
 
 // The drawing surface that shows the whole diagram: at least the A4 page, and beyond it as far as

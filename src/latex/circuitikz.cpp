@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "latex/latex.h"
@@ -136,6 +137,22 @@ TCarrefour* carrefourDuNoeud(const TNoeud& n) {
     return trouve;
 }
 
+// The rotation option of a node shape turned with its element, empty when it is not turned. A file
+// may hold any angle.
+std::string rotation(const TObjet& o) {
+    if (o.Fangle % 8 == 0) return "";
+    return ",rotate=" + std::to_string(45LL * o.Fangle);
+}
+
+// How a path reaches an anchor from a terminal: "-|" goes along the element's leads first and then
+// across. A quarter turn exchanges the two, and a slanted element is reached straight.
+std::string coude(const TObjet& o, const char* droit) {
+    const int k = ((o.Fangle % 8) + 8) % 8;
+    if (k % 2 == 1) return "--";
+    if (k % 4 == 0) return droit;
+    return std::string(droit) == "-|" ? "|-" : "-|";
+}
+
 }  // namespace
 
 std::string TObjet::DessineCircuitikz() {
@@ -151,7 +168,8 @@ std::string TObjet::TexteCircuitikz(int) {
 std::string TDipole::DessineCircuitikz() {
     if (Modele != dNot) return "";
     setNomObjet("N");
-    return "\\draw " + pointLatex(Point()) + " node[not port] (" + FnomObjet + ") {}  ;";
+    return "\\draw " + pointLatex(Point()) + " node[not port" + rotation(*this) + "] (" + FnomObjet +
+           ") {}  ;";
 }
 
 std::string TDipole::TexteCircuitikz(int j) {
@@ -266,11 +284,13 @@ std::string TTexte::DessineCircuitikz() {
 // A ground ends the path that reaches it: no continuation.
 std::string TMonopole::TexteCircuitikz(int) {
     FaTracer = false;
-    return T(getNoeud(1)) + "node [" + formeMasse[ModeleM] + "]{}";
+    return T(getNoeud(1)) + "node [" + formeMasse[ModeleM] + rotation(*this) + "]{}";
 }
 
 std::string TTension::DessineCircuitikz() {
     FaTracer = false;
+    // An end without a node (its element unwired) has nothing to point at, as in PSTricks.
+    if (FIndexNoeud[1] == 0 || FIndexNoeud[2] == 0) return "";
     const TNoeud& n1 = getNoeud(1);
     const TNoeud& n2 = getNoeud(2);
     const TCarrefour* k1 = carrefourDuNoeud(n1);
@@ -279,8 +299,10 @@ std::string TTension::DessineCircuitikz() {
     const int c2 = (k2 != nullptr && k2->Fconnected) ? 1 : 0;
 
     if (!straight) {
+        // The arrow points from the start to the end, as on screen, in PSTricks and as the straight
+        // arrow below does: ">" turns circuitikz's voltage arrow toward the path's end.
         return "\\draw node (A) at " + T(n1) + "{}" + " node (B) at " + T(n2) + "{}" +
-               " (A) to[open,v<=" + texteMath(Fnom) + "," + marqueExtremite[c1] + "-" + marqueExtremite[c2] +
+               " (A) to[open,v>=" + texteMath(Fnom) + "," + marqueExtremite[c1] + "-" + marqueExtremite[c2] +
                "] (B);";
     }
 
@@ -306,20 +328,26 @@ std::string TTripole::DessineCircuitikz() {
     for (int i = 1; i <= 3; ++i) donneNoeud(*this, i);
     FaTracer = false;
     TPointF q = Point();
+    // A turned shape turns about its own centre, placed where the element's turn takes it; the
+    // rotation comes before any mirror or scale, so that these act in the element's own frame.
+    const std::string r = rotation(*this);
+    const bool tourne = !r.empty();
+    bool miroir = false;  // the shape is mirrored, and its text with it
 
     std::string s;
     switch (Modele) {
         case AO:
-            s = "op amp";
+            s = "op amp" + r;
             if (!inversion) s += ",yscale=-1";
             if (alimentation) s = "fd " + s;
             setNomObjet("AO");
-            q = TPointF{(getBorne(1).X + getBorne(3).X) / 2, getBorne(1).Y + 20};
+            if (!tourne) q = TPointF{(getBorne(1).X + getBorne(3).X) / 2, getBorne(1).Y + 20};
             break;
         case tnpn:
-            s = std::string("n") + technologie[ModeleTransistor].genre;
+            s = std::string("n") + technologie[ModeleTransistor].genre + r;
             if (withDiode) s += ",bodydiode";
             if (inversion) s += ",yscale=-1";
+            miroir = inversion;
             setNomObjet("npn");
             if (ModeleTransistor == tPhoto) BorneATracer[1] = false;  // light drives the base
             break;
@@ -330,8 +358,10 @@ std::string TTripole::DessineCircuitikz() {
                 s = "pnp,photo";
             else
                 s = std::string("p") + technologie[ModeleTransistor].genre;
+            s += r;
             if (withDiode) s += ",bodydiode";
             if (inversion) s += ",yscale=-1";
+            miroir = inversion;
             setNomObjet("pnp");
             if (ModeleTransistor == tPhoto) BorneATracer[1] = false;
             break;
@@ -345,12 +375,13 @@ std::string TTripole::DessineCircuitikz() {
             setNomObjet("Sw");
             break;
         case tMixer:
-            s = "mixer";
+            s = "mixer" + r;
             setNomObjet("M");
             break;
         case tCirculator:
-            s = "circulator";
+            s = "circulator" + r;
             if (SortieEnHaut) s += ",yscale=-1";
+            miroir = SortieEnHaut;
             setNomObjet("C");
             break;
         case tAND:
@@ -358,9 +389,10 @@ std::string TTripole::DessineCircuitikz() {
         case tNAND:
         case tNOR:
         case tXOR:
-            s = std::string(formePorte[Modele - tAND]) + " port,yscale=0.9";
+            s = std::string(formePorte[Modele - tAND]) + " port" + r + ",yscale=0.9";
             setNomObjet("porte");
-            q = TPointF{Point().X + largeurPorte, Point().Y - hauteurPorte / 2};
+            q = tourne ? PointRel(largeurPorte, -hauteurPorte / 2)
+                       : TPointF{Point().X + largeurPorte, Point().Y - hauteurPorte / 2};
             break;
     }
 
@@ -369,6 +401,14 @@ std::string TTripole::DessineCircuitikz() {
         listeLatex.push_back("\\draw " + T(getNoeud(2)) + " to [" + s + ",n=" + FnomObjet + "] " +
                              T(getNoeud(1)) + " ;");
         return "";
+    }
+    // A mirrored or turned shape would mirror or turn its text too: the label is a node of its own,
+    // upright, where the shape puts its text.
+    if (!Fnom.empty() && Modele != AO && Modele != tSwitch && (miroir || tourne)) {
+        const char* ancre =
+            Modele == tCirculator ? "[anchor=north]" : (Modele == tMixer || tourne ? "" : "[anchor=west]");
+        return "\\draw " + pointLatex(q) + " node[" + s + "] (" + FnomObjet + ") {} (" + FnomObjet +
+               ".text) node" + ancre + " {" + texteMath(Fnom) + "};";
     }
     if (Modele != AO || inversion || Fnom.empty())
         return "\\draw " + pointLatex(q) + " node[" + s + "] (" + FnomObjet + ") " + "{" + texteMath(Fnom) +
@@ -424,7 +464,7 @@ std::string TTripole::TexteCircuitikz(int j) {
             break;
     }
     donneNoeud(*this, j);
-    return T(getNoeud(j)) + "-| (" + FnomObjet + "." + a + ")";
+    return T(getNoeud(j)) + coude(*this, "-|") + " (" + FnomObjet + "." + a + ")";
 }
 
 std::string TQuadripole::DessineCircuitikz() {
@@ -433,16 +473,30 @@ std::string TQuadripole::DessineCircuitikz() {
     const FormeQuadripole& f = formeQuadripole[Modele];
     std::string s = f.forme;
     if (Modele == qTransfo && noyau) s += " core";
-    s += f.echelle;
+    const std::string r = rotation(*this);
+    s += r + f.echelle;
     setNomObjet(f.nom);
     const float x = (getBorne(1).X + getBorne(3).X) / 2;
+    // A turned shape sits where the element's turn takes its unturned place (on the line of the
+    // primary's first terminal, or on the element's point).
+    TPointF lieu{x, f.labelSurBase ? getBorne(1).Y : Point().Y};
+    if (!r.empty()) {
+        // The height of terminal 1 in the element's own frame, the turn taken back.
+        const double a = Fangle * std::numbers::pi / 4;
+        const double dx = static_cast<double>(getBorne(1).X) - Point().X;
+        const double dy = static_cast<double>(getBorne(1).Y) - Point().Y;
+        lieu = PointRel(0, f.labelSurBase ? static_cast<float>(dx * std::sin(a) + dy * std::cos(a)) : 0);
+    }
     std::string ligne;
     if (f.labelSurBase) {
-        ligne = "\\draw " + pointLatex(TPointF{x, getBorne(1).Y}) + " node[" + s + "] (" + FnomObjet +
-                ") {} (" + FnomObjet + ".base) node{" + texteMath(Fnom) + "} ;";
+        ligne = "\\draw " + pointLatex(lieu) + " node[" + s + "] (" + FnomObjet + ") {} (" + FnomObjet +
+                ".base) node{" + texteMath(Fnom) + "} ;";
+    } else if (!r.empty() && !Fnom.empty()) {
+        ligne = "\\draw " + pointLatex(lieu) + " node[" + s + "] (" + FnomObjet + ") {} (" + FnomObjet +
+                ") node{" + texteMath(Fnom) + "} ;";
     } else {
-        ligne = "\\draw " + pointLatex(TPointF{x, Point().Y}) + " node[" + s + "] (" + FnomObjet + ") {" +
-                texteMath(Fnom) + "} ;";
+        ligne =
+            "\\draw " + pointLatex(lieu) + " node[" + s + "] (" + FnomObjet + ") {" + texteMath(Fnom) + "} ;";
     }
     primaireAtracer = true;
     secondaireAtracer = true;
@@ -463,8 +517,9 @@ std::string TQuadripole::TexteCircuitikz(int j) {
         return "";
     }
     const auto& ancre = formeQuadripole[Modele].ancres;
-    std::string piece = T(getNoeud(j)) + "-| (" + FnomObjet + "." + ancre[static_cast<std::size_t>(j - 1)] +
-                        ") (" + FnomObjet + "." + ancre[static_cast<std::size_t>(autre - 1)] + ") |-";
+    std::string piece = T(getNoeud(j)) + coude(*this, "-|") + " (" + FnomObjet + "." +
+                        ancre[static_cast<std::size_t>(j - 1)] + ") (" + FnomObjet + "." +
+                        ancre[static_cast<std::size_t>(autre - 1)] + ") " + coude(*this, "|-");
     suiteChemin(getNoeud(autre), piece);
     return piece;
 }

@@ -68,7 +68,10 @@ void calculeOrigine() {
     float xmin = largeurEcran;
     float ymax = 0;
     for (TObjet* o : listeObjets) {
-        if (o->genreObjet() != Un_lien) {
+        // A voltage arrow with an end that has no node is drawn nowhere: its point places nothing.
+        const bool flecheSansBout =
+            o->genreObjet() == Une_tension && (o->indexBorne(1) == 0 || o->indexBorne(2) == 0);
+        if (o->genreObjet() != Un_lien && !flecheSansBout) {
             xmin = std::min(xmin, o->Point().X);
             ymax = std::max(ymax, o->Point().Y);
         }
@@ -83,6 +86,16 @@ void calculeOrigine() {
 }
 
 namespace {
+
+// Discovery in list order, voltage arrows last: an arrow copies the nodes of its ends, which wires
+// may give them, and the paint reads it after the wires too. Undo puts an element back at the end of
+// the list, so the export must not depend on where the arrow stands.
+void chercheNoeudsExport() {
+    for (TObjet* o : listeObjets)
+        if (o->genreObjet() != Une_tension) o->ChercheNoeuds();
+    for (TObjet* o : listeObjets)
+        if (o->genreObjet() == Une_tension) o->ChercheNoeuds();
+}
 
 bool contientPorte(const TObjet* o) {
     const auto* t = dynamic_cast<const TTripole*>(o);
@@ -105,7 +118,47 @@ void debutPST() {
     listeLatex.push_back(R"(\begin{pspicture})");
     listeLatex.push_back(R"(%\psset{intensitywidth=3\pslinewidth})");
     preparerNoeuds();
-    for (TObjet* o : listeObjets) o->ChercheNoeuds();
+    chercheNoeudsExport();
+}
+
+// The corners of the picture, "(x1,y1)(x2,y2)" in whole units: every node the picture declares,
+// every element's own point and terminals, a gate's far corner, a frame's corners, with one unit
+// around for labels, arrows and symbols that reach past their nodes. Without them the picture would
+// be a box of no size, and the drawing would run over the text that follows it.
+std::string cadrePST() {
+    float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    bool vide = true;
+    const auto etend = [&](TPointF p) {
+        xmin = vide ? p.X : std::min(xmin, p.X);
+        xmax = vide ? p.X : std::max(xmax, p.X);
+        ymin = vide ? p.Y : std::min(ymin, p.Y);
+        ymax = vide ? p.Y : std::max(ymax, p.Y);
+        vide = false;
+    };
+    for (int k = 1; k < listeNoeuds.Count(); ++k) etend(listeNoeuds[k].FPointF);
+    for (const TObjet* o : listeObjets) {
+        switch (o->genreObjet()) {
+            case Un_lien:
+            case Une_tension:
+                break;  // drawn between nodes
+            case Un_frame: {
+                const auto* f = static_cast<const TFrame*>(o);
+                etend(f->Debut);
+                etend(f->Fin);
+                break;
+            }
+            default:
+                etend(o->Point());
+                for (int i = 1; i <= o->Nbornes; ++i) etend(o->getBorne(i));
+                if (contientPorte(o)) etend(o->PointRel(largeurPorte, -hauteurPorte));
+        }
+    }
+    if (vide) return "(0,0)(0,0)";
+    const auto unite = [](double v) { return nombreLatex(static_cast<float>(v * 40)); };
+    return "(" + unite(std::floor((xmin - origineX) / 40) - 1) + "," +
+           unite(std::floor((origineY - ymax) / 40) - 1) + ")(" +
+           unite(std::ceil((xmax - origineX) / 40) + 1) + "," + unite(std::ceil((origineY - ymin) / 40) + 1) +
+           ")";
 }
 
 void finPST() {
@@ -130,15 +183,19 @@ void finTikz() {
 void schemaPST() {
     modeTikz = false;
     debutPST();
+    const auto debut =
+        std::find(listeLatex.begin(), listeLatex.end(), R"(\begin{pspicture})") - listeLatex.begin();
     for (int k = 1; k < listeNoeuds.Count(); ++k) listeNoeuds[k].EcritLatex();
     for (TObjet* o : listeObjets) o->EcritLatex();
+    // The size is known once every element has placed what it draws.
+    listeLatex[static_cast<std::size_t>(debut)] += cadrePST();
     finPST();
 }
 
 void schemaTikz() {
     modeTikz = true;
     debutTikz();
-    for (TObjet* o : listeObjets) o->ChercheNoeuds();
+    chercheNoeudsExport();
     for (TObjet* o : listeObjets) {
         const std::string s = o->DessineCircuitikz();
         if (!s.empty()) listeLatex.push_back(s);

@@ -402,7 +402,8 @@ void TQuadripole::EcritLatex() {
             macro = "\\transformer";
             break;
         case qGyrator:
-            macro = "\\gyrator";
+            // pst-circ has no gyrator macro: the two-port box carries the gyrator's name.
+            macro = "\\quadripole";
             break;
         case qOptoC:
             macro = "\\optoCoupler";
@@ -417,11 +418,22 @@ void TQuadripole::EcritLatex() {
 
 void TMonopole::EcritLatex() {
     std::string options;
-    ajouteOption(options, std::string("groundstyle=") + styleMasse[ModeleM]);
+    // pst-circ has no chassis style (it would draw the stub alone): the bar of the "old" style, and
+    // the chassis' slanted strokes drawn below it, turned with the ground.
+    const bool chassis = ModeleM == mChassis;
+    ajouteOption(options, std::string("groundstyle=") + (chassis ? "old" : styleMasse[ModeleM]));
     if (!connectingDot) ajouteOption(options, "connectingdot=false");
     std::string ligne = "\\newground" + fermeOptions(options);
     if (Fangle != 0) ligne += "{" + degres(Fangle) + "}";
     listeLatex.push_back(ligne + nomNoeud(*this, 1));
+    if (chassis) {
+        std::string traits = "\\rput{" + degres(Fangle) + "}" + nomNoeud(*this, 1) + "{";
+        constexpr std::array<const char*, 6> x{"-0.5", "-0.25", "0", "0.25", "0.5", "0.75"};
+        for (std::size_t k = 0; k + 1 < x.size(); ++k)
+            traits += std::string("\\psline[linewidth=1.5\\pslinewidth](") + x[k] + ",-0.5)(" + x[k + 1] +
+                      ",-0.75)";
+        listeLatex.push_back(traits + "}");
+    }
 }
 
 void Tlien::EcritLatex() {

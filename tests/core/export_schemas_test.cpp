@@ -4,8 +4,8 @@
 // \pnode wins and moves whatever used the earlier one), and a coordinate at the page corner where no
 // element is (an end without a node, drawn from the origin).
 #include <algorithm>
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -63,7 +63,8 @@ struct Point {
 Point litPoint(const std::string& t, std::size_t pos, std::size_t& fin) {
     const std::size_t virgule = t.find(',', pos);
     fin = t.find(')', virgule) + 1;
-    return {std::stod(t.substr(pos + 1, virgule - pos - 1)), std::stod(t.substr(virgule + 1, fin - virgule - 2))};
+    return {std::stod(t.substr(pos + 1, virgule - pos - 1)),
+            std::stod(t.substr(virgule + 1, fin - virgule - 2))};
 }
 
 // Where a gate macro line puts the connection points it names: prefix -> points by suffix. An
@@ -105,7 +106,8 @@ void pointsDePorte(const std::string& ligne, std::map<std::string, std::map<char
 bool elementAuCoin() {
     const auto auCoin = [](TPointF p) { return p.X == 0 && p.Y == 0; };
     for (const TObjet* o : listeObjets) {
-        if (o->genreObjet() != Un_lien && auCoin(o->Point())) return true;
+        // An arrow is drawn between its nodes, never at its own point.
+        if (o->genreObjet() != Un_lien && o->genreObjet() != Une_tension && auCoin(o->Point())) return true;
         for (int i = 1; i <= o->Nbornes; ++i)
             if (auCoin(o->getBorne(i))) return true;
         if (const auto* f = dynamic_cast<const TFrame*>(o);
@@ -154,8 +156,10 @@ TEST_F(ExportSchemasTest, UnNomUnPointEtRienAuCoinSansElement) {
                     ASSERT_TRUE(lieu.has_value()) << "node " << it->first << " is an inverter's own point";
                     std::size_t fin = 0;
                     const Point p = litPoint(it->second, 0, fin);
-                    EXPECT_NEAR(p.x, lieu->x, 0.06) << "node " << it->first << " is not where the gate puts it";
-                    EXPECT_NEAR(p.y, lieu->y, 0.06) << "node " << it->first << " is not where the gate puts it";
+                    EXPECT_NEAR(p.x, lieu->x, 0.06)
+                        << "node " << it->first << " is not where the gate puts it";
+                    EXPECT_NEAR(p.y, lieu->y, 0.06)
+                        << "node " << it->first << " is not where the gate puts it";
                 }
             }
         }
