@@ -500,9 +500,38 @@ INSTANTIATE_TEST_SUITE_P(
         // Turned a quarter: terminals at (200,220), (210,180), (190,180).
         CasTripole{"inverseur_tourne", tSwitch, [](TTripole& t) { t.Fangle = 2; },
                    R"(\draw (1,1) node[spdt,scale=0.8,rotate=90] (Sw) {};
-\draw  (1,0.5) -| (Sw.in) ;
-\draw  (1.25,1.5) -| (Sw.out 2) ;
-\draw  (0.75,1.5) -| (Sw.out 1) ;
+\draw  (1,0.5) |- (Sw.in) ;
+\draw  (1.25,1.5) |- (Sw.out 2) ;
+\draw  (0.75,1.5) |- (Sw.out 1) ;
+)"},
+        // Turned a quarter: the shape turns about its centre, placed where the turn takes it, and
+        // the paths reach the turned anchors along the leads first.
+        CasTripole{"ampli_tourne", AO, [](TTripole& t) { t.Fangle = 2; },
+                   R"(\draw (1,1) node[op amp,rotate=90,yscale=-1] (AO) {};
+\draw  (0.5,0) |- (AO.+) ;
+\draw  (1.5,0) |- (AO.-) ;
+\draw  (1,2) |- (AO.out) ;
+)"},
+        // Mirrored or turned, a named shape writes its label upright on a node of its own.
+        CasTripole{"transistor_inverse_nomme", tnpn,
+                   [](TTripole& t) {
+                       t.inversion = true;
+                       t.Fnom = "Q";
+                   },
+                   R"(\draw (1,1) node[npn,yscale=-1] (npn) {} (npn.text) node[anchor=west] {$Q$};
+\draw  (0,1) -| (npn.B) ;
+\draw  (2,0) -| (npn.C) ;
+\draw  (2,2) -| (npn.E) ;
+)"},
+        CasTripole{"circulateur_en_haut_nomme", tCirculator,
+                   [](TTripole& t) {
+                       t.SortieEnHaut = true;
+                       t.Fnom = "C";
+                   },
+                   R"(\draw (1,0.5) node[circulator,yscale=-1] (C) {} (C.text) node[anchor=north] {$C$};
+\draw  (0.5,0.5) -| (C.1) ;
+\draw  (1.5,0.5) -| (C.2) ;
+\draw  (1,0) -| (C.3) ;
 )"},
         CasTripole{"melangeur_en_haut", tMixer, [](TTripole& t) { t.SortieEnHaut = true; },
                    R"(\draw (1,0) node[mixer] (M) {};
@@ -663,7 +692,8 @@ TEST_P(Tension, FlecheDeTension) {
     u->BorneFin = 1;
     u->Fnom = "U_1";
     u->LabelOffset = c.labelOffset;
-    // The arrow's own Point, (0,0), sets the origin's x; the end at y = 200 sets its y.
+    // The arrow is drawn between its nodes, so its own Point, (0,0), places nothing: the start at
+    // x = 100 sets the origin's x, the end at y = 200 its y. It points from its start to its end.
     EXPECT_EQ(exporte(), std::string("\\begin{tikzpicture}\n") + c.texte + "\\end{tikzpicture}");
 }
 
@@ -672,23 +702,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasTension{
             "droite_masse_dessus", true, -2, Bout::masse,
-            R"(\draw node[circ] (A) at  (2.5,2.5) {} node[ocirc] (B) at  (5,0) {}[->,>=latex] (2.68,2.32) -- (4.82,0.18) node[midway,above,sloped] {$U_1$};
-\draw  (5,0) node [ground]{} ;
+            R"(\draw node[circ] (A) at  (0.5,2.5) {} node[ocirc] (B) at  (3,0) {}[->,>=latex] (0.68,2.32) -- (2.82,0.18) node[midway,above,sloped] {$U_1$};
+\draw  (3,0) node [ground]{} ;
 )"},
         CasTension{
             "droite_connecte_milieu", true, 0, Bout::noeudConnecte,
-            R"(\draw node[circ] (A) at  (2.5,2.5) {} node[circ] (B) at  (5,0) {}[->,>=latex] (2.68,2.32) -- (4.82,0.18) node[midway,sloped] {$U_1$};
+            R"(\draw node[circ] (A) at  (0.5,2.5) {} node[circ] (B) at  (3,0) {}[->,>=latex] (0.68,2.32) -- (2.82,0.18) node[midway,sloped] {$U_1$};
 )"},
         CasTension{
             "droite_non_connecte_dessous", true, 3, Bout::noeudOuvert,
-            R"(\draw node[circ] (A) at  (2.5,2.5) {} node[ocirc] (B) at  (5,0) {}[->,>=latex] (2.68,2.32) -- (4.82,0.18) node[midway,below,sloped] {$U_1$};
+            R"(\draw node[circ] (A) at  (0.5,2.5) {} node[ocirc] (B) at  (3,0) {}[->,>=latex] (0.68,2.32) -- (2.82,0.18) node[midway,below,sloped] {$U_1$};
 )"},
         CasTension{"courbe_masse", false, 3, Bout::masse,
-                   R"(\draw node (A) at  (2.5,2.5) {} node (B) at  (5,0) {} (A) to[open,v<=$U_1$,*-o] (B);
-\draw  (5,0) node [ground]{} ;
+                   R"(\draw node (A) at  (0.5,2.5) {} node (B) at  (3,0) {} (A) to[open,v>=$U_1$,*-o] (B);
+\draw  (3,0) node [ground]{} ;
 )"},
         CasTension{"courbe_connecte", false, -3, Bout::noeudConnecte,
-                   R"(\draw node (A) at  (2.5,2.5) {} node (B) at  (5,0) {} (A) to[open,v<=$U_1$,*-*] (B);
+                   R"(\draw node (A) at  (0.5,2.5) {} node (B) at  (3,0) {} (A) to[open,v>=$U_1$,*-*] (B);
 )"}),
     [](const ::testing::TestParamInfo<CasTension>& i) { return std::string(i.param.nom); });
 
@@ -704,7 +734,7 @@ TEST_F(Circuitikz, FlecheDroiteHorizontaleRaccourcieDe10Pixels) {
     u->Fnom = "V";
     u->LabelOffset = 4;
     EXPECT_EQ(exporte(), R"(\begin{tikzpicture}
-\draw node[circ] (A) at  (2.5,0.5) {} node[ocirc] (B) at  (5,0.5) {}[->,>=latex] (2.75,0.5) -- (4.75,0.5) node[midway,below,sloped] {$V$};
+\draw node[circ] (A) at  (0.5,0.5) {} node[ocirc] (B) at  (3,0.5) {}[->,>=latex] (0.75,0.5) -- (2.75,0.5) node[midway,below,sloped] {$V$};
 \end{tikzpicture})");
 }
 

@@ -166,4 +166,36 @@ TEST_F(ExportSchemasTest, UnNomUnPointEtRienAuCoinSansElement) {
     }
 }
 
+// An arrow listed before the wires that give its ends their nodes (undo puts elements back at the
+// end of the list) is drawn as when it comes after them; an arrow across an unwired resistor is left
+// out of both dialects and of the picture's origin.
+TEST_F(ExportSchemasTest, LesFlechesNeDependentPasDeLOrdreDeLaListe) {
+    const std::filesystem::path chemin = VOLTARO_TEST_DATA "/fleches_bouts.pst";
+    for (const bool tikz : {false, true}) {
+        SCOPED_TRACE(tikz ? "TikZ" : "PSTricks");
+        const std::string avant = exporte(chemin, tikz);
+        EXPECT_NE(avant.find("$u_1$"), std::string::npos) << avant;
+        EXPECT_EQ(avant.find("$u_0$"), std::string::npos) << avant;
+        // The unwired resistor R_1 at x = 200 is the leftmost drawn element but one: junction A at
+        // x = 100 is, so the origin is its 40-pixel line, not the arrow's point (0, 0).
+        EXPECT_EQ(origineX, 80);
+        // The same diagram with its arrows moved to the end of the list.
+        std::vector<TObjet*> fleches;
+        for (TObjet* o : listeObjets)
+            if (o->genreObjet() == Une_tension) fleches.push_back(o);
+        ASSERT_EQ(fleches.size(), 2u);
+        for (TObjet* f : fleches) {
+            listeObjets.Remove(f);
+            listeObjets.Add(f);
+        }
+        std::string apres;
+        puitsPressePapier = [&apres](const std::string& t) { apres = t; };
+        if (tikz)
+            schemaTikz();
+        else
+            schemaPST();
+        EXPECT_EQ(apres, avant);
+    }
+}
+
 }  // namespace

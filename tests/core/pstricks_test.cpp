@@ -69,7 +69,7 @@ TEST_F(PstTest, SchemaVide) {
 % tiny, scriptsize, footnotesize, small, normalsize, large, Large, huge, Huge
 %\psset{unit=5mm}
 % 1 cm par défaut
-\begin{pspicture}
+\begin{pspicture}(0,0)(0,0)
 %\psset{intensitywidth=3\pslinewidth}
 \end{pspicture}
 %\normalsize)");
@@ -87,7 +87,7 @@ TEST_F(PstTest, ResistanceSeule) {
 % tiny, scriptsize, footnotesize, small, normalsize, large, Large, huge, Huge
 %\psset{unit=5mm}
 % 1 cm par défaut
-\begin{pspicture}
+\begin{pspicture}(-1,-1)(2,2)
 %\psset{intensitywidth=3\pslinewidth}
 \pnode (0,0.5) {Ra}
 \pnode (1,0.5) {Rb}
@@ -139,7 +139,7 @@ TEST_F(PstTest, PorteNandAvecSesFils) {
 % 1 cm par défaut
 \psset{logicHeight=2}
 \psset{logicWireLength=0}
-\begin{pspicture}
+\begin{pspicture}(-1,-1)(8,3)
 %\psset{intensitywidth=3\pslinewidth}
 \pnode (2,0.5) {R1b}
 \pnode (5.5,1) {UQ}
@@ -282,7 +282,9 @@ TEST_F(PstTest, AutresMassesEtAnglesHorsDuTour) {
     };
     for (const Cas& c :
          {Cas{mTrait, 4, R"(\newground[groundstyle=old,connectingdot=false]{180}(M0))"},
-          Cas{mChassis, -2, R"(\newground[groundstyle=chassis,connectingdot=false]{-90}(M0))"}}) {
+          // No chassis style in pst-circ: the bar of "old" and the slanted strokes, turned with it.
+          Cas{mChassis, -2, R"(\newground[groundstyle=old,connectingdot=false]{-90}(M0)
+\rput{-90}(M0){\psline[linewidth=1.5\pslinewidth](-0.5,-0.5)(-0.25,-0.75)\psline[linewidth=1.5\pslinewidth](-0.25,-0.5)(0,-0.75)\psline[linewidth=1.5\pslinewidth](0,-0.5)(0.25,-0.75)\psline[linewidth=1.5\pslinewidth](0.25,-0.5)(0.5,-0.75)\psline[linewidth=1.5\pslinewidth](0.5,-0.5)(0.75,-0.75)})"}}) {
         reinitialiseDocument();
         auto m = TMonopole::Create();
         m->ModeleM = c.modele;
@@ -574,7 +576,7 @@ INSTANTIATE_TEST_SUITE_P(Quadripoles, LigneElement,
                          ::testing::Values(CasLigne{"transfo", [] { return quadripole(qTransfo); },
                                                     R"(\transformer(Q_1Ea)(Q_1Eb)(Q_1Sa)(Q_1Sb){$Q_1$})"},
                                            CasLigne{"gyrateur", [] { return quadripole(qGyrator); },
-                                                    R"(\gyrator(Q_1Ea)(Q_1Eb)(Q_1Sa)(Q_1Sb){$Q_1$})"},
+                                                    R"(\quadripole(Q_1Ea)(Q_1Eb)(Q_1Sa)(Q_1Sb){$Q_1$})"},
                                            CasLigne{"opto", [] { return quadripole(qOptoC); },
                                                     R"(\optoCoupler(Q_1Ea)(Q_1Eb)(Q_1Sa)(Q_1Sb){$Q_1$})"},
                                            CasLigne{"generique",

@@ -311,7 +311,7 @@ TEST_F(CommandesTest, LatexCommandsPutTheirTextOnTheClipboard) {
 % tiny, scriptsize, footnotesize, small, normalsize, large, Large, huge, Huge
 %\psset{unit=5mm}
 % 1 cm par défaut
-\begin{pspicture}
+\begin{pspicture}(-1,-1)(6,3)
 %\psset{intensitywidth=3\pslinewidth}
 \pnode (2.5,2) {Rb}
 \pnode (2.5,0) {Ca}

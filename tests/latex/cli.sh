@@ -239,9 +239,10 @@ every_diagram)
         for dialecte in tikz pst; do
             lance "--$dialecte" "$f"
             attend_succes
-            if [ "$dialecte" = tikz ]; then debut='\begin{tikzpicture}' fin='\end{tikzpicture}'
-            else debut='\begin{pspicture}' fin='%\normalsize'; fi
-            grep -qxF -- "$debut" out || echec "$f ($dialecte): no $debut line"
+            # A PSTricks picture carries its corners.
+            if [ "$dialecte" = tikz ]; then debut='\\begin\{tikzpicture\}' fin='\end{tikzpicture}'
+            else debut='\\begin\{pspicture\}\(-?[0-9.]+,-?[0-9.]+\)\(-?[0-9.]+,-?[0-9.]+\)' fin='%\normalsize'; fi
+            grep -qxE -- "$debut" out || echec "$f ($dialecte): no $debut line"
             [ "$(tail -n 1 out)" = "$fin" ] || echec "$f ($dialecte): does not end with $fin"
             lance "--$dialecte" --standalone "$f"
             attend_succes
