@@ -528,10 +528,10 @@ INSTANTIATE_TEST_SUITE_P(
                        t.SortieEnHaut = true;
                        t.Fnom = "C";
                    },
-                   R"(\draw (1,0.5) node[circulator,yscale=-1] (C) {} (C.text) node[anchor=north] {$C$};
-\draw  (0.5,0.5) -| (C.1) ;
-\draw  (1.5,0.5) -| (C.2) ;
-\draw  (1,0) -| (C.3) ;
+                   R"(\draw (1,0) node[circulator,yscale=-1] (C) {} (C.text) node[anchor=north] {$C$};
+\draw  (0.5,0) -| (C.1) ;
+\draw  (1.5,0) -| (C.2) ;
+\draw  (1,0.5) -| (C.3) ;
 )"},
         CasTripole{"melangeur_en_haut", tMixer, [](TTripole& t) { t.SortieEnHaut = true; },
                    R"(\draw (1,0) node[mixer] (M) {};
