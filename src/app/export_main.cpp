@@ -212,11 +212,26 @@ void verifieSortieDistincte(const Demande& d) {
 }
 
 // The editor's loop reads a missing file as an empty diagram; asked for by name, that is an error.
+// Any other reason a file cannot be reached (a loop of links, a folder without search permission) is
+// the system's own.
 void verifieDiagramme(const std::string& chemin) {
-    std::error_code ignore;
-    const auto etat = std::filesystem::status(chemin, ignore);
-    if (!std::filesystem::exists(etat)) throw ErreurFichier(chemin, "no such file");
-    if (std::filesystem::is_directory(etat)) throw ErreurFichier(chemin, "is a directory");
+    struct stat etat {};
+    if (::stat(chemin.c_str(), &etat) != 0)
+        throw ErreurFichier(chemin, errno == ENOENT ? "no such file" : std::strerror(errno));
+    if (S_ISDIR(etat.st_mode)) throw ErreurFichier(chemin, "is a directory");
+}
+
+// An unreadable settings file means no settings: one warning, then the defaults, as in the editor.
+void litReglagesOuAvertit() {
+    try {
+        litReglages();
+    } catch (const ErreurFichier& e) {
+        std::string message = e.what();
+        for (char& c : message) {
+            if (c == '\n' || c == '\r') c = ' ';
+        }
+        std::cerr << nomProgramme << ": warning: " << message << "; the default settings are used\n";
+    }
 }
 
 std::string produit(const Demande& d) {
@@ -319,7 +334,7 @@ int main(int argc, char** argv) {
         if (!d.diagramme.empty()) verifieDiagramme(d.diagramme);
         const ModeleDemarre modele;
         codeLangue = langueSysteme();
-        litReglages();
+        litReglagesOuAvertit();
         anglais = codeLangue == "en";
         if (d.image.empty())
             ecrit(d, produit(d));

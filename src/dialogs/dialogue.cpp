@@ -4,8 +4,10 @@
 #include <QShowEvent>
 
 #include "dialogs/traduction.h"
+#include "model/textes_editeur.h"
 #include "model/voltaroker.h"
 #include "persistence/inifile.h"
+#include "persistence/reglages.h"
 
 TDialogue::TDialogue(QWidget* parent) : QDialog(parent) {}
 
@@ -35,6 +37,8 @@ void TDialogue::ecritDefauts(TObjet& element) {
                                    "The default values could not be saved in "};
         montreMessage(QString::fromStdString(texteLangue(debut) + e.chemin() + " : " + e.raison()));
     }
+    const std::string copie = prendAvisReglages();
+    if (!copie.empty()) montreMessage(QString::fromStdString(texteReglagesGardes(fichierIni, copie)));
 }
 
 // Spontaneous show events (the window brought back from minimised) are not openings.

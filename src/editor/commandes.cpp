@@ -12,15 +12,18 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <filesystem>
 
 #include "dialogs/AboutU.h"
 #include "dialogs/aideU.h"
 #include "editor/impression.h"
 #include "editor/voltarou.h"
+#include "latex/erreur_export.h"
 #include "latex/latex.h"
 #include "model/textes_editeur.h"
 #include "model/undo.h"
 #include "persistence/diagramme.h"
+#include "persistence/ecriture.h"
 #include "persistence/inifile.h"
 #include "persistence/reglages.h"
 
@@ -105,6 +108,13 @@ void TVoltaroMainForm::ouvreAuDemarrage(const QString& chemin) {
 }
 
 bool TVoltaroMainForm::SauveFichier(const std::string& chemin) {
+    // The file written is NAME.pst whatever was typed: when that is not the file the user confirmed
+    // and another file is there, it is theirs to give up.
+    const std::string cible = cheminPst(chemin);
+    std::error_code ignore;
+    if (cible != chemin && !memeFichier(cible, chemin) && std::filesystem::exists(cible, ignore) &&
+        Fquestions->confirme(this, texte(texteRemplacerFichier(cible))) != TQuestions::Reponse::Oui)
+        return false;
     std::string ecrit;
     try {
         ecrit = ::SauveFichier(chemin);
@@ -277,7 +287,11 @@ void TVoltaroMainForm::PreambuleClick() {
 }
 
 void TVoltaroMainForm::SchemaClick() {
-    schemaPST();
+    try {
+        schemaPST();
+    } catch (const ErreurExport& e) {
+        Fquestions->message(this, texte(texteErreurExport(e.what())));
+    }
     PaintBox->update();  // the export chose the dialect, which sizes gates and quadripoles
 }
 
@@ -286,7 +300,11 @@ void TVoltaroMainForm::PreambTikzMenuClick() {
 }
 
 void TVoltaroMainForm::SchemaTikzMenuClick() {
-    schemaTikz();
+    try {
+        schemaTikz();
+    } catch (const ErreurExport& e) {
+        Fquestions->message(this, texte(texteErreurExport(e.what())));
+    }
     PaintBox->update();
 }
 

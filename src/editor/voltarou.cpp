@@ -200,6 +200,9 @@ void TVoltaroMainForm::FormClose() {
     } catch (const ErreurFichier& e) {
         Fquestions->message(this, QString::fromStdString(texteErreurEcriture(e.chemin(), e.raison())));
     }
+    const std::string copie = prendAvisReglages();
+    if (!copie.empty())
+        Fquestions->message(this, QString::fromStdString(texteReglagesGardes(fichierIni, copie)));
 }
 
 void TVoltaroMainForm::closeEvent(QCloseEvent* event) {

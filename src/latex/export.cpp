@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "latex/erreur_export.h"
 #include "latex/latex.h"
 #include "model/voltaroker.h"
 
@@ -102,8 +103,32 @@ bool contientPorte(const TObjet* o) {
     return t != nullptr && estPorte(t->Modele);
 }
 
+// TeX reads no dimension past about 16383 pt-sized units: a coordinate of 16000 cm or more (a
+// hand-edited file may hold 3e38) would be written as a number TeX stops on. Terminals, positions and
+// frame corners bound everything a picture places, routes and labels included.
+void verifiePortee() {
+    constexpr double limite = 16000 * 40.0;  // pixels
+    const auto verifie = [](int index, TPointF p) {
+        const double x = static_cast<double>(p.X) - origineX, y = static_cast<double>(origineY) - p.Y;
+        if (std::fabs(x) < limite && std::fabs(y) < limite) return;
+        throw ErreurExport("element " + std::to_string(index + 1) + " lies at (" +
+                           nombreLatex(static_cast<float>(x)) + "," + nombreLatex(static_cast<float>(y)) +
+                           ") cm, beyond the 16000 cm that TeX can typeset; nothing was exported");
+    };
+    for (int k = 0; k < listeObjets.Count(); ++k) {
+        const TObjet* o = listeObjets[k];
+        if (o->genreObjet() != Un_lien) verifie(k, o->Point());  // a wire's own point means nothing
+        for (int i = 1; i <= o->Nbornes; ++i) verifie(k, o->getBorne(i));
+        if (const auto* f = dynamic_cast<const TFrame*>(o)) {
+            verifie(k, f->Debut);
+            verifie(k, f->Fin);
+        }
+    }
+}
+
 void debutPST() {
     calculeOrigine();
+    verifiePortee();
     const bool porte = std::any_of(listeObjets.begin(), listeObjets.end(), contientPorte);
     listeLatex = {
         R"(%\scriptsize)",
@@ -169,6 +194,7 @@ void finPST() {
 
 void debutTikz() {
     calculeOrigine();
+    verifiePortee();
     listeLatex = {R"(\begin{tikzpicture})"};
     preparerNoeuds();
 }

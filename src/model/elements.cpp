@@ -1,24 +1,14 @@
 // Construction of the nine kinds, their copying (Assign), and the factory the undo journal uses.
 //
-// Create applies the remembered defaults, read afresh from the settings file at every call so that
-// a default stored from a dialog applies to the very next element; without a settings file only the
-// fixed values apply. CreateSimple (the file reader's) applies fixed values only.
-#include <filesystem>
-#include <optional>
+// Create applies the remembered defaults of the settings file as last read (read again whenever the
+// file changed, so a default stored from a dialog applies to the very next element); without a
+// settings file, or with one that cannot be read, only the fixed values apply. CreateSimple (the file
+// reader's) applies fixed values only.
+#include <algorithm>
 
 #include "model/voltaroker.h"
 #include "persistence/inifile.h"
-
-namespace {
-
-// The settings file when it exists; nothing otherwise (a missing file is normal on first use).
-std::optional<TMemIniFile> reglages() {
-    std::error_code erreur;
-    if (!std::filesystem::exists(fichierIni, erreur)) return std::nullopt;
-    return TMemIniFile(fichierIni);
-}
-
-}  // namespace
+#include "persistence/reglages.h"
 
 void TObjet::Assign(const TObjet& source) {
     Nbornes = source.Nbornes;
@@ -43,7 +33,7 @@ std::unique_ptr<TDipole> TDipole::Create(gDipole ModeleD) {
     std::unique_ptr<TDipole> d(new TDipole);
     d->Modele = ModeleD;
     d->Fnom = nomDipole[ModeleD];
-    if (auto ini = reglages()) {
+    if (const TMemIniFile* ini = reglagesLus()) {
         d->filtre = versEnum<gFiltre>(ini->ReadInteger("Dipole", "F", 0), nombreFiltres);
         d->variable = ini->ReadBool("Dipole", "V", false);
         d->tension = ini->ReadString("Dipole", "Tension", "");
@@ -87,7 +77,7 @@ TTripole::TTripole() {
 std::unique_ptr<TTripole> TTripole::Create(gTripole ModeleT) {
     std::unique_ptr<TTripole> t(new TTripole);
     t->Modele = ModeleT;
-    if (auto ini = reglages()) {
+    if (const TMemIniFile* ini = reglagesLus()) {
         t->SortieEnHaut = ini->ReadBool("Tripole", "HB", false);
         t->inversion = ini->ReadBool("Tripole", "Invers", false);
         t->ideal = ini->ReadBool("Tripole", "Ideal", true);
@@ -135,7 +125,7 @@ TQuadripole::TQuadripole() {
 std::unique_ptr<TQuadripole> TQuadripole::Create(gQuadripole ModeleQ) {
     std::unique_ptr<TQuadripole> q(new TQuadripole);
     q->Modele = ModeleQ;
-    if (auto ini = reglages()) {
+    if (const TMemIniFile* ini = reglagesLus()) {
         q->ideal = ini->ReadBool("Quadripole", "Ideal", true);
         q->noyau = ini->ReadBool("Quadripole", "Noyau", true);
     }
@@ -164,7 +154,7 @@ TMonopole::TMonopole() {
 
 std::unique_ptr<TMonopole> TMonopole::Create() {
     std::unique_ptr<TMonopole> m(new TMonopole);
-    if (auto ini = reglages()) {
+    if (const TMemIniFile* ini = reglagesLus()) {
         m->Modele = versEnum<gMonopole>(ini->ReadInteger("Monopole", "Modele", 0), nombreMonopoles);
         m->ModeleM = versEnum<gMasse>(ini->ReadInteger("Masse", "Modele", 0), nombreMasses);
         m->connectingDot = ini->ReadBool("Masse", "connectingdot", true);
@@ -238,8 +228,9 @@ TTension::TTension() {
 
 std::unique_ptr<TTension> TTension::Create() {
     std::unique_ptr<TTension> t(new TTension);
-    if (auto ini = reglages()) {
-        t->LabelOffset = ini->ReadInteger("Tension", "labelOffset", 4);
+    if (const TMemIniFile* ini = reglagesLus()) {
+        t->LabelOffset =
+            std::clamp(ini->ReadInteger("Tension", "labelOffset", 4), -6, 6);  // the dialog's range
         straight = ini->ReadBool("Tension", "Straight", false);
     }
     return t;

@@ -4,6 +4,7 @@
 
 #include "model/undo.h"
 #include "model/voltaroker.h"
+#include "persistence/reglages.h"
 
 TListObjet listeObjets;
 TListNoeud listeNoeuds;
@@ -14,6 +15,7 @@ bool modeTikz = false;
 bool straight = false;
 std::string dossierHome;
 std::string fichierIni;
+std::shared_ptr<TReglagesLus> cacheReglages;
 std::string fichierAide;
 TPointF pointOrigine;
 std::array<int, nombreGenres> compteurGenre{};
@@ -106,6 +108,7 @@ void demarreModele() {
     dossierHome = dossierConfigurationUtilisateur();
     fichierAide.clear();
     fichierIni = dossierHome + "voltaro.ini";
+    cacheReglages.reset();
     pointOrigine = TPointF{};
     listeObjets.Clear();
     listeNoeuds.Clear();
@@ -114,6 +117,7 @@ void demarreModele() {
 }
 
 void arreteModele() {
+    cacheReglages.reset();
     listeNoeuds.Clear();
     reinitialiseDocument();
     listeLatex.clear();

@@ -118,6 +118,22 @@ std::string texteErreurEcriture(const std::string& chemin, const std::string& ra
     return (anglais ? "Cannot write the file " : "Impossible d'écrire le fichier ") + chemin + " : " + raison;
 }
 
+std::string texteRemplacerFichier(const std::string& chemin) {
+    return anglais ? "The file " + chemin + " already exists. Replace it?"
+                   : "Le fichier " + chemin + " existe déjà. Le remplacer ?";
+}
+
+std::string texteReglagesGardes(const std::string& chemin, const std::string& copie) {
+    return anglais ? "The settings file " + chemin + " could not be understood; it is kept as " + copie +
+                         " and a new one was written."
+                   : "Le fichier de réglages " + chemin + " n'a pas pu être compris ; il est conservé sous " +
+                         copie + " et un nouveau a été écrit.";
+}
+
+std::string texteErreurExport(const std::string& raison) {
+    return (anglais ? "Nothing was exported: " : "Rien n'a été exporté : ") + raison;
+}
+
 std::string texteFichierIntrouvable(const std::string& chemin) {
     return (anglais ? "File not found: " : "Fichier introuvable : ") + chemin;
 }

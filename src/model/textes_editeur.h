@@ -33,6 +33,12 @@ std::string inviteTexte();         // its prompt
 // A file that could not be read or written: one sentence naming the file and the reason.
 std::string texteErreurLecture(const std::string& chemin, const std::string& raison);
 std::string texteErreurEcriture(const std::string& chemin, const std::string& raison);
+// The question asked before a save replaces a file other than the one the user confirmed.
+std::string texteRemplacerFichier(const std::string& chemin);
+// Said once the settings file, unreadable as settings, was kept aside under copie.
+std::string texteReglagesGardes(const std::string& chemin, const std::string& copie);
+// An export that TeX could not typeset.
+std::string texteErreurExport(const std::string& raison);
 // A file named on the command line that does not exist.
 std::string texteFichierIntrouvable(const std::string& chemin);
 // "Aide (pdf)" when there is no manual to open, or the desktop cannot open it.

@@ -83,7 +83,7 @@ std::string SauveFichier(const std::string& chemin) {
     const std::string cible = cheminPst(chemin);
     // Loaded for its encoding only: the file is rewritten whole, never merged.
     TMemIniFile F(cible);
-    for (const std::string& section : F.ReadSections()) F.EraseSection(section);
+    F.Clear();
     ecritDiagramme(F);
     F.UpdateFile();
     return cible;

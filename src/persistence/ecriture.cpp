@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -208,6 +209,38 @@ void remplaceSurPlace(const std::string& chemin, const fs::path& cible, std::str
 }
 
 }  // namespace
+
+std::optional<std::string> litOctets(const std::string& chemin) {
+    // Without O_NONBLOCK, opening a pipe nobody writes would wait for ever.
+    Descripteur f(::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (f.fd() < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        echec(chemin, errno);
+    }
+    struct stat etat {};
+    if (::fstat(f.fd(), &etat) != 0) echec(chemin, errno);
+    if (S_ISDIR(etat.st_mode)) echec(chemin, EISDIR);
+    if (!S_ISREG(etat.st_mode)) throw ErreurFichier(chemin, "not a regular file");
+    const auto refuseTaille = [&chemin] {
+        throw ErreurFichier(chemin, "larger than " + std::to_string(tailleMaximaleLue >> 20) +
+                                        " MB, the most the program loads");
+    };
+    if (static_cast<std::uintmax_t>(etat.st_size) > tailleMaximaleLue) refuseTaille();
+    ::fcntl(f.fd(), F_SETFL, ::fcntl(f.fd(), F_GETFL) & ~O_NONBLOCK);
+    std::string octets;
+    octets.reserve(static_cast<std::size_t>(etat.st_size));
+    char tampon[65536];
+    for (;;) {
+        const ssize_t n = ::read(f.fd(), tampon, sizeof tampon);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            echec(chemin, errno);
+        }
+        if (n == 0) return octets;
+        octets.append(tampon, static_cast<std::size_t>(n));
+        if (octets.size() > tailleMaximaleLue) refuseTaille();  // a file that grows while read
+    }
+}
 
 std::string cheminReel(const std::string& chemin) {
     fs::path p(chemin);

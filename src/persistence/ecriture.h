@@ -1,8 +1,11 @@
-// The one writer of every file the program produces: diagrams, the settings file, exported text and
-// images. A write either leaves the previous file whole or replaces it whole, and keeps what the file
-// was: its mode, its owner, its other names, and the link that leads to it.
+// The file boundary: the one reader of the files the program loads, and the one writer of every file
+// it produces (diagrams, the settings file, exported text and images). A write either leaves the previous
+// file whole or replaces it whole, and keeps what the file was: its mode, its owner, its other names, and the
+// link that leads to it.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,3 +27,11 @@ bool memeFichier(const std::string& a, const std::string& b);
 // device is refused. Stale temporary files that an interrupted run of the program left in the folder
 // are removed first. Throws ErreurFichier naming chemin and the reason.
 void remplaceFichier(const std::string& chemin, std::string_view donnees);
+
+// The most a file may hold for the program to load it; beyond this, it is no diagram or settings.
+constexpr std::size_t tailleMaximaleLue = 64u << 20;
+
+// The bytes of the file at chemin; nothing when there is no such file. Refuses, with ErreurFichier
+// naming chemin and the reason, what is not a regular file (a folder, a device that never ends, a
+// pipe that may never be written) and a file larger than tailleMaximaleLue; never waits for a writer.
+std::optional<std::string> litOctets(const std::string& chemin);

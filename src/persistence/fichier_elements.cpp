@@ -12,6 +12,7 @@
 
 #include "model/voltaroker.h"
 #include "persistence/inifile.h"
+#include "persistence/reglages.h"
 
 namespace {
 
@@ -218,50 +219,50 @@ void TFrame::LitFichier(TMemIniFile& F, const std::string& S) {
 // Remembered defaults: each stores its keys into the settings file at once, keeping what else the
 // file holds, so the very next element created takes them.
 void TDipole::EcritDefault() {
-    TMemIniFile F(fichierIni);
-    F.WriteInteger("Dipole", "M", Modele);
-    F.WriteInteger("Dipole", "F", filtre);
-    F.WriteBool("Dipole", "V", variable);
-    F.WriteString("Dipole", "Tension", tension);
-    F.WriteString("Dipole", "Courant", courant);
-    F.WriteBool("Dipole", "zigzag", zigzag);
-    F.WriteBool("Dipole", "CourantI", inverseCourant);
-    F.WriteBool("Dipole", "TensionI", inverseTension);
-    F.UpdateFile();
+    modifieReglages([this](TMemIniFile& F) {
+        F.WriteInteger("Dipole", "M", Modele);
+        F.WriteInteger("Dipole", "F", filtre);
+        F.WriteBool("Dipole", "V", variable);
+        F.WriteString("Dipole", "Tension", tension);
+        F.WriteString("Dipole", "Courant", courant);
+        F.WriteBool("Dipole", "zigzag", zigzag);
+        F.WriteBool("Dipole", "CourantI", inverseCourant);
+        F.WriteBool("Dipole", "TensionI", inverseTension);
+    });
 }
 
 void TTripole::EcritDefault() {
-    TMemIniFile F(fichierIni);
-    F.WriteInteger("Tripole", "M", Modele);
-    F.WriteBool("Tripole", "HB", SortieEnHaut);
-    F.WriteBool("Tripole", "Invers", inversion);
-    F.WriteBool("Tripole", "Ideal", ideal);
-    F.WriteBool("Tripole", "Alim", alimentation);
-    F.WriteBool("Tripole", "zigzag", zigzag);
-    F.WriteBool("Tripole", "french", french);
-    F.WriteInteger("Tripole", "transistor", ModeleTransistor);
-    F.WriteInteger("Tripole", "DG", DroiteGauche);
-    F.UpdateFile();
+    modifieReglages([this](TMemIniFile& F) {
+        F.WriteInteger("Tripole", "M", Modele);
+        F.WriteBool("Tripole", "HB", SortieEnHaut);
+        F.WriteBool("Tripole", "Invers", inversion);
+        F.WriteBool("Tripole", "Ideal", ideal);
+        F.WriteBool("Tripole", "Alim", alimentation);
+        F.WriteBool("Tripole", "zigzag", zigzag);
+        F.WriteBool("Tripole", "french", french);
+        F.WriteInteger("Tripole", "transistor", ModeleTransistor);
+        F.WriteInteger("Tripole", "DG", DroiteGauche);
+    });
 }
 
 void TQuadripole::EcritDefault() {
-    TMemIniFile F(fichierIni);
-    F.WriteInteger("Quadripole", "M", Modele);
-    F.WriteBool("Quadripole", "Ideal", ideal);
-    F.WriteBool("Quadripole", "Noyau", noyau);
-    F.UpdateFile();
+    modifieReglages([this](TMemIniFile& F) {
+        F.WriteInteger("Quadripole", "M", Modele);
+        F.WriteBool("Quadripole", "Ideal", ideal);
+        F.WriteBool("Quadripole", "Noyau", noyau);
+    });
 }
 
 void TMonopole::EcritDefault() {
-    TMemIniFile F(fichierIni);
-    F.WriteInteger("Masse", "Modele", ModeleM);
-    F.WriteBool("Masse", "connectingdot", connectingDot);
-    F.UpdateFile();
+    modifieReglages([this](TMemIniFile& F) {
+        F.WriteInteger("Masse", "Modele", ModeleM);
+        F.WriteBool("Masse", "connectingdot", connectingDot);
+    });
 }
 
 void TTension::EcritDefault() {
-    TMemIniFile F(fichierIni);
-    F.WriteInteger("Tension", "labelOffset", LabelOffset);
-    F.WriteBool("Tension", "Straight", straight);
-    F.UpdateFile();
+    modifieReglages([this](TMemIniFile& F) {
+        F.WriteInteger("Tension", "labelOffset", LabelOffset);
+        F.WriteBool("Tension", "Straight", straight);
+    });
 }

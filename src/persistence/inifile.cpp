@@ -350,27 +350,10 @@ std::string texteReel(double v) {
     return r;
 }
 
-[[noreturn]] void echec(const std::string& chemin, int erreur) {
-    throw ErreurFichier(chemin, std::strerror(erreur));
-}
-
 }  // namespace
 
 TMemIniFile::TMemIniFile(std::string chemin) : Fchemin(std::move(chemin)) {
-    errno = 0;
-    std::FILE* f = std::fopen(Fchemin.c_str(), "rb");
-    if (f == nullptr) {
-        if (errno == ENOENT || errno == ENOTDIR) return;  // a missing file is an empty layer
-        echec(Fchemin, errno != 0 ? errno : EIO);
-    }
-    std::string octets;
-    std::array<char, 65536> tampon;
-    std::size_t lus;
-    while ((lus = std::fread(tampon.data(), 1, tampon.size(), f)) > 0) octets.append(tampon.data(), lus);
-    const int erreur = std::ferror(f) ? errno : 0;
-    std::fclose(f);
-    if (erreur != 0) echec(Fchemin, erreur);
-    charge(octets);
+    if (const std::optional<std::string> octets = litOctets(Fchemin)) charge(*octets);
 }
 
 TMemIniFile TMemIniFile::depuisOctets(const std::string& octets, std::string chemin) {
@@ -402,31 +385,47 @@ void TMemIniFile::charge(std::string_view octets) {
 
 void TMemIniFile::analyse(std::string_view texte) {
     Section* courante = nullptr;  // nullptr before the first section and inside a repeated one
+    std::vector<std::string>* horsSection = &Fpreface;
+    bool texteHorsSection = false;
     std::size_t i = 0;
     while (i < texte.size()) {
         std::size_t fin = texte.find_first_of("\r\n", i);
         if (fin == std::string_view::npos) fin = texte.size();
-        const std::string_view ligne = sansBlancsFin(sansBlancsDebut(texte.substr(i, fin - i)));
+        const std::string_view brute = texte.substr(i, fin - i);
+        const std::string_view ligne = sansBlancsFin(sansBlancsDebut(brute));
         i = fin + (fin + 1 < texte.size() && texte[fin] == '\r' && texte[fin + 1] == '\n' ? 2 : 1);
 
-        if (ligne.empty() || ligne.front() == ';') continue;
+        if (ligne.empty()) continue;
         if (ligne.size() >= 2 && ligne.front() == '[' && ligne.back() == ']') {
             const std::string_view nom = sansBlancsFin(sansBlancsDebut(ligne.substr(1, ligne.size() - 2)));
             courante = FindexSections.contains(cleComparaison(nom)) ? nullptr : &ajouteSection(nom);
+            if (courante == nullptr) {
+                horsSection = &Fepilogue;
+                horsSection->emplace_back(brute);
+            }
             continue;
         }
-        if (courante == nullptr) continue;
-        const std::size_t egal = ligne.find('=');
-        if (egal == std::string_view::npos) continue;  // a key without value reads as missing
-        const auto [valeur, nouvelle] = courante->place(sansBlancsFin(ligne.substr(0, egal)));
-        if (nouvelle) *valeur = sansBlancsDebut(ligne.substr(egal + 1));
+        if (courante == nullptr) {
+            if (ligne.front() != ';' && horsSection == &Fpreface) texteHorsSection = true;
+            horsSection->emplace_back(brute);
+            continue;
+        }
+        const std::size_t egal = ligne.front() == ';' ? std::string_view::npos : ligne.find('=');
+        bool lue = false;
+        if (egal != std::string_view::npos) {  // a key without value reads as missing
+            const auto [valeur, nouvelle] = courante->place(sansBlancsFin(ligne.substr(0, egal)));
+            if (nouvelle) *valeur = sansBlancsDebut(ligne.substr(egal + 1));
+            lue = nouvelle;
+        }
+        if (!lue) courante->cles.push_back({{}, std::string(brute), true});
     }
+    Fcompris = !Fsections.empty() || !texteHorsSection;
 }
 
 std::optional<std::size_t> TMemIniFile::Section::position(std::string_view cle) const {
     if (index.empty()) {
-        const auto it =
-            std::find_if(cles.begin(), cles.end(), [&](const Cle& c) { return memeNom(c.nom, cle); });
+        const auto it = std::find_if(cles.begin(), cles.end(),
+                                     [&](const Cle& c) { return !c.libre && memeNom(c.nom, cle); });
         if (it == cles.end()) return std::nullopt;
         return static_cast<std::size_t>(it - cles.begin());
     }
@@ -441,7 +440,9 @@ std::pair<std::string*, bool> TMemIniFile::Section::place(std::string_view cle) 
     if (!index.empty()) {
         index.emplace(cleComparaison(cle), cles.size() - 1);
     } else if (cles.size() > clesSansIndex) {
-        for (std::size_t i = 0; i < cles.size(); ++i) index.emplace(cleComparaison(cles[i].nom), i);
+        for (std::size_t i = 0; i < cles.size(); ++i) {
+            if (!cles[i].libre) index.emplace(cleComparaison(cles[i].nom), i);
+        }
     }
     return {&cles.back().valeur, true};
 }
@@ -476,6 +477,13 @@ std::vector<std::string> TMemIniFile::ReadSections() const {
         if (!s.effacee) noms.push_back(s.nom);
     }
     return noms;
+}
+
+void TMemIniFile::Clear() {
+    Fsections.clear();
+    FindexSections.clear();
+    Fpreface.clear();
+    Fepilogue.clear();
 }
 
 bool TMemIniFile::SectionExists(const std::string& section) const {
@@ -531,19 +539,29 @@ void TMemIniFile::WriteFloat(const std::string& section, const std::string& cle,
 
 std::string TMemIniFile::texte() const {
     std::string t;
+    const auto ajouteLignes = [&t](const std::vector<std::string>& lignes) {
+        for (const std::string& l : lignes) {
+            t += l;
+            t += "\r\n";
+        }
+    };
+    ajouteLignes(Fpreface);
     for (const Section& s : Fsections) {
         if (s.effacee) continue;
         t += '[';
         t += s.nom;
         t += "]\r\n";
         for (const Cle& c : s.cles) {
-            t += c.nom;
-            t += '=';
+            if (!c.libre) {
+                t += c.nom;
+                t += '=';
+            }
             t += c.valeur;
             t += "\r\n";
         }
         t += "\r\n";
     }
+    ajouteLignes(Fepilogue);
     return estUtf8(t) ? t : utf8Propre(t);
 }
 

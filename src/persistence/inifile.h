@@ -25,6 +25,8 @@ public:
     static TMemIniFile depuisOctets(const std::string& octets, std::string chemin = "");
 
     std::vector<std::string> ReadSections() const;
+    // Empties the layer, keeping its path and encoding: for a file rewritten whole.
+    void Clear();
     bool SectionExists(const std::string& section) const;
     void EraseSection(const std::string& section);
 
@@ -46,12 +48,18 @@ public:
     std::string octets() const;
 
     const std::string& chemin() const { return Fchemin; }
+    // False for content that is no ini text at all (lines, but not one section): whoever rewrites
+    // such a file should keep the original first.
+    bool compris() const { return Fcompris; }
     EncodageIni encodage() const { return Fencodage; }
 
 private:
+    // A key, or a line the layer keeps without reading it (a comment, a line without "=", a repeated
+    // key), written back as it was: libre, with the line in valeur.
     struct Cle {
         std::string nom;
         std::string valeur;
+        bool libre = false;
     };
     struct Section {
         std::string nom;
@@ -79,4 +87,9 @@ private:
     EncodageIni Fencodage = EncodageIni::Cp1252;  // Cp1252 also stands for a new or pure-ASCII file
     std::vector<Section> Fsections;               // erased sections stay, marked, so indexes hold
     std::unordered_map<std::string, std::size_t> FindexSections;  // compared name -> position
+    // Lines before the first section, and those of repeated sections (which reading ignores),
+    // written back before and after the sections so that nothing the user wrote is lost.
+    std::vector<std::string> Fpreface;
+    std::vector<std::string> Fepilogue;
+    bool Fcompris = true;
 };

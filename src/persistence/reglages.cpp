@@ -1,13 +1,31 @@
 // The settings file at start-up and at closing, and the examples index.
 //
-// Both are read afresh and released at once; nothing of their content is cached. Closing writes only
-// its own keys into whatever the file already holds, so remembered element defaults survive it.
+// The settings file is read once and kept, with the identity of the file read (device, inode, size,
+// times), which every reader compares with the file on disk: a constructor costs a stat, not a
+// parse, and a file changed by anyone is read again. Writes keep what they do not own, so remembered
+// element defaults survive the closing and the user's own lines survive both.
 #include "persistence/reglages.h"
 
+#include <sys/stat.h>
+
+#include <exception>
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 #include "model/voltaroker.h"
+#include "persistence/ecriture.h"
 #include "persistence/inifile.h"
+
+struct TReglagesLus {
+    bool lu = false;
+    std::string chemin;
+    bool existe = false;
+    struct stat identite {};
+    std::optional<TMemIniFile> contenu;
+    std::optional<ErreurFichier> erreur;
+    std::string avis;
+};
 
 namespace {
 
@@ -23,14 +41,83 @@ std::string cleRecent(std::size_t i) {
     return "MRU" + std::to_string(i);
 }
 
+bool memeIdentite(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+TReglagesLus& cache() {
+    if (!cacheReglages) cacheReglages = std::make_shared<TReglagesLus>();
+    return *cacheReglages;
+}
+
+// The first free name beside the settings file for a copy of it.
+std::string nomCopie() {
+    std::string nom = fichierIni + ".bak";
+    std::error_code ignore;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(nom, ignore)) && n < 1000; ++n)
+        nom = fichierIni + ".bak" + std::to_string(n);
+    return nom;
+}
+
+// Writes F (the settings file as loaded) once ecrit has changed it. Content that is no settings at
+// all is copied aside whole before the new file replaces it.
+void ecritDans(TMemIniFile& F, const std::function<void(TMemIniFile&)>& ecrit) {
+    std::string copie;
+    if (!F.compris()) {
+        copie = nomCopie();
+        remplaceFichier(copie, litOctets(fichierIni).value_or(""));
+        F.Clear();
+    }
+    ecrit(F);
+    F.UpdateFile();
+    cacheReglages.reset();  // read again at the next use, with what was just stored
+    if (!copie.empty()) cache().avis = copie;
+}
+
 }  // namespace
+
+const TMemIniFile* reglagesLus() {
+    TReglagesLus& c = cache();
+    struct stat etat {};
+    const bool existe = !fichierIni.empty() && ::stat(fichierIni.c_str(), &etat) == 0;
+    if (c.lu && c.chemin == fichierIni && c.existe == existe && (!existe || memeIdentite(c.identite, etat)))
+        return c.contenu ? &*c.contenu : nullptr;
+    c.lu = true;
+    c.chemin = fichierIni;
+    c.existe = existe;
+    c.identite = etat;
+    c.contenu.reset();
+    c.erreur.reset();
+    if (existe) {
+        try {
+            c.contenu.emplace(fichierIni);
+        } catch (const ErreurFichier& e) {
+            c.erreur = e;
+        }
+    }
+    return c.contenu ? &*c.contenu : nullptr;
+}
+
+void modifieReglages(const std::function<void(TMemIniFile&)>& ecrit) {
+    TMemIniFile F(fichierIni);
+    ecritDans(F, ecrit);
+}
+
+std::string prendAvisReglages() {
+    if (!cacheReglages) return "";
+    return std::exchange(cacheReglages->avis, {});
+}
 
 // Without a settings file (a first start) nothing is read: the PSTricks geometry and the system's
 // language stay, where a file without the keys gives CircuiTikZ.
 std::vector<std::string> litReglages() {
     std::vector<std::string> recents;
-    if (!existe(fichierIni)) return recents;
-    const TMemIniFile F(fichierIni);
+    const TMemIniFile* lu = reglagesLus();
+    if (cache().erreur) throw *cache().erreur;
+    if (lu == nullptr) return recents;
+    const TMemIniFile& F = *lu;
     modeTikz = F.ReadBool("Fichier", "Tikz", true);
     straight = F.ReadBool("Tension", "Straight", false);
     for (std::size_t i = 0; i < nombreRecents; ++i) {
@@ -44,21 +131,25 @@ std::vector<std::string> litReglages() {
 // The recent files are written from "MRU0" on; higher keys the file already held stay as they were.
 // The language is written even when writing the rest failed, then the failure goes on to the caller.
 void ecritReglages(const std::vector<std::string>& fichiersRecents) {
-    TMemIniFile F(fichierIni);
-    const auto termine = [&F] {
-        F.WriteString("Fichier", "Langue", codeLangue);
-        F.UpdateFile();
-    };
+    std::optional<TMemIniFile> F;
     try {
-        F.WriteBool("Fichier", "Tikz", modeTikz);
-        F.WriteBool("Tension", "Straight", straight);
-        for (std::size_t i = 0; i < fichiersRecents.size(); ++i)
-            F.WriteString("Fichier", cleRecent(i), fichiersRecents[i]);
-    } catch (...) {
-        termine();
-        throw;
+        F.emplace(fichierIni);
+    } catch (const ErreurFichier&) {
+        return;  // reported at start-up; the user's file stays as it is
     }
-    termine();
+    std::exception_ptr echec;
+    ecritDans(*F, [&](TMemIniFile& R) {
+        try {
+            R.WriteBool("Fichier", "Tikz", modeTikz);
+            R.WriteBool("Tension", "Straight", straight);
+            for (std::size_t i = 0; i < fichiersRecents.size(); ++i)
+                R.WriteString("Fichier", cleRecent(i), fichiersRecents[i]);
+        } catch (...) {
+            echec = std::current_exception();  // the language and the file are still written
+        }
+        R.WriteString("Fichier", "Langue", codeLangue);
+    });
+    if (echec) std::rethrow_exception(echec);
 }
 
 std::vector<TExemple> litExemples(const std::string& dossierExemples) {

@@ -2,13 +2,40 @@
 // Remembered element defaults are read by the constructors and written by each kind's EcritDefault.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+class TMemIniFile;
+
+// The settings file as last read, shared by every constructor that takes defaults from it; one for
+// the whole program like the other document globals, reset whenever the program writes the file.
+struct TReglagesLus;
+extern std::shared_ptr<TReglagesLus> cacheReglages;
+
+// The settings file as the element constructors take their defaults from it: read once, and again
+// only once it changed (another path, or the file rewritten). Nothing without a settings file, and
+// nothing when it cannot be read: an unreadable file means no settings (litReglages reports it).
+const TMemIniFile* reglagesLus();
+
+// Stores keys into the settings file through ecrit, keeping everything else it holds (comments,
+// lines and sections of no use to the program). A file that is no settings at all is first kept
+// aside (see prendAvisReglages) and replaced by a new one. Throws ErreurFichier without writing when
+// the file cannot be read, and when it cannot be written.
+void modifieReglages(const std::function<void(TMemIniFile&)>& ecrit);
+
+// The copy of the settings file that the last writes had to keep aside, once, for the host to tell
+// the user; empty when there was none.
+std::string prendAvisReglages();
+
 // Start-up reading. Sets modeTikz, straight and codeLangue when the settings file exists (codeLangue
-// must already hold the system's language) and answers the recent files, most recent first.
+// must already hold the system's language) and answers the recent files, most recent first. Throws
+// ErreurFichier when the file exists but cannot be read: the host warns once and goes on with the
+// defaults, which is what the program then uses.
 std::vector<std::string> litReglages();
-// Closing writing: dialect, "Straight", the recent files and the language. Throws ErreurFichier.
+// Closing writing: dialect, "Straight", the recent files and the language. Writes nothing when the
+// file cannot be read (that was reported at start-up). Throws ErreurFichier when it cannot be written.
 void ecritReglages(const std::vector<std::string>& fichiersRecents);
 
 struct TExemple {

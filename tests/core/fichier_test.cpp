@@ -1,14 +1,18 @@
 // Diagram files: the text each kind writes, reading it back, and what a reader does with files it
 // did not write (stray sections, ends that are not there, values out of range).
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <tuple>
 
 #include "fixture.h"
+#include "latex/erreur_export.h"
+#include "latex/latex.h"
 #include "persistence/diagramme.h"
 #include "persistence/inifile.h"
 
@@ -638,6 +642,73 @@ TEST_F(Fichier, SauverDansUnDossierAbsent) {
         EXPECT_EQ(e.chemin(), chemin);
         EXPECT_EQ(e.raison(), std::strerror(ENOENT));
     }
+}
+
+// What cannot be a diagram is refused at once, with the file's name and the reason, and the open
+// diagram stays: never a wait on a pipe nobody writes, never an endless read of a device.
+TEST_F(Fichier, FichiersRefusesParLeChargeur) {
+    auto* d = ajoute(TDipole::Create(dR));
+    ASSERT_EQ(::mkfifo((dossier / "tube.pst").c_str(), 0600), 0);
+    fs::create_symlink("boucle2.pst", dossier / "boucle1.pst");
+    fs::create_symlink("boucle1.pst", dossier / "boucle2.pst");
+    { std::ofstream grand(dossier / "grand.pst"); }
+    fs::resize_file(dossier / "grand.pst", (64u << 20) + 1);  // sparse: no disk used
+    struct Cas {
+        std::string chemin;
+        std::string raison;
+    };
+    for (const Cas& c :
+         {Cas{(dossier / "tube.pst").string(), "not a regular file"}, Cas{"/dev/zero", "not a regular file"},
+          Cas{(dossier / "boucle1.pst").string(), std::strerror(ELOOP)},
+          Cas{(dossier / "grand.pst").string(), "larger than 64 MB, the most the program loads"}}) {
+        try {
+            OuvreFichier(c.chemin);
+            ADD_FAILURE() << c.chemin << " was loaded";
+        } catch (const ErreurFichier& e) {
+            EXPECT_EQ(e.chemin(), c.chemin);
+            EXPECT_EQ(e.raison(), c.raison);
+        }
+        ASSERT_EQ(listeObjets.Count(), 1);
+        EXPECT_EQ(listeObjets[0], d);
+    }
+}
+
+TEST_F(Fichier, DossierSansDroitDeParcours) {
+    sansPrivileges([this] {
+        fs::create_directory(dossier / "ferme");
+        ecritFichier(dossier / "ferme" / "s.pst", crlf("[D0]\n"));
+        fs::permissions(dossier / "ferme", fs::perms::owner_read | fs::perms::owner_write);
+        const std::string chemin = (dossier / "ferme" / "s.pst").string();
+        try {
+            OuvreFichier(chemin);
+            ADD_FAILURE() << "read through a folder without search permission";
+        } catch (const ErreurFichier& e) {
+            EXPECT_EQ(e.chemin(), chemin);
+            EXPECT_EQ(e.raison(), std::strerror(EACCES));
+        }
+        fs::permissions(dossier / "ferme", fs::perms::owner_all);
+    });
+}
+
+// A diagram placed where TeX cannot reach gives a clear error, and nothing is handed over.
+TEST_F(Fichier, CoordonneesHorsDePorteeDeTeX) {
+    std::vector<std::string> remis;
+    puitsPressePapier = [&remis](const std::string& t) { remis.push_back(t); };
+    OuvreOctets(crlf("[D0]\nX=100\nY=100\n[D1]\nX=3e38\nY=100\n"));
+    for (void (*exporte)() : {schemaPST, schemaTikz}) {
+        try {
+            exporte();
+            ADD_FAILURE() << "exported";
+        } catch (const ErreurExport& e) {
+            EXPECT_NE(std::string(e.what()).find("element 2"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("16000 cm"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_TRUE(remis.empty());
+    OuvreOctets(crlf("[D0]\nX=100\nY=100\n[D1]\nX=639000\nY=100\n"));  // just below 16000 cm
+    schemaTikz();
+    EXPECT_EQ(remis.size(), 1u);
+    puitsPressePapier = nullptr;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "model/undo.h"
+#include "persistence/reglages.h"
 
 void DocumentTest::SetUp() {
     std::random_device alea;
@@ -23,6 +24,7 @@ void DocumentTest::SetUp() {
     listeNoeuds.Clear();
     dossierHome = dossier.string() + "/";
     fichierIni = dossierHome + "voltaro.ini";
+    cacheReglages.reset();
     fichierAide.clear();
     anglais = false;
     codeLangue.clear();
@@ -42,6 +44,7 @@ void DocumentTest::SetUp() {
 }
 
 void DocumentTest::TearDown() {
+    cacheReglages.reset();
     reinitialiseDocument();
     listeNoeuds.Clear();
     listeLatex.clear();
@@ -51,6 +54,7 @@ void DocumentTest::TearDown() {
 
 void DocumentTest::ecritReglages(const std::string& texte) const {
     ecritFichier(fichierIni, crlf(texte));
+    cacheReglages.reset();  // a rewrite of the same size within one clock tick looks like the same file
 }
 
 void DocumentTest::sansPrivileges(const std::function<void()>& cas) const {

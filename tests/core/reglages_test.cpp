@@ -2,10 +2,13 @@
 // start-up reading and closing writing, and the examples index.
 #include "persistence/reglages.h"
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <tuple>
 
 #include "fixture.h"
+#include "persistence/diagramme.h"
 #include "persistence/inifile.h"
 
 namespace {
@@ -238,6 +241,129 @@ TEST_F(Reglages, LangueRelueTelleQuelle) {
 TEST_F(Reglages, FermetureSansDroitDEcrireLeveErreurFichier) {
     fichierIni = (dossier / "absent" / "voltaro.ini").string();
     EXPECT_THROW(::ecritReglages({}), ErreurFichier);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The user's own file
+
+// Closing and stored defaults write only their own keys: comments, unknown sections, lines the
+// program cannot read and repeated sections stay where the user put them.
+TEST_F(Reglages, LignesDeLUtilisateurGardees) {
+    const std::string texte = crlf(R"(; written by hand
+[Fichier]
+; dialect
+Tikz=0
+a line without equals
+MRU0=/a.pst
+[Perso]
+cle=valeur
+[fichier]
+Tikz=1
+)");
+    ecritFichier(fichierIni, texte);
+    codeLangue = "fr";
+    const std::vector<std::string> recents = litReglages();
+    ::ecritReglages(recents);
+    auto m = TMonopole::Create();
+    m->ModeleM = mChassis;
+    m->EcritDefault();
+    EXPECT_EQ(litFichier(fichierIni), crlf(R"(; written by hand
+[Fichier]
+; dialect
+Tikz=0
+a line without equals
+MRU0=/a.pst
+Langue=fr
+
+[Perso]
+cle=valeur
+
+[Tension]
+Straight=0
+
+[Masse]
+Modele=3
+connectingdot=1
+
+[fichier]
+Tikz=1
+)"));
+    EXPECT_TRUE(prendAvisReglages().empty());
+    EXPECT_FALSE(fs::exists(fichierIni + ".bak"));
+}
+
+// A file that is no settings at all is kept aside, whole, before a new one replaces it, and the
+// host is told once; a second copy never replaces the first.
+TEST_F(Reglages, FichierIncomprisGardeDeCote) {
+    const std::string illisible = "this is not\r\nan ini file \x01\x02\r\n";
+    ecritFichier(fichierIni, illisible);
+    ecritFichier(fichierIni + ".bak", "older copy");
+    ::ecritReglages({"/a.pst"});
+    EXPECT_EQ(litFichier(fichierIni + ".bak"), "older copy");
+    EXPECT_EQ(litFichier(fichierIni + ".bak2"), illisible);
+    EXPECT_EQ(prendAvisReglages(), fichierIni + ".bak2");
+    EXPECT_EQ(prendAvisReglages(), "");
+    EXPECT_EQ(litFichier(fichierIni).rfind(crlf("[Fichier]\nTikz=0\n"), 0), 0u);
+
+    ecritFichier(fichierIni, illisible);
+    auto t = TTension::Create();
+    t->EcritDefault();
+    EXPECT_EQ(litFichier(fichierIni + ".bak3"), illisible);
+    EXPECT_EQ(prendAvisReglages(), fichierIni + ".bak3");
+}
+
+// An unreadable settings file (a folder in its place, or no permission) means no settings: start-up
+// reports it once, constructors and diagrams take the fixed values, nothing is written over it.
+TEST_F(Reglages, FichierIllisibleSansReglages) {
+    sansPrivileges([this] {
+        ecritReglages("[Masse]\nModele=2\nconnectingdot=0\n[Tension]\nlabelOffset=-3\n");
+        fs::permissions(fichierIni, fs::perms::none);
+        try {
+            litReglages();
+            ADD_FAILURE() << "an unreadable settings file went unreported";
+        } catch (const ErreurFichier& e) {
+            EXPECT_EQ(e.chemin(), fichierIni);
+            EXPECT_EQ(e.raison(), std::strerror(EACCES));
+        }
+        EXPECT_NO_THROW(OuvreOctets(crlf("[D0]\n[M1]\n[V2]\nOD=0\nOF=1\n")));
+        ASSERT_EQ(listeObjets.Count(), 3);
+        EXPECT_EQ(static_cast<TMonopole*>(listeObjets[1])->ModeleM, mTerre);
+        EXPECT_EQ(listeObjets[2]->LabelOffset, 0);
+        EXPECT_NO_THROW(::ecritReglages({"/a.pst"}));
+        EXPECT_THROW(TMonopole::Create()->EcritDefault(), ErreurFichier);
+        fs::permissions(fichierIni, fs::perms::owner_read);
+        EXPECT_EQ(litFichier(fichierIni),
+                  crlf("[Masse]\nModele=2\nconnectingdot=0\n[Tension]\nlabelOffset=-3\n"));
+    });
+    fs::remove(fichierIni);
+    fs::create_directory(fichierIni);
+    EXPECT_THROW(litReglages(), ErreurFichier);
+    EXPECT_EQ(TTension::Create()->LabelOffset, 0);
+    EXPECT_NO_THROW(::ecritReglages({}));
+    EXPECT_TRUE(fs::is_directory(fichierIni));
+}
+
+// Read once, then again only when the file changed: by the program's own write or anyone else's.
+TEST_F(Reglages, RelusQuandLeFichierChange) {
+    ecritReglages("[Tension]\nlabelOffset=-3\n");
+    EXPECT_EQ(TTension::Create()->LabelOffset, -3);
+    auto t = TTension::Create();
+    t->LabelOffset = 2;
+    t->EcritDefault();
+    EXPECT_EQ(TTension::Create()->LabelOffset, 2);
+    ecritFichier(fichierIni, crlf("[Tension]\nlabelOffset=5\nStraight=1\n"));  // another size
+    EXPECT_EQ(TTension::Create()->LabelOffset, 5);
+    fs::remove(fichierIni);
+    EXPECT_EQ(TTension::Create()->LabelOffset, 0);  // gone: the fixed value
+}
+
+// Integers from the settings are brought into what the program can draw and write.
+TEST_F(Reglages, DecalageHorsBornes) {
+    for (const auto& [valeur, attendu] :
+         {std::pair{"-2147483648", -6}, std::pair{"2147483647", 6}, std::pair{"-7", -6}, std::pair{"6", 6}}) {
+        ecritReglages(std::string("[Tension]\nlabelOffset=") + valeur + "\n");
+        EXPECT_EQ(TTension::Create()->LabelOffset, attendu) << valeur;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

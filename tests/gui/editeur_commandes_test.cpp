@@ -528,7 +528,7 @@ TEST_F(CommandesTest, EveryEditOfAnOpenDiagramMarksItModified) {
     EXPECT_FALSE(fenetre->fichierModifie);
 }
 
-TEST_F(CommandesTest, AnUnreadableSettingsFileIsReportedAndTheDefaultsApply) {
+TEST_F(CommandesTest, AnUnreadableSettingsFileIsReportedOnceAndTheDefaultsApply) {
     fenetre.reset();
     fs::create_directory(fichierIni);  // exists, but cannot be read as a file
     auto q = std::make_unique<TQuestionsScriptees>();
@@ -538,10 +538,58 @@ TEST_F(CommandesTest, AnUnreadableSettingsFileIsReportedAndTheDefaultsApply) {
     EXPECT_TRUE(questions->messages[0].contains(QString::fromStdString(fichierIni)));
     EXPECT_TRUE(fenetre->MruList.isEmpty());
     EXPECT_EQ(codeLangue, "fr");
-    // New elements read their defaults there: arming a tool reports it instead of ending the program.
+    // No settings: tools work and diagrams with grounds and voltage arrows open, without a word more.
     fenetre->show();
     outil("ResistanceBtn");
-    EXPECT_EQ(questions->messages.size(), 2);
-    EXPECT_NE(fenetre->etat, eAjoute);
+    EXPECT_EQ(fenetre->etat, eAjoute);
+    touche(Qt::Key_Escape);
+    const fs::path schema = dossier / "masse.pst";
+    ecritFichier(schema, crlf("[D0]\nX=200\nY=200\n[M1]\nX=200\nY=300\n[V2]\nOD=0\nOF=1\n"));
+    ASSERT_TRUE(fenetre->OuvreFichier(schema.string()));
+    EXPECT_EQ(listeObjets.Count(), 3);
     fenetre->fichierModifie = false;
+    fenetre->close();  // the closing writes nothing over it
+    EXPECT_EQ(questions->messages.size(), 1);
+    EXPECT_TRUE(fs::is_directory(fichierIni));
+}
+
+// The file written is NAME.pst whatever was typed; when that is another file than the one
+// confirmed in the dialog and one is there, the editor asks before replacing it.
+TEST_F(CommandesTest, SavingUnderAnotherNameAsksBeforeReplacing) {
+    dessineCircuit();
+    const fs::path autre = dossier / "copie.pst";
+    ecritFichier(autre, "another diagram");
+    questions->sauvegardes = {qchemin(dossier / "copie.txt")};
+    questions->confirmations = {TQuestions::Reponse::Non};
+    EXPECT_FALSE(fenetre->SaveAsItemClick());
+    ASSERT_EQ(questions->questionsPosees.size(), 1);
+    EXPECT_EQ(questions->questionsPosees[0], "Le fichier " + qchemin(autre) + " existe déjà. Le remplacer ?");
+    EXPECT_EQ(litFichier(autre), "another diagram");
+    EXPECT_TRUE(fenetre->fichierModifie);
+
+    questions->sauvegardes = {qchemin(dossier / "copie.txt")};
+    questions->confirmations = {TQuestions::Reponse::Oui};
+    EXPECT_TRUE(fenetre->SaveAsItemClick());
+    EXPECT_NE(litFichier(autre), "another diagram");
+    EXPECT_FALSE(fenetre->fichierModifie);
+
+    // Confirmed in the dialog under its own name: no second question.
+    questions->sauvegardes = {qchemin(autre)};
+    EXPECT_TRUE(fenetre->SaveAsItemClick());
+    EXPECT_EQ(questions->questionsPosees.size(), 2);
+}
+
+// A write-protected diagram is refused with a message, and the work stays unsaved, not lost.
+TEST_F(CommandesTest, SavingOverAReadOnlyFileIsRefused) {
+    dessineCircuit();
+    const fs::path chemin = dossier / "garde.pst";
+    ecritFichier(chemin, "kept");
+    fs::permissions(chemin, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    questions->sauvegardes = {qchemin(chemin)};
+    EXPECT_FALSE(fenetre->SaveAsItemClick());
+    ASSERT_EQ(questions->messages.size(), 1);
+    EXPECT_TRUE(questions->messages[0].contains("garde.pst : the file is read-only"))
+        << questions->messages[0].toStdString();
+    EXPECT_EQ(litFichier(chemin), "kept");
+    EXPECT_TRUE(fenetre->fichierModifie);
 }

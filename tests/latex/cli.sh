@@ -226,6 +226,57 @@ read_only_output)
     attend_erreur 1
     grep -qF "verrou/x.tex: Permission denied" err || echec "folder: the message does not say why"
     ;;
+unreadable_settings)
+    # An unreadable settings file (a folder in its place, or no permission) means no settings: one
+    # warning, then the export as without settings; the file stays as it was.
+    mkdir config/voltaro.ini
+    for args in "--preamble" "--tikz $diagramme" "--pst --standalone $diagramme"; do
+        # shellcheck disable=SC2086
+        lance $args
+        [ "$rc" -eq 0 ] || echec "$args: exit status $rc, expected 0"
+        [ -s out ] || echec "$args: nothing exported"
+        [ "$(wc -l <err)" -eq 1 ] || echec "$args: not one warning"
+        grep -qF "voltaro-export: warning: $work/config/voltaro.ini: Is a directory" err ||
+            echec "$args: the warning does not name the file and the reason"
+    done
+    rmdir config/voltaro.ini
+    printf '[Tension]\r\nStraight=1\r\n' >config/voltaro.ini
+    chmod 000 config/voltaro.ini
+    lance_sans_privileges --preamble --tikz
+    [ "$rc" -eq 0 ] || echec "no permission: exit status $rc, expected 0"
+    [ "$(cat out)" = "$preambule_tikz" ] || echec "no permission: not the preamble without settings"
+    grep -qF "voltaro.ini: Permission denied" err || echec "no permission: the warning does not say why"
+    ;;
+unreachable_diagram)
+    # Whatever keeps a diagram from being read is named, with the file: never "no such file" for a
+    # file that is there, never a wait on a pipe without a writer.
+    ln -s boucle2.pst boucle1.pst
+    ln -s boucle1.pst boucle2.pst
+    lance boucle1.pst
+    attend_erreur 1
+    grep -qF "boucle1.pst: Too many levels of symbolic links" err || echec "link loop: $(cat err)"
+    mkfifo tube.pst
+    timeout 20 "$exporter" tube.pst >out 2>err
+    rc=$?
+    [ "$rc" -ne 124 ] || echec "waited on a pipe without a writer"
+    attend_erreur 1
+    grep -qF "tube.pst: not a regular file" err || echec "pipe: $(cat err)"
+    mkdir ferme
+    cp "$diagramme" ferme/d.pst
+    chmod 600 ferme
+    lance_sans_privileges ferme/d.pst
+    attend_erreur 1
+    grep -qF "ferme/d.pst: Permission denied" err || echec "folder without search permission: $(cat err)"
+    ;;
+far_coordinates)
+    # TeX reads no coordinate of 16000 cm or more: a clear error, no text, in both dialects.
+    printf '[D0]\r\nX=100\r\nY=100\r\n[D1]\r\nX=3e38\r\nY=100\r\n' >loin.pst
+    for dialecte in --tikz --pst; do
+        lance "$dialecte" loin.pst
+        attend_erreur 1
+        grep -qF "16000 cm" err || echec "$dialecte: the message does not give the limit"
+    done
+    ;;
 empty_diagram)
     : >vide.pst
     lance --tikz vide.pst

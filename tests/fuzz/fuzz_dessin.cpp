@@ -1,10 +1,8 @@
-// Loads arbitrary bytes as a diagram file, paints it as the editor would, exports it in both dialects
-// and saves it again. Nothing may crash, hang, leak or touch freed memory; and what was saved must
-// load and save back to the very same bytes, since a saved diagram is exactly what the next session
-// reads.
+// Loads arbitrary bytes as a diagram file, runs node discovery and paints it as the editor would,
+// then exports it in both dialects. Nothing may crash, hang, leak or touch freed memory. (The file
+// round trip alone is fuzz_fichier's, which runs far more inputs a second.)
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "display/canvas.h"
@@ -29,7 +27,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
     OuvreOctets(std::string(reinterpret_cast<const char*>(donnees), taille));
-    const std::string premier = octetsDiagramme();
     if (listeObjets.Count() <= maxElementsExportes) {
         TCanvasMuet canvas(1000, 800);
         DessineSchema(canvas, listeObjets.Count() > 0 ? listeObjets[0] : nullptr);
@@ -37,8 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         schemaTikz();
         canvasCourant = nullptr;
     }
-    OuvreOctets(premier);
-    if (octetsDiagramme() != premier) std::abort();
     reinitialiseDocument();
     return 0;
 }

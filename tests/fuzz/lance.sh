@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Runs every fuzz target for its share of the given seconds, each from the seed corpus kept in the
+# repository plus one seed of more than a megabyte built here, so inputs may grow that large. Prints
+# each target's executions per second; exits non-zero on the first finding (the input is kept in the
+# current folder as crash-*, leak-*, timeout-* or oom-*).
+#
+# Usage: lance.sh FOLDER_OF_TARGETS SECONDS
+set -euo pipefail
+cibles=$1
+secondes=$2
+racine=$(cd "$(dirname "$0")/../.." && pwd)
+
+travail=$(mktemp -d)
+trap 'rm -rf "$travail"' EXIT
+
+# The diagrams of the tests and examples, and one of about 1.2 MB: the stress diagram repeated, its
+# wires referring to elements of the first copy.
+mkdir -p "$travail/diagrammes" "$travail/reglages"
+cp "$racine"/tests/data/*.pst "$racine"/examples/Exemples/*.pst "$travail/diagrammes"/
+for _ in $(seq 28); do cat "$racine/tests/data/stress.pst"; done >"$travail/diagrammes/grand.pst"
+cp "$racine"/tests/fuzz/corpus/reglages/* "$travail/reglages"/
+reglages=$(cat "$racine/tests/fuzz/corpus/reglages/complet.ini")
+for _ in $(seq 4000); do printf '%s\r\n' "$reglages"; done >"$travail/reglages/grand.ini"
+
+part=$((secondes / 3))
+[ "$part" -ge 1 ] || part=1
+for cible in fuzz_fichier:diagrammes fuzz_dessin:diagrammes fuzz_reglages:reglages; do
+    nom=${cible%%:*}
+    corpus=${cible##*:}
+    "$cibles/$nom" -max_total_time="$part" -rss_limit_mb=4096 -max_len=2097152 -timeout=25 \
+        -print_final_stats=1 "$travail/$corpus" >"$travail/$nom.log" 2>&1 || {
+        tail -n 60 "$travail/$nom.log"
+        echo "fuzz: $nom found a fault"
+        exit 1
+    }
+    execs=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$travail/$nom.log" | grep -o '[0-9]*$')
+    total=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$travail/$nom.log" | grep -o '[0-9]*$')
+    echo "fuzz: $nom ran $total inputs in $part s ($execs a second) without a finding"
+done
