@@ -211,11 +211,16 @@ void TApercuLatex::recoit(const TResultatCompilation& r) {
                 auto* item = new QListWidgetItem(texte, Ferreurs);
                 item->setData(Qt::UserRole, e.message.section('\n', 0, 0));
             }
-            montreErreur(choix("%1 a échoué (%2). L'image grisée est la dernière qui a compilé ; choisissez "
-                               "une erreur pour voir le journal.",
-                               "%1 failed (%2). The greyed picture is the last one that compiled; select an "
-                               "error to see the whole log.")
-                             .arg(r.programme, dialecte));
+            montreErreur(
+                FpdfBon.isEmpty()
+                    ? choix("%1 a échoué (%2). Choisissez une erreur pour voir le journal.",
+                            "%1 failed (%2). Select an error to see the whole log.")
+                          .arg(r.programme, dialecte)
+                    : choix("%1 a échoué (%2). L'image grisée est la dernière qui a compilé ; choisissez "
+                            "une erreur pour voir le journal.",
+                            "%1 failed (%2). The greyed picture is the last one that compiled; select "
+                            "an error to see the whole log.")
+                          .arg(r.programme, dialecte));
             return;
         case TResultatCompilation::Etat::programmeAbsent:
             montreErreur(choix("%1 est introuvable (il n'est pas dans le PATH). Installez-le, par exemple : "

@@ -2,14 +2,14 @@
 // and File > Export of the picture as PDF, SVG or PNG.
 //
 // The export compiles the standalone document of the current dialect with the preview's library and
-// writes the file only once the compile has succeeded, so a failed compile leaves an older export as
-// it was. The error lines TeX gave, or the missing program, are shown in one message.
+// writes the file, through the program's one writer, only once the compile has succeeded, so a failed
+// compile leaves an older export as it was. The error lines TeX gave, or the missing program, are shown in
+// one message.
 #include <QApplication>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPdfDocument>
-#include <QSaveFile>
 #include <QToolBar>
 #include <optional>
 
@@ -18,6 +18,7 @@
 #include "editor/voltarou.h"
 #include "latex/autonome.h"
 #include "model/textes_editeur.h"
+#include "persistence/ecriture.h"
 #include "persistence/inifile.h"
 #include "persistence/reglages.h"
 
@@ -165,9 +166,12 @@ void TVoltaroMainForm::ExporteImage(FormatImage format) {
             return;
         }
     }
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size() || !fichier.commit())
-        Fquestions->message(this, QString::fromStdString(texteErreurEcriture(
-                                      chemin.toStdString(), fichier.errorString().toStdString())));
+    try {
+        remplaceFichier(chemin.toStdString(),
+                        std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())));
+    } catch (const ErreurFichier& e) {
+        Fquestions->message(this, QString::fromStdString(texteErreurEcriture(e.chemin(), e.raison())));
+        return;
+    }
     dossierDialogues = QFileInfo(chemin).absolutePath();
 }
