@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QSize>
@@ -27,8 +28,10 @@
 #include <string>
 #include <string_view>
 
+#include "compile/compilation.h"
 #include "display/scene.h"
 #include "editor/rendu.h"
+#include "latex/autonome.h"
 #include "latex/latex.h"
 #include "model/voltaroker.h"
 #include "persistence/diagramme.h"
@@ -43,6 +46,7 @@ constexpr const char* nomProgramme = "voltaro-export";
 constexpr const char* texteUsage =
     R"(Usage: voltaro-export [--tikz|--pst] [--preamble] [--standalone] [-o FILE] DIAGRAM.pst
        voltaro-export [--tikz|--pst] --png IMAGE.png DIAGRAM.pst
+       voltaro-export [--tikz|--pst] [--pdf FILE.pdf] [--svg FILE.svg] DIAGRAM.pst
 
 Writes the LaTeX code of a Voltaro diagram, the text that the editor's Latex menu
 copies to the clipboard, followed by a newline.
@@ -58,6 +62,10 @@ copies to the clipboard, followed by a newline.
                 shows it: the page with its centimetre grid and every symbol, in
                 the sizes of the chosen dialect; the image covers the A4 page and
                 grows to hold elements placed beyond it
+  --pdf FILE    compile the standalone document and write the picture as PDF:
+                pdflatex for TikZ; latex, dvips and ps2pdf for PSTricks
+  --svg FILE    the same picture as SVG, converted by pdftocairo; --pdf and
+                --svg may be given together
   -h, --help    show this help and exit
 
 Element defaults and the "Straight" option of voltage arrows come from the user's
@@ -68,7 +76,9 @@ Files are replaced whole: a write that fails leaves the previous file as it was.
 The output is never written over DIAGRAM.pst itself.
 
 Exit status: 0 on success, 1 when a file cannot be read or written, 2 on a
-usage error (an output file that is the diagram included).
+usage error (an output file that is the diagram included), 3 when a program of
+the TeX chain is missing, fails or runs for more than 30 seconds (its error
+lines then go to the standard error).
 
 Example:
   voltaro-export --standalone -o filtre.tex filtre.pst && pdflatex filtre.tex
@@ -87,6 +97,8 @@ struct Demande {
     bool aide = false;
     std::string sortie;  // empty: standard output
     std::string image;   // --png: the image file; empty for LaTeX
+    std::string pdf;     // --pdf, --svg: the compiled picture's files
+    std::string svg;
     std::string diagramme;
 };
 
@@ -112,6 +124,12 @@ Demande analyseArguments(int argc, char** argv) {
                 if (!d.image.empty()) throw ErreurUsage("option --png given twice");
                 d.image = argv[++i];
                 if (d.image.empty()) throw ErreurUsage("option --png needs a file name");
+            } else if (a == "--pdf" || a == "--svg") {
+                std::string& cible = a == "--pdf" ? d.pdf : d.svg;
+                if (i + 1 >= argc) throw ErreurUsage("option " + std::string(a) + " needs a file name");
+                if (!cible.empty()) throw ErreurUsage("option " + std::string(a) + " given twice");
+                cible = argv[++i];
+                if (cible.empty()) throw ErreurUsage("option " + std::string(a) + " needs a file name");
             } else if (a == "-h" || a == "--help") {
                 d.aide = true;
             } else if (a == "-o") {
@@ -133,6 +151,9 @@ Demande analyseArguments(int argc, char** argv) {
     if (d.preambule && d.autonome) throw ErreurUsage("--preamble and --standalone cannot be combined");
     if (!d.image.empty() && (d.preambule || d.autonome || sortieDonnee))
         throw ErreurUsage("--png cannot be combined with --preamble, --standalone or -o");
+    const bool compile = !d.pdf.empty() || !d.svg.empty();
+    if (compile && (d.preambule || d.autonome || sortieDonnee || !d.image.empty()))
+        throw ErreurUsage("--pdf and --svg cannot be combined with --preamble, --standalone, -o or --png");
     if (d.diagramme.empty() && !d.preambule) throw ErreurUsage("no diagram file given (see --help)");
     return d;
 }
@@ -166,14 +187,6 @@ std::string capture(void (*commande)()) {
     return texte;
 }
 
-// The document around preamble and picture, cropped by the standalone class to the picture, which
-// knows its own size in both dialects. auto-pst-pdf does nothing under latex, which the PostScript
-// route needs anyway.
-std::string documentAutonome(const std::string& preambule, const std::string& image) {
-    return "\\documentclass[border=2mm]{standalone}\n" + preambule + "\n\\begin{document}\n" + image +
-           "\n\\end{document}";
-}
-
 // A stream the user names for output (/dev/stdout, a pipe) holds nothing to keep: it is written as
 // is. Every file goes through the program's one writer, so a failed write leaves the old file whole.
 void ecritFichierSortie(const std::string& chemin, const std::string& octets) {
@@ -204,7 +217,7 @@ void ecrit(const Demande& d, const std::string& texte) {
 // Writing over the diagram would replace the user's drawing by what was made of it.
 void verifieSortieDistincte(const Demande& d) {
     if (d.diagramme.empty()) return;
-    for (const std::string& sortie : {d.sortie, d.image}) {
+    for (const std::string& sortie : {d.sortie, d.image, d.pdf, d.svg}) {
         if (!sortie.empty() && memeFichier(sortie, d.diagramme))
             throw ErreurUsage("the output file '" + sortie + "' is the diagram '" + d.diagramme +
                               "' itself; it is not overwritten");
@@ -243,9 +256,8 @@ std::string produit(const Demande& d) {
         peintCommeEditeur();
     }
     if (d.preambule) return capture(d.tikz ? preambuleTikz : preambulePST);
-    const std::string image = capture(d.tikz ? schemaTikz : schemaPST);
-    if (!d.autonome) return image;
-    return documentAutonome(capture(d.tikz ? preambuleTikz : preambulePST), image);
+    if (d.autonome) return documentAutonome(d.tikz);
+    return capture(d.tikz ? schemaTikz : schemaPST);
 }
 
 // The drawing surface that shows the whole diagram: at least the A4 page, and beyond it as far as
@@ -299,6 +311,62 @@ void ecritImage(const Demande& d, int argc, char** argv) {
     ecritFichierSortie(d.image, std::string(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
+// A TeX chain that cannot make the picture; reported with exit status 3, the TeX error lines after it.
+class ErreurCompilation : public std::runtime_error {
+public:
+    ErreurCompilation(const std::string& message, std::string details)
+        : std::runtime_error(message), Fdetails(std::move(details)) {}
+    const std::string& details() const { return Fdetails; }
+
+private:
+    std::string Fdetails;
+};
+
+// The lines of the document that TeX stopped at, as the editor's preview shows them.
+std::string detailsErreurs(const TResultatCompilation& r) {
+    std::string details;
+    for (const TErreurTex& e : r.erreurs) {
+        for (const QString& ligne : e.message.split('\n')) details += "  " + ligne.toStdString() + "\n";
+        if (e.ligne > 0)
+            details +=
+                "  line " + std::to_string(e.ligne) + " of the document: " + e.source.toStdString() + "\n";
+    }
+    return details;
+}
+
+void ecritCompilation(const Demande& d, int argc, char** argv) {
+    modeTikz = d.tikz;
+    // The file is read before Qt starts: Qt sets the C library's locale from the environment.
+    OuvreFichier(d.diagramme);
+    peintCommeEditeur();
+    const std::string document = documentAutonome(d.tikz);
+    const QCoreApplication application(argc, argv);
+    const TResultatCompilation r =
+        TCompilateur::compile(d.tikz, QByteArray::fromStdString(document), !d.svg.empty());
+    const std::string programme = r.programme.toStdString();
+    const std::string dialecte = d.tikz ? "TikZ" : "PSTricks";
+    switch (r.etat) {
+        case TResultatCompilation::Etat::reussi:
+            break;
+        case TResultatCompilation::Etat::programmeAbsent:
+            throw ErreurCompilation(programme +
+                                        " is not installed (not found on the PATH); it comes with the " +
+                                        paquetProgramme(r.programme).toStdString() + " package",
+                                    "");
+        case TResultatCompilation::Etat::delaiDepasse:
+            throw ErreurCompilation(programme + " was stopped after running for " +
+                                        std::to_string(TCompilateur::delaiParDefaut / 1000) + " seconds on " +
+                                        d.diagramme,
+                                    "");
+        case TResultatCompilation::Etat::erreurTex:
+            throw ErreurCompilation(programme + " failed on the " + dialecte + " document of " + d.diagramme,
+                                    detailsErreurs(r));
+    }
+    // Nothing is written unless every asked file can be: a failed compile keeps the previous files.
+    if (!d.pdf.empty()) ecritFichierSortie(d.pdf, r.pdf.toStdString());
+    if (!d.svg.empty()) ecritFichierSortie(d.svg, r.svg.toStdString());
+}
+
 // Frees the document on every way out, so that nothing the file created outlives the program.
 struct ModeleDemarre {
     ModeleDemarre() { demarreModele(); }
@@ -336,11 +404,17 @@ int main(int argc, char** argv) {
         codeLangue = langueSysteme();
         litReglagesOuAvertit();
         anglais = codeLangue == "en";
-        if (d.image.empty())
+        if (!d.pdf.empty() || !d.svg.empty())
+            ecritCompilation(d, argc, argv);
+        else if (d.image.empty())
             ecrit(d, produit(d));
         else
             ecritImage(d, argc, argv);
         return 0;
+    } catch (const ErreurCompilation& e) {
+        erreur(e.what(), 3);
+        std::cerr << e.details();
+        return 3;
     } catch (const std::exception& e) {
         return erreur(e.what(), 1);
     }

@@ -1,10 +1,12 @@
 // The main menu, its texts in both languages and the switch between French and English.
+#include <QActionGroup>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "dialogs/traduction.h"
+#include "editor/apercu.h"
 #include "editor/voltarou.h"
 #include "model/textes_editeur.h"
 
@@ -41,6 +43,15 @@ void TVoltaroMainForm::construitMenus() {
     SaveMenu = ajouteItem(FileMenu, "SaveMenu", "Enregistrer", QKeySequence("Ctrl+S"));
     SaveAsMenu = ajouteItem(FileMenu, "SaveAsMenu", "Enregistrer sous...", QKeySequence("Ctrl+Shift+S"));
     PrintMenu = ajouteItem(FileMenu, "PrintMenu", "Imprimer...", QKeySequence("Ctrl+P"));
+    ExportItem = FileMenu->addMenu("Exporter l'image");
+    ExportItem->setObjectName("ExportItem");
+    ExportItem->menuAction()->setObjectName("ExportItem");
+    ExportPdfItem = ajouteItem(ExportItem, "ExportPdfItem", "PDF...");
+    ExportSvgItem = ajouteItem(ExportItem, "ExportSvgItem", "SVG...");
+    ExportPngItem = ajouteItem(ExportItem, "ExportPngItem", "PNG...");
+    connect(ExportPdfItem, &QAction::triggered, this, [this] { ExporteImage(FormatImage::pdf); });
+    connect(ExportSvgItem, &QAction::triggered, this, [this] { ExporteImage(FormatImage::svg); });
+    connect(ExportPngItem, &QAction::triggered, this, [this] { ExporteImage(FormatImage::png); });
     MRUseparator = FileMenu->addSeparator();
     MRUseparator->setObjectName("MRUseparator");
     for (int i = 0; i < 4; ++i) {
@@ -67,6 +78,9 @@ void TVoltaroMainForm::construitMenus() {
     connect(CopyItem, &QAction::triggered, this, [this] { protege([this] { CopyItemClick(); }); });
     connect(PasteItem, &QAction::triggered, this, &TVoltaroMainForm::PasteItemClick);
 
+    // The View menu's items are added where their panels are built.
+    AffichageMenu = ajouteMenu(barre, "AffichageMenu", "Affichage");
+
     LatexItem = ajouteMenu(barre, "LatexItem", "Latex");
     PreambPstMenu = ajouteItem(LatexItem, "PreambPstMenu", "Préambule PST vers presse-papiers");
     SchemaPstMenu = ajouteItem(LatexItem, "SchemaPstMenu", "Schéma PST vers presse-papiers");
@@ -76,6 +90,17 @@ void TVoltaroMainForm::construitMenus() {
     connect(SchemaPstMenu, &QAction::triggered, this, &TVoltaroMainForm::SchemaClick);
     connect(PreambTikzMenu, &QAction::triggered, this, &TVoltaroMainForm::PreambTikzMenuClick);
     connect(SchemaTikzMenu, &QAction::triggered, this, &TVoltaroMainForm::SchemaTikzMenuClick);
+    // The dialect: the same two actions in this menu and on their tool bar.
+    LatexItem->addSeparator();
+    auto* dialectes = new QActionGroup(this);
+    TikzItem = ajouteItem(LatexItem, "TikzItem", "TikZ");
+    PstItem = ajouteItem(LatexItem, "PstItem", "PSTricks");
+    for (QAction* a : {TikzItem, PstItem}) {
+        a->setCheckable(true);
+        dialectes->addAction(a);
+    }
+    connect(TikzItem, &QAction::triggered, this, [this] { ChoisitDialecte(true); });
+    connect(PstItem, &QAction::triggered, this, [this] { ChoisitDialecte(false); });
 
     HelpMenu = ajouteMenu(barre, "HelpMenu", "Aide");
     AideMenu = ajouteItem(HelpMenu, "AideMenu", "Aide");
@@ -123,6 +148,7 @@ void TVoltaroMainForm::installeLangue(const std::string& code) {
     installeTraduction(*this, ressourceFenetrePrincipale(), code);
     anglais = code == "en";
     TraduitMenus();
+    if (Apercu != nullptr) Apercu->traduit();
     codeLangue = code;
     // The status line follows at once rather than at the next state change.
     AideLabel->setText(QString::fromStdString(TexteAide(etat)));

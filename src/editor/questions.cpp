@@ -49,6 +49,15 @@ QString TQuestions::fichierASauver(QWidget* parent, const QString& dossier) {
     return dialogueFichier(parent, dossier, QFileDialog::AcceptSave);
 }
 
+QString TQuestions::fichierExport(QWidget* parent, const QString& dossier, const QString& extension) {
+    QFileDialog dialogue(parent, QString(), dossier, extension.toUpper() + " (*." + extension + ")");
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.setDefaultSuffix(extension);
+    dialogue.setFileMode(QFileDialog::AnyFile);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return {};
+    return dialogue.selectedFiles().constFirst();
+}
+
 int TQuestions::execModal(QDialog& dialogue) {
     return dialogue.exec();
 }

@@ -26,6 +26,8 @@ public:
     // File dialogs over ".pst" files; an empty path when cancelled.
     virtual QString fichierAOuvrir(QWidget* parent, const QString& dossier);
     virtual QString fichierASauver(QWidget* parent, const QString& dossier);
+    // The file dialog of a picture export; extension without the dot ("pdf"). Empty when cancelled.
+    virtual QString fichierExport(QWidget* parent, const QString& dossier, const QString& extension);
     // Shows a dialog modally and answers its result.
     virtual int execModal(QDialog& dialogue);
     // The printer choice when the system has no default printer; false when cancelled.

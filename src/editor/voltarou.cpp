@@ -17,6 +17,7 @@
 
 #include "display/canvas.h"
 #include "display/scene.h"
+#include "editor/apercu.h"
 #include "editor/qtcanvas.h"
 #include "latex/latex.h"
 #include "model/textes_editeur.h"
@@ -40,6 +41,7 @@ void TPaintBox::paintEvent(QPaintEvent*) {
     // The canvas lives only for this paint: nothing may draw on it afterwards.
     canvasCourant = nullptr;
     fenetre.actualiseMenus();
+    fenetre.Apercu->programme();  // every edit ends with a paint
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* e) {
@@ -117,6 +119,7 @@ TVoltaroMainForm::TVoltaroMainForm(std::unique_ptr<TQuestions> q, QWidget* paren
     setWindowTitle("Voltaro");
     construitMenus();
     construitBarres();
+    construitApercu();
     setWindowIcon(iconeOutil(Un_dipole, dR));
 
     PaintBox = new TPaintBox(*this);
@@ -189,6 +192,7 @@ void TVoltaroMainForm::FormCreate() {
         dossierDialogues = QString::fromStdString(dossierHome);
     dossierExemples = dossierExemplesParDefaut().toStdString();
     ConstruitExemples();
+    montreApercuMemorise();
     actualiseMenus();
 }
 
@@ -249,4 +253,7 @@ void TVoltaroMainForm::actualiseMenus() {
     PasteItem->setEnabled(m.PasteItem);
     CopyItem->setEnabled(m.CopyItem);
     EditionItem->menuAction()->setEnabled(m.EditionItem);
+    // A LaTeX command or a dialog may have changed the dialect.
+    TikzItem->setChecked(modeTikz);
+    PstItem->setChecked(!modeTikz);
 }

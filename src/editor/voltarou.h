@@ -34,6 +34,7 @@ class TTensionDlg;
 class TCarrefourDlg;
 class TAboutBox;
 class TAideDlg;
+class TApercuLatex;
 
 // The drawing surface: paints the scene and hands every mouse event to the window's state machine.
 class TPaintBox : public QWidget {
@@ -126,6 +127,13 @@ public:
             *PreambTikzMenu = nullptr, *SchemaTikzMenu = nullptr, *AideMenu = nullptr, *AidepdfItem = nullptr,
             *FrenchMenu = nullptr, *EnglishMenu = nullptr;
     std::array<QAction*, 11> exemplesItems{};
+    // The compiled picture: the preview panel, its View menu item, the dialect switch (Latex menu and
+    // tool bar) and the picture export of the File menu.
+    TApercuLatex* Apercu = nullptr;
+    QMenu *AffichageMenu = nullptr, *ExportItem = nullptr;
+    QAction *ApercuItem = nullptr, *TikzItem = nullptr, *PstItem = nullptr, *ExportPdfItem = nullptr,
+            *ExportSvgItem = nullptr, *ExportPngItem = nullptr;
+    QToolBar* DialecteToolBar = nullptr;
 
     TQuestions& questions() { return *Fquestions; }
     // The tool button with that object name.
@@ -175,6 +183,11 @@ public:
     void Apropos1Click();
     void AidepdfItemClick();
     void MenuItem14Click(int tag);
+    // The dialect switch: sets modeTikz, which sizes the screen symbols and drives the preview.
+    void ChoisitDialecte(bool tikz);
+    // File > Export: the picture compiled in the current dialect, as PDF, SVG or PNG.
+    enum class FormatImage { pdf, svg, png };
+    void ExporteImage(FormatImage format);
     // Open and save; both show a failure in one message naming the file and answer whether they
     // succeeded. A failed open keeps the diagram that was open; a failed save keeps the name, the
     // modified flag and the previous file.
@@ -211,6 +224,8 @@ private:
     void FormClose();
     void construitBarres();
     void construitMenus();
+    void construitApercu();
+    void montreApercuMemorise();
     QIcon iconeOutil(TgenreObjet genre, int modele) const;
     // The answer of the save prompt when the document is modified: false to stop the command.
     bool demandeSauvegarde(bool toujoursSousNom);

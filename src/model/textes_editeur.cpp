@@ -68,7 +68,7 @@ std::string nomClasse(TgenreObjet genre) {
     return "";
 }
 
-const std::array<TTexteMenu, 20> textesMenus{{
+const std::array<TTexteMenu, 23> textesMenus{{
     {"AboutMenu", "A propos", "About"},
     {"ExitMenu", "Quitter Voltaro", "Quit Voltaro"},
     {"FileMenu", "Fichier", "File"},
@@ -89,6 +89,9 @@ const std::array<TTexteMenu, 20> textesMenus{{
     {"SchemaPstMenu", "Schéma PST vers presse-papiers", "Schéma PST to clipboard"},
     {"PreambTikzMenu", "Préambule Tikz vers presse-papiers", "Préambule Tikz to clipboard"},
     {"SchemaTikzMenu", "Schéma Tikz vers presse-papiers", "Schéma Tikz to clipboard"},
+    {"AffichageMenu", "Affichage", "View"},
+    {"ApercuItem", "Aperçu LaTeX", "LaTeX preview"},
+    {"ExportItem", "Exporter l'image", "Export picture"},
 }};
 
 std::string texteMenu(const std::string& nom) {

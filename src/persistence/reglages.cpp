@@ -152,6 +152,17 @@ void ecritReglages(const std::vector<std::string>& fichiersRecents) {
     if (echec) std::rethrow_exception(echec);
 }
 
+bool litOptionFenetre(const std::string& cle, bool defaut) {
+    if (!existe(fichierIni)) return defaut;
+    return TMemIniFile(fichierIni).ReadBool("Fenetre", cle, defaut);
+}
+
+void ecritOptionFenetre(const std::string& cle, bool valeur) {
+    TMemIniFile F(fichierIni);
+    F.WriteBool("Fenetre", cle, valeur);
+    F.UpdateFile();
+}
+
 std::vector<TExemple> litExemples(const std::string& dossierExemples) {
     std::vector<TExemple> exemples;
     const std::string chemin = dossierExemples + "Exemples.ini";

@@ -38,6 +38,11 @@ std::vector<std::string> litReglages();
 // file cannot be read (that was reported at start-up). Throws ErreurFichier when it cannot be written.
 void ecritReglages(const std::vector<std::string>& fichiersRecents);
 
+// Options of the editor's window (which panels are shown), read and written one at a time in the
+// settings file, so that a choice is kept as soon as it is made. A missing file or key gives defaut.
+bool litOptionFenetre(const std::string& cle, bool defaut);
+void ecritOptionFenetre(const std::string& cle, bool valeur);  // throws ErreurFichier
+
 struct TExemple {
     int index;          // menu item, 0 to 10
     std::string nom;    // file name relative to the examples folder

@@ -23,6 +23,7 @@ public:
     std::deque<std::optional<QString>> textes;
     std::deque<QString> ouvertures;
     std::deque<QString> sauvegardes;
+    std::deque<QString> exportations;
     std::deque<int> resultatsModaux;
     QStringList messages;         // every message shown
     QStringList questionsPosees;  // every prompt shown
@@ -55,6 +56,9 @@ public:
     }
     QString fichierAOuvrir(QWidget*, const QString&) override { return suivant(ouvertures, "open"); }
     QString fichierASauver(QWidget*, const QString&) override { return suivant(sauvegardes, "save"); }
+    QString fichierExport(QWidget*, const QString&, const QString&) override {
+        return suivant(exportations, "export");
+    }
     int execModal(QDialog& d) override {
         dialogues.push_back(&d);
         if (resultatsModaux.empty()) {

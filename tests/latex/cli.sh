@@ -326,6 +326,71 @@ png)
     largeur=$(od -An -tu1 -j16 -N4 loin.png | awk '{print $1*16777216 + $2*65536 + $3*256 + $4}')
     [ "$largeur" -eq 8000 ] || echec "far element: image $largeur pixels wide, expected 8000"
     ;;
+pdf_svg_usage)
+    # --pdf and --svg compile the standalone document: they take a name and combine with no other
+    # output. With no TeX on the PATH the program says which one is missing and where it comes from,
+    # and leaves the files in place.
+    lance --pdf "$donnees/dipoles.pst"
+    attend_erreur 2
+    lance --svg x.svg --png x.png "$donnees/dipoles.pst"
+    attend_erreur 2
+    lance --pdf x.pdf --standalone "$donnees/dipoles.pst"
+    attend_erreur 2
+    echo ancien >garde.pdf
+    PATH='' "$exporter" --tikz --pdf garde.pdf "$diagramme" >out 2>err
+    rc=$?
+    attend_erreur 3
+    grep -qF 'pdflatex is not installed' err || echec "the message does not name pdflatex"
+    grep -qF 'texlive-latex-base' err || echec "the message does not name the package"
+    [ "$(cat garde.pdf)" = ancien ] || echec "the previous PDF was touched"
+    PATH='' "$exporter" --pst --svg x.svg "$diagramme" >out 2>err
+    rc=$?
+    attend_erreur 3
+    grep -qF 'latex is not installed' err || echec "the message does not name latex"
+    [ ! -e x.svg ] || echec "an SVG was written"
+    # The picture is never written over the diagram it comes from.
+    cp "$diagramme" d.pst
+    lance --pdf d.pst d.pst
+    attend_erreur 2
+    lance --svg ./d.pst d.pst
+    attend_erreur 2
+    cmp -s "$diagramme" d.pst || echec "the diagram was changed"
+    ;;
+pdf_svg_broken)
+    # A label holding a command no package defines: TeX's error lines and the line of the document
+    # go to stderr, and the previous files stay as they were.
+    printf '[A0]\r\nX=100\r\nY=100\r\nA=0\r\nnom=\\pasDeTelleCommande\r\n\r\n' >casse.pst
+    for dialecte in tikz pst; do
+        echo ancien >garde.pdf
+        lance "--$dialecte" --pdf garde.pdf --svg garde.svg casse.pst
+        [ "$rc" -eq 3 ] || echec "$dialecte: exit status $rc, expected 3"
+        [ ! -s out ] || echec "$dialecte: stdout is not empty"
+        grep -q '^voltaro-export: p\?d\?f\?latex failed on the .* document of casse.pst$' err ||
+            echec "$dialecte: the first line does not say what failed"
+        grep -qF '! Undefined control sequence.' err || echec "$dialecte: no TeX error line"
+        grep -q 'line [0-9]* of the document: .*\\pasDeTelleCommande' err ||
+            echec "$dialecte: the offending line is not shown"
+        [ "$(cat garde.pdf)" = ancien ] || echec "$dialecte: the previous PDF was touched"
+        [ ! -e garde.svg ] || echec "$dialecte: an SVG was written"
+    done
+    ;;
+pdf_svg_examples_tikz | pdf_svg_examples_pst)
+    # Every shipped example compiles into a one-page PDF and an SVG that parses as XML.
+    dialecte=${cas##*_}
+    n=0
+    for f in "$donnees"/../../examples/Exemples/*.pst; do
+        nom=$(basename "$f" .pst)
+        lance "--$dialecte" --pdf "$nom.pdf" --svg "$nom.svg" "$f"
+        attend_succes
+        [ ! -s out ] || echec "$nom: stdout is not empty"
+        pdfinfo "$nom.pdf" >info 2>&1 || echec "$nom: pdfinfo rejects the PDF: $(head -n 3 info)"
+        grep -q '^Pages: *1$' info || echec "$nom: the PDF has not one page"
+        xmllint --noout "$nom.svg" 2>xml || echec "$nom: the SVG does not parse: $(head -n 3 xml)"
+        grep -q '<svg' "$nom.svg" || echec "$nom: no <svg> element"
+        n=$((n + 1))
+    done
+    [ "$n" -gt 0 ] || echec "no example found"
+    ;;
 *)
     echo "unknown case: $cas" >&2
     exit 2

@@ -1,0 +1,239 @@
+#include "editor/apercu.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "latex/autonome.h"
+#include "model/voltaroker.h"
+
+namespace {
+
+QString choix(const char* francais, const char* anglaisTexte) {
+    return QString::fromUtf8(anglais ? anglaisTexte : francais);
+}
+
+QString nomDialecte(bool tikz) {
+    return tikz ? "TikZ" : "PSTricks";
+}
+
+// Out of date: lighter and without colour, so it does not read as the current drawing.
+QImage grise(const QImage& image) {
+    QImage gris = image.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32);
+    QImage resultat(gris.size(), QImage::Format_ARGB32);
+    resultat.setDevicePixelRatio(image.devicePixelRatio());
+    resultat.fill(Qt::white);
+    QPainter p(&resultat);
+    p.setOpacity(0.35);
+    p.drawImage(QPoint(0, 0), gris);
+    return resultat;
+}
+
+}  // namespace
+
+// ---- The picture ----
+
+TImageApercu::TImageApercu(QWidget* parent) : QScrollArea(parent), Fetiquette(new QLabel(this)) {
+    setObjectName("ImageApercu");
+    Fetiquette->setAlignment(Qt::AlignCenter);
+    Fetiquette->setBackgroundRole(QPalette::Base);
+    setBackgroundRole(QPalette::Base);
+    setAlignment(Qt::AlignCenter);
+    setWidget(Fetiquette);
+    setWidgetResizable(false);
+}
+
+void TImageApercu::montre(QPdfDocument* pdf, bool grisee) {
+    Fpdf = pdf;
+    Fgrise = grisee;
+    rend();
+}
+
+void TImageApercu::wheelEvent(QWheelEvent* e) {
+    if (!(e->modifiers() & Qt::ControlModifier)) {
+        QScrollArea::wheelEvent(e);
+        return;
+    }
+    const int crans = e->angleDelta().y() / 120;
+    if (crans == 0) return;
+    Fzoom = std::clamp(Fzoom * std::pow(1.25, crans), 0.25, 8.0);
+    rend();
+    e->accept();
+}
+
+void TImageApercu::resizeEvent(QResizeEvent* e) {
+    QScrollArea::resizeEvent(e);
+    rend();
+}
+
+void TImageApercu::rend() {
+    if (Fpdf == nullptr || Fpdf->status() != QPdfDocument::Status::Ready || Fpdf->pageCount() < 1) {
+        Fimage = QImage();
+        Fetiquette->clear();
+        Fetiquette->resize(viewport()->size());
+        return;
+    }
+    const QSizeF page = Fpdf->pagePointSize(0);
+    if (page.width() <= 0 || page.height() <= 0) return;
+    const QSize place = viewport()->size() - QSize(8, 8);
+    const double echelle =
+        std::max(0.01, std::min(place.width() / page.width(), place.height() / page.height())) * Fzoom;
+    const double ratio = devicePixelRatioF();
+    const QSize logique = (page * echelle).toSize().expandedTo(QSize(1, 1));
+    QImage image = Fpdf->render(0, logique * ratio);
+    image.setDevicePixelRatio(ratio);
+    Fimage = Fgrise ? grise(image) : image;
+    Fetiquette->setPixmap(QPixmap::fromImage(Fimage));
+    Fetiquette->resize(logique.expandedTo(viewport()->size()));
+}
+
+// ---- The panel ----
+
+TApercuLatex::TApercuLatex(QWidget* parent) : QDockWidget(parent) {
+    setObjectName("ApercuLatex");
+    auto* contenu = new QWidget(this);
+    auto* colonne = new QVBoxLayout(contenu);
+    colonne->setContentsMargins(2, 2, 2, 2);
+    Fetat = new QLabel(contenu);
+    Fetat->setObjectName("EtatApercu");
+    Fetat->setWordWrap(true);
+    Fetat->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* partage = new QSplitter(Qt::Vertical, contenu);
+    Fimage = new TImageApercu(partage);
+    Ferreurs = new QListWidget(partage);
+    Ferreurs->setObjectName("ErreursApercu");
+    Ferreurs->setWordWrap(true);
+    Fjournal = new QPlainTextEdit(partage);
+    Fjournal->setObjectName("JournalApercu");
+    Fjournal->setReadOnly(true);
+    Fjournal->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Ferreurs->hide();
+    Fjournal->hide();
+    partage->setStretchFactor(0, 3);
+    colonne->addWidget(Fetat);
+    colonne->addWidget(partage, 1);
+    setWidget(contenu);
+
+    Fattente.setSingleShot(true);
+    Fattente.setInterval(attenteMs);
+    connect(&Fattente, &QTimer::timeout, this, &TApercuLatex::compileMaintenant);
+    connect(&Fcompilateur, &TCompilateur::termine, this, &TApercuLatex::recoit);
+    connect(Ferreurs, &QListWidget::currentRowChanged, this, [this](int ligne) {
+        Fjournal->setVisible(ligne >= 0 && !FjournalTexte.isEmpty());
+        if (ligne < 0) return;
+        Fjournal->setPlainText(FjournalTexte);
+        // The log shows the error that was chosen.
+        const QString debut = Ferreurs->item(ligne)->data(Qt::UserRole).toString();
+        if (!debut.isEmpty() && Fjournal->find(debut)) Fjournal->centerCursor();
+    });
+    // Hidden, the panel costs nothing; shown again, it catches up with the diagram.
+    connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible) programme();
+    });
+    traduit();
+}
+
+void TApercuLatex::traduit() {
+    setWindowTitle(choix("Aperçu LaTeX", "LaTeX preview"));
+    if (FaResultat) recoit(Fresultat);
+}
+
+void TApercuLatex::programme() {
+    if (!isVisible()) return;
+    Fattente.start();
+}
+
+void TApercuLatex::compileMaintenant() {
+    if (!isVisible()) return;
+    const bool tikz = modeTikz;
+    QByteArray document;
+    try {
+        document = QByteArray::fromStdString(documentAutonome(tikz));
+    } catch (const std::exception& e) {
+        montreErreur(choix("Le schéma ne s'exporte pas : ", "The diagram cannot be exported: ") +
+                     QString::fromUtf8(e.what()));
+        return;
+    }
+    if (Fretouche) document = Fretouche(document);
+    // A paint without a change, or a change that the LaTeX does not see, compiles nothing again.
+    if (document == Fdocument && tikz == Ftikz && (Fcompilateur.enCours() || FaResultat)) return;
+    Fdocument = document;
+    Ftikz = tikz;
+    Fetat->setText(choix("Compilation (%1)…", "Compiling (%1)…").arg(nomDialecte(tikz)));
+    Fcompilateur.lance(tikz, document);
+}
+
+void TApercuLatex::montreErreur(const QString& texte) {
+    Fetat->setText(texte);
+    Fimage->montre(FpdfBon.isEmpty() ? nullptr : &Fpdf, true);
+    emit actualise();
+}
+
+void TApercuLatex::recoit(const TResultatCompilation& r) {
+    Fresultat = r;
+    FaResultat = true;
+    Ferreurs->clear();
+    FjournalTexte = r.journal;
+    Fjournal->hide();
+    Ferreurs->setVisible(r.etat == TResultatCompilation::Etat::erreurTex);
+    const QString dialecte = nomDialecte(Ftikz);
+    switch (r.etat) {
+        case TResultatCompilation::Etat::reussi:
+            Fpdf.close();
+            Ftampon.close();
+            FpdfBon = r.pdf;
+            Ftampon.setData(FpdfBon);
+            Ftampon.open(QIODevice::ReadOnly);
+            Fpdf.load(&Ftampon);
+            if (Fpdf.status() != QPdfDocument::Status::Ready) {
+                FpdfBon.clear();
+                montreErreur(choix("Le PDF compilé ne s'ouvre pas.", "The compiled PDF cannot be opened."));
+                return;
+            }
+            Fetat->setText(
+                choix("%1 : compilé en %2 ms", "%1: compiled in %2 ms").arg(dialecte).arg(r.millisecondes));
+            Fimage->montre(&Fpdf, false);
+            emit actualise();
+            return;
+        case TResultatCompilation::Etat::erreurTex:
+            for (const TErreurTex& e : r.erreurs) {
+                QString texte = e.message;
+                if (e.ligne > 0)
+                    texte += choix("\nligne %1 : %2", "\nline %1: %2").arg(e.ligne).arg(e.source);
+                auto* item = new QListWidgetItem(texte, Ferreurs);
+                item->setData(Qt::UserRole, e.message.section('\n', 0, 0));
+            }
+            montreErreur(
+                FpdfBon.isEmpty()
+                    ? choix("%1 a échoué (%2). Choisissez une erreur pour voir le journal.",
+                            "%1 failed (%2). Select an error to see the whole log.")
+                          .arg(r.programme, dialecte)
+                    : choix("%1 a échoué (%2). L'image grisée est la dernière qui a compilé ; choisissez "
+                            "une erreur pour voir le journal.",
+                            "%1 failed (%2). The greyed picture is the last one that compiled; select "
+                            "an error to see the whole log.")
+                          .arg(r.programme, dialecte));
+            return;
+        case TResultatCompilation::Etat::programmeAbsent:
+            montreErreur(choix("%1 est introuvable (il n'est pas dans le PATH). Installez-le, par exemple : "
+                               "sudo apt install %2",
+                               "%1 is not installed (it is not on the PATH). Install it, for example: "
+                               "sudo apt install %2")
+                             .arg(r.programme, paquetProgramme(r.programme)));
+            return;
+        case TResultatCompilation::Etat::delaiDepasse:
+            montreErreur(
+                choix("%1 a été arrêté après %2 s sans avoir fini.", "%1 was stopped after running for %2 s.")
+                    .arg(r.programme)
+                    .arg(TCompilateur::delaiParDefaut / 1000));
+            return;
+    }
+}
