@@ -10,6 +10,13 @@ cas=$2
 work=$3
 donnees=$4
 
+# As root, the cases that drop privileges need a folder that "nobody" can reach, which the build tree
+# may not be (a clone inside a private temporary folder): then every case works in one of its own.
+if [ "$(id -u)" -eq 0 ]; then
+    work=$(mktemp -d "/tmp/voltaro-cli.XXXXXX") || exit 1
+    chmod 755 "$work"
+    trap 'rm -rf "$work"' EXIT
+fi
 rm -rf "$work"
 mkdir -p "$work/config"
 export XDG_CONFIG_HOME="$work/config"
@@ -222,7 +229,8 @@ read_only_output)
     # An output in a folder this user cannot write.
     mkdir verrou
     chmod 555 verrou
-    lance_sans_privileges -o verrou/x.tex "$diagramme"
+    cp "$diagramme" d.pst
+    lance_sans_privileges -o verrou/x.tex d.pst
     attend_erreur 1
     grep -qF "verrou/x.tex: Permission denied" err || echec "folder: the message does not say why"
     ;;
