@@ -637,7 +637,9 @@ TEST_F(Fichier, LesFichiersSansLesNouvellesOptionsGardentLeursOctets) {
         ecritFichier(copie, octets);
         SauveFichier(copie.string());
         const std::string ecrit = litFichier(copie);
-        if (horsGrille.count(entree.path().filename().string()) == 0) EXPECT_EQ(ecrit, octets);
+        if (horsGrille.count(entree.path().filename().string()) == 0) {
+            EXPECT_EQ(ecrit, octets);
+        }
         for (const char* cle : {"\nFiltre=", "\nAlim=", "\nDiode=", "\nLabelOffset="})
             EXPECT_EQ(ecrit.find(cle), std::string::npos) << cle;
         ++fichiers;

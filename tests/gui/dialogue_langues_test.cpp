@@ -32,6 +32,8 @@ namespace {
 // Texts that are the same word in French and English: names of parts, dialects and marks.
 const std::set<QString> memesDansLesDeuxLangues{
     "",
+    "French",      // the language menu names each language in English in both
+    titreVersion,  // the product name
     "OK",
     "R",
     "L",
