@@ -1,7 +1,11 @@
 #include "dialogs/dialogue.h"
 
+#include <QLayout>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QShowEvent>
+#include <algorithm>
 
 #include "dialogs/traduction.h"
 #include "model/textes_editeur.h"
@@ -43,8 +47,27 @@ void TDialogue::ecritDefauts(TObjet& element) {
 
 // Spontaneous show events (the window brought back from minimised) are not openings.
 void TDialogue::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) ouvre();
+    if (!event->spontaneous()) {
+        ouvre();
+        ajusteTaille();
+    }
     QDialog::showEvent(event);
+}
+
+// The design sizes were made for the French texts; the texts of the language just installed may be
+// longer. Each list is made as wide as its longest row, and the box as wide as its caption needs
+// beside the title bar's buttons, so nothing is cut or scrolls sideways.
+void TDialogue::ajusteTaille() {
+    for (QListWidget* liste : findChildren<QListWidget*>()) {
+        const int barre = liste->verticalScrollBar()->sizeHint().width();
+        liste->setMinimumWidth(liste->sizeHintForColumn(0) + 2 * liste->frameWidth() + barre + 4);
+    }
+    constexpr int margeTitre = 120;
+    setMinimumWidth(0);
+    const int titre = fontMetrics().horizontalAdvance(windowTitle()) + margeTitre;
+    setMinimumWidth(std::max(titre, layout() != nullptr ? layout()->minimumSize().width() : 0));
+    if (layout() != nullptr) layout()->activate();
+    resize(size().expandedTo(sizeHint()).expandedTo(minimumSize()));
 }
 
 QPushButton* TDialogue::boutonOK(const char* nom) {

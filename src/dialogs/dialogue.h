@@ -51,6 +51,8 @@ protected:
     void ecritDefauts(TObjet& element);
 
     void showEvent(QShowEvent* event) override;
+    // Grows the box to what its texts need in the language just installed.
+    void ajusteTaille();
 
     // The buttons every box ends with: "OK", the default one, and "Abandon", which Enter never
     // presses. nom is the control's name, which tests and the translation address.

@@ -20,16 +20,17 @@ void etiquette(const TDipole& d, TPointRel p) {
     traceTexte(d.PointRel(p.larg, p.haut), d.Fnom);
 }
 
+// The word in the filter's box, in the interface language.
 const char* motFiltre(gFiltre f) {
     switch (f) {
         case pBas:
-            return "pBas";
+            return anglais ? "lowp" : "pBas";
         case pBande:
-            return "pBande";
+            return anglais ? "bandp" : "pBande";
         case pHaut:
-            return "pHaut";
+            return anglais ? "highp" : "pHaut";
         case cBande:
-            return "cBande";
+            return anglais ? "notch" : "cBande";
     }
     return "filtre";
 }

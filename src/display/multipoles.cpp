@@ -127,7 +127,7 @@ void TQuadripole::Affiche(TAlphaColor couleur) {
     const char* mot = "";
     switch (Modele) {
         case qTransfo:
-            mot = "Transfo";
+            mot = anglais ? "Transf." : "Transfo";
             break;
         case qGyrator:
             mot = "gyrator";
@@ -136,7 +136,7 @@ void TQuadripole::Affiche(TAlphaColor couleur) {
             mot = modeTikz ? "coupler" : "Opto-C";
             break;
         case qGenerique:
-            mot = modeTikz ? "coupler2" : "Génér";
+            mot = modeTikz ? "coupler2" : anglais ? "Gener." : "Génér";
             break;
     }
     traceTexte(Point(), mot);

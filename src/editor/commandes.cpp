@@ -37,7 +37,7 @@ QString nomCourt(const QString& chemin) {
 }
 }  // namespace
 
-bool TVoltaroMainForm::demandeSauvegarde(bool toujoursSousNom) {
+bool TVoltaroMainForm::demandeSauvegarde() {
     if (!fichierModifie) return true;
     switch (Fquestions->confirme(this, texte(texteSauverFichier()))) {
         case TQuestions::Reponse::Annuler:
@@ -47,10 +47,9 @@ bool TVoltaroMainForm::demandeSauvegarde(bool toujoursSousNom) {
         case TQuestions::Reponse::Oui:
             break;
     }
-    if (!toujoursSousNom && !NomFichier.empty()) return SauveFichier(NomFichier);
-    const QString chemin = Fquestions->fichierASauver(this, dossierDialogues);
-    // A cancelled save dialog lets the command go on; a save that failed keeps the diagram.
-    return chemin.isEmpty() || SauveFichier(chemin.toStdString());
+    // Yes keeps the diagram: a save that did not happen, cancelled or failed, stops the command.
+    if (!NomFichier.empty()) return SauveFichier(NomFichier);
+    return SaveAsItemClick();
 }
 
 void TVoltaroMainForm::videDocument() {
@@ -66,12 +65,12 @@ void TVoltaroMainForm::videDocument() {
 }
 
 void TVoltaroMainForm::NewClick() {
-    if (!demandeSauvegarde(false)) return;
+    if (!demandeSauvegarde()) return;
     videDocument();
 }
 
 void TVoltaroMainForm::OpenClick() {
-    if (!demandeSauvegarde(true)) return;
+    if (!demandeSauvegarde()) return;
     const QString chemin = Fquestions->fichierAOuvrir(this, dossierDialogues);
     if (!chemin.isEmpty()) OuvreFichier(chemin.toStdString());
 }
@@ -81,6 +80,10 @@ bool TVoltaroMainForm::OuvreFichier(const std::string& chemin) {
     objetCourant = nullptr;
     try {
         ::OuvreFichier(chemin);  // the diagram is replaced only once the file has been read
+    } catch (const ErreurPasUnDiagramme& e) {
+        Fquestions->message(this, texte(textePasUnDiagramme(e.chemin())));
+        PaintBox->update();
+        return false;
     } catch (const ErreurFichier& e) {
         Fquestions->message(this, texte(texteErreurLecture(e.chemin(), e.raison())));
         PaintBox->update();
@@ -144,8 +147,8 @@ bool TVoltaroMainForm::SaveAsItemClick() {
 }
 
 void TVoltaroMainForm::CloseMenuClick() {
+    if (!demandeSauvegarde()) return;
     videDocument();
-    showMinimized();
 }
 
 void TVoltaroMainForm::Quitter1Click() {
@@ -185,7 +188,7 @@ void TVoltaroMainForm::N2Click(int tag) {
     if (tag < 0 || tag >= MruList.size()) return;
     const QString chemin = MruList[tag];
     if (QFileInfo::exists(chemin)) {
-        OuvreFichier(chemin.toStdString());
+        if (demandeSauvegarde()) OuvreFichier(chemin.toStdString());
         return;
     }
     const QString nom = MRUitem[static_cast<std::size_t>(tag)]->text();
@@ -216,6 +219,7 @@ void TVoltaroMainForm::ConstruitExemples() {
 
 void TVoltaroMainForm::MenuItem14Click(int tag) {
     if (tag < 0 || tag >= static_cast<int>(ExemplesList.size())) return;
+    if (!demandeSauvegarde()) return;
     OuvreFichier(dossierExemples + ExemplesList[static_cast<std::size_t>(tag)]);
 }
 
@@ -309,12 +313,10 @@ void TVoltaroMainForm::SchemaTikzMenuClick() {
 }
 
 void TVoltaroMainForm::PrintMenuClick() {
-    QPrinter imprimante;
+    QPrinter imprimante(QPrinter::HighResolution);
     if (QPrinterInfo::defaultPrinter().isNull() && !Fquestions->choisitImprimante(this, imprimante)) return;
-    const float coeff = coefficientImpression(imprimante.width());
-    Fquestions->message(this, "coeff=" + QLocale().toString(coeff));
-    imprimeSchema(imprimante, PaintBox->size(), objetCourant);
-    PaintBox->update();
+    imprimeSchema(imprimante);
+    PaintBox->update();  // the print ran node discovery, as a paint does
 }
 
 void TVoltaroMainForm::Aide2Click() {

@@ -20,6 +20,7 @@
 #include "dialogs/tripoleU.h"
 #include "display/scene.h"
 #include "editor/voltarou.h"
+#include "model/grands_symboles.h"
 #include "model/textes_editeur.h"
 #include "model/undo.h"
 
@@ -68,7 +69,7 @@ void TVoltaroMainForm::EnregistreAjout(TObjet* objet) {
     if (objet != nullptr) pileSauvegarde.push(std::make_unique<Tsauvegarde>(objet, uAdd));
 }
 
-void TVoltaroMainForm::ChercheObjetProche(float X, float Y) {
+TObjet* TVoltaroMainForm::objetSous(float X, float Y) const {
     float meilleur = rayonChoix;
     TObjet* trouve = nullptr;
     for (TObjet* o : listeObjets) {
@@ -78,9 +79,19 @@ void TVoltaroMainForm::ChercheObjetProche(float X, float Y) {
             trouve = o;
         }
     }
+    if (trouve != nullptr) return trouve;
+    // Nothing near: a click anywhere inside a large symbol's box takes it, the first in the list
+    // when boxes overlap.
+    for (TObjet* o : listeObjets) {
+        if (dansGrandSymbole(*o, X, Y)) return o;
+    }
+    return nullptr;
+}
+
+void TVoltaroMainForm::ChercheObjetProche(float X, float Y) {
+    TObjet* trouve = objetSous(X, Y);
     objetCourant = trouve;
-    if (trouve != nullptr)
-        AideLabel->setText(QString::fromStdString(nomClasse(trouve->genreObjet()) + TexteAideObjet()));
+    if (trouve != nullptr) AideLabel->setText(QString::fromStdString(nomElement(*trouve) + TexteAideObjet()));
     PaintBox->update();  // the new current element red, the previous one black
 }
 
@@ -127,18 +138,9 @@ void TVoltaroMainForm::DecaleSchema(float dx, float dy) {
 void TVoltaroMainForm::PaintBoxMouseMove(float X, float Y) {
     switch (etat) {
         case eNone: {
-            float meilleur = largeurEcran;
-            TObjet* proche = nullptr;
-            for (TObjet* o : listeObjets) {
-                const float d = o->Proche(X, Y);
-                if (d < meilleur) {
-                    meilleur = d;
-                    proche = o;
-                }
-            }
-            if (proche != nullptr && meilleur < rayonChoix) {
-                AideLabel->setText(
-                    QString::fromStdString(nomClasse(proche->genreObjet()) + TexteAideObjet()));
+            TObjet* proche = objetSous(X, Y);
+            if (proche != nullptr) {
+                AideLabel->setText(QString::fromStdString(nomElement(*proche) + TexteAideObjet()));
                 PaintBox->setCursor(Qt::PointingHandCursor);
             } else {
                 PaintBox->setCursor(Qt::ArrowCursor);
@@ -199,7 +201,6 @@ void TVoltaroMainForm::PaintBoxMouseMove(float X, float Y) {
 void TVoltaroMainForm::PaintBoxMouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers touches, float X,
                                          float Y) {
     PaintBox->setCursor(Qt::ArrowCursor);
-    optionsParPression = nullptr;
     switch (etat) {
         case eNone:
             if (bouton == Qt::LeftButton) {
@@ -219,10 +220,9 @@ void TVoltaroMainForm::PaintBoxMouseDown(Qt::MouseButton bouton, Qt::KeyboardMod
                     oldX = Xinit = X;
                     oldY = Yinit = Y;
                 }
-            } else if (objetCourant != nullptr) {
-                OuvreOptions();
-                if (bouton == Qt::RightButton) optionsParPression = objetCourant;
             }
+            // Other buttons act on release, on the element under the mouse then, never on the one
+            // picked earlier.
             break;
         case eDeplace:
             etat = eNone;
@@ -333,14 +333,11 @@ void TVoltaroMainForm::PaintBoxMouseDown(Qt::MouseButton bouton, Qt::KeyboardMod
 }
 
 void TVoltaroMainForm::PaintBoxMouseUp(Qt::MouseButton bouton, float X, float Y) {
-    if (bouton == Qt::RightButton) {
-        // The options of the element there, as a double click opens them; not a second time when
-        // the press has just shown that element's options.
-        TObjet* dejaOuvert = optionsParPression;
-        optionsParPression = nullptr;
+    if (bouton == Qt::RightButton || bouton == Qt::MiddleButton) {
+        // The options of the element there, as a double click opens them.
         ChercheObjetProche(X, Y);
         if (objetCourant != nullptr) {
-            if (objetCourant != dejaOuvert) OuvreOptions();
+            OuvreOptions();
             finitOptions();
         }
     } else if (etat == eDeplace) {

@@ -1,27 +1,15 @@
-// Printing of the drawing surface: the surface rendered into an image at its own size, then drawn on
-// the page from its top-left corner, scaled so that the 40 screen pixels of a centimetre print as
-// one centimetre on a page taken to be 21 cm wide.
-//
-// How the Print command uses it:
-//     QPrinter imprimante;                                   // the default printer
-//     if (QPrinterInfo::defaultPrinter().isNull() &&         // none: QPrintDialog lets the user
-//         !questions().choisitImprimante(this, imprimante))  // pick one, or a PDF file
-//         return;
-//     const float coeff = coefficientImpression(imprimante.width());
-//     modal message "coeff=" + QLocale().toString(coeff);
-//     imprimeSchema(imprimante, PaintBox->size(), objetCourant);
-// imprimeSchema paints the whole scene again (node discovery included) and leaves canvasCourant as
-// it found it. A printer that cannot start a job makes it return without printing.
+// Printing: the diagram's A4 page, not the window. The page (21 x 29 cm at 40 pixels a centimetre),
+// widened to take in any element placed beyond it, is painted on white with every element in black,
+// no grid and no highlight, and scaled to fit the printer's printable area whatever the window's
+// size or scroll. A printer that cannot start a job makes it answer false without printing.
 #pragma once
 
-#include <QSize>
-
-#include "model/voltaroker.h"
+#include <QRectF>
 
 class QPrinter;
 
-// Printer pixels per screen pixel, in single precision: (page width / 21) / 40.
-float coefficientImpression(int largeurPagePixels);
+// The part of the model to print: the page, and every element's position, terminals and corners.
+QRectF etenduePapier();
 
-// Prints the surface of the given size with coefficientImpression(imprimante.width()).
-void imprimeSchema(QPrinter& imprimante, QSize surface, TObjet* objetCourant);
+// Prints etenduePapier() on one page of the printer; false when the job could not start.
+bool imprimeSchema(QPrinter& imprimante);

@@ -204,7 +204,10 @@ void TVoltaroMainForm::construitBarres() {
                         break;
                     default:
                         ChoisitOutil(genre, tag);
-                        EnfonceBouton(b);
+                        if (etat != eNone)
+                            EnfonceBouton(b);
+                        else
+                            relacheBoutons();
                         break;
                 }
             });
@@ -243,7 +246,8 @@ void TVoltaroMainForm::ChoisitOutil(TgenreObjet genre, int modele) {
         case Un_texte: {
             const auto texte = Fquestions->demandeTexte(this, QString::fromStdString(titreTexte()),
                                                         QString::fromStdString(inviteTexte()), QString());
-            objetEnAttente = TTexte::Create(texte ? texte->toStdString() : "azerty");
+            // A cancelled prompt places nothing: the tool is given up.
+            if (texte) objetEnAttente = TTexte::Create(texte->toStdString());
             break;
         }
         case Un_lien:
@@ -261,7 +265,9 @@ void TVoltaroMainForm::ChoisitOutil(TgenreObjet genre, int modele) {
         etat = eAjoute;
         PaintBox->setCursor(Qt::CrossCursor);
     }
-    fichierModifie = etat != eNone;
+    // Arming a tool counts as an edit; a tool given up leaves the flag as it was, so a modified
+    // diagram still asks before it is closed.
+    if (etat != eNone) fichierModifie = true;
     AideLabel->setText(QString::fromStdString(TexteAide(etat)));
     LienBtn->setChecked(etat == eLienDebut);
     EditionItem->menuAction()->setEnabled(etat == eNone);

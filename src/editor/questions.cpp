@@ -7,12 +7,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-namespace {
-const char* const filtrePst = "Fichier Voltaro (*.pst)";
+#include "model/textes_editeur.h"
 
+namespace {
 // The standard file dialog with the ".pst" default extension.
 QString dialogueFichier(QWidget* parent, const QString& dossier, QFileDialog::AcceptMode mode) {
-    QFileDialog dialogue(parent, QString(), dossier, filtrePst);
+    QFileDialog dialogue(parent, QString(), dossier, QString::fromStdString(filtreFichiers()));
     dialogue.setAcceptMode(mode);
     dialogue.setDefaultSuffix("pst");
     dialogue.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

@@ -210,9 +210,9 @@ void TVoltaroMainForm::FormClose() {
 }
 
 void TVoltaroMainForm::closeEvent(QCloseEvent* event) {
-    // FormCloseQuery: Cancel keeps the window, and so does a save that failed, so that closing never
-    // loses a diagram the user asked to keep; a cancelled save dialog still lets it close.
-    if (!demandeSauvegarde(true)) {
+    // Cancel keeps the window, and so does a save that was cancelled or failed, so that closing never
+    // loses a diagram the user asked to keep.
+    if (!demandeSauvegarde()) {
         event->ignore();
         return;
     }

@@ -150,6 +150,9 @@ public:
     void PaintBoxMouseUp(Qt::MouseButton bouton, float X, float Y);
     void PaintBoxDblClick(float X, float Y);
     void FormKeyDown(int touche);
+    // The element a click at (X, Y) picks: the nearest within the picking radius, else a large
+    // symbol whose box holds the point; nullptr when none.
+    TObjet* objetSous(float X, float Y) const;
     void ChercheObjetProche(float X, float Y);
     void OuvreOptions();
     void DecaleSchema(float dx, float dy);
@@ -227,8 +230,9 @@ private:
     void construitApercu();
     void montreApercuMemorise();
     QIcon iconeOutil(TgenreObjet genre, int modele) const;
-    // The answer of the save prompt when the document is modified: false to stop the command.
-    bool demandeSauvegarde(bool toujoursSousNom);
+    // The save prompt when the document is modified: false to stop the command (Cancel, or Yes and
+    // the save did not happen).
+    bool demandeSauvegarde();
     void videDocument();
     void relacheBoutons();
     // After an options dialog opened from the surface: no current element, state eNone.
@@ -238,7 +242,6 @@ private:
     void apresHistorique();
 
     std::unique_ptr<TQuestions> Fquestions;
-    TObjet* optionsParPression = nullptr;  // element whose options a right press has just shown
     TDipoleDlg* dipoleDlg = nullptr;
     TTripoleDlg* tripoleDlg = nullptr;
     TQuadripoleDlg* quadripoleDlg = nullptr;

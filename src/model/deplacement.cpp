@@ -2,8 +2,10 @@
 //
 // The editor asks every element in list order and keeps the strictly best answer, so on equal
 // distances the earlier element wins. Distances are Euclidean, in screen pixels.
+#include <algorithm>
 #include <cmath>
 
+#include "model/grands_symboles.h"
 #include "model/voltaroker.h"
 
 namespace {
@@ -65,6 +67,25 @@ float TFrame::Proche(float Xs, float Ys) {
     float dMin = largeurEcran;
     BorneProche(Xs, Ys, dMin);
     return dMin;
+}
+
+bool dansGrandSymbole(const TObjet& o, float X, float Y) {
+    float a = 0, b = 0;  // half width and half height of the box, in the element's own frame
+    if (const auto* t = dynamic_cast<const TTripole*>(&o)) {
+        if (t->Modele == AO) {
+            a = 40;
+            b = 30;
+        } else if (t->Modele == tnpn || t->Modele == tpnp) {
+            a = b = 40;
+        }
+    } else if (const auto* q = dynamic_cast<const TQuadripole*>(&o)) {
+        a = demiLargeurQuadripole;
+        b = q->Modele == qGenerique ? 50 : demiHauteurQuadripole;
+    }
+    if (a == 0) return false;
+    const TPointF p = o.PointRel(-a, -b), r = o.PointRel(a, b);
+    return X >= std::min(p.X, r.X) && X <= std::max(p.X, r.X) && Y >= std::min(p.Y, r.Y) &&
+           Y <= std::max(p.Y, r.Y);
 }
 
 int TObjet::BorneProche(float Xs, float Ys, float& dMin) {

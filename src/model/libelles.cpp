@@ -39,7 +39,7 @@ constexpr std::array<TNomModele, nombreDipoles> nomsDipoles{{
 
 // Indexed by gTripole.
 constexpr std::array<TNomModele, nombreTripoles> nomsTripoles{{
-    {"AO", "AO"},
+    {"AO", "Op-amp"},
     {"NPN", "NPN"},
     {"PNP", "PNP"},
     {"Potentiomètre", "Potentiometer"},

@@ -25,7 +25,7 @@ const TTableTraduction anglaisCommun{
     {"en bas", "down"},
     {"en haut", "up"},
     {"Nom", "Name"},
-    {"Abandon", "Escape"},
+    {"Abandon", "Cancel"},
     {"Quadripole", "Quadrupole"},
     {"Géné.", "Source"},
     {"OK", "OK"},
@@ -40,7 +40,7 @@ const TTableTraduction anglaisCommun{
     {"Générique", "Generic"},
     {"Trait (réf.)", "Reference"},
     {"Chassis", "Chassis"},
-    {"Générateur de tension", "Voltage Spurce"},
+    {"Générateur de tension", "Voltage source"},
     {"Générateur de courant", "Current Source"},
     {"Ampéremètre", "Ammeter"},
     {"Quartz", "Quartz"},
@@ -76,9 +76,15 @@ const TTableTraduction anglaisCommun{
     {"Destination", "Target"},
     {"Décalage du texte", "text offset"},
     {"OptoCoupleur", "OptoCoupler"},
+    {"Coupleur", "Coupler"},
+    {"Opto-Coupleur", "Opto-coupler"},
+    {"Coupleur bis", "Coupler 2"},
+    {"AO", "Op-amp"},
+    {"Position de l'inter.", "Switch position"},
+    {"StraightVoltages", "Straight voltage arrows"},
     {"Lien (F2)", "Connection (F2)"},
     {"Borne connectée", "Connected node"},
-    {"Version à jour", "Curren version"},
+    {"Version à jour", "Current version"},
     {"valeur actuelle par défaut", "Current value as default value"},
 };
 
@@ -136,10 +142,13 @@ const TRessourceTraduction& traductionCarrefour() {
     return traductionQuadripole();
 }
 
-// The title, the version and the credit lines stay as written in every language.
+// The title and the version stay as written in every language.
 const TRessourceTraduction& traductionAPropos() {
     static const TRessourceTraduction r =
-        ressource({{"Masse", "Ground"}}, {{ligneDialectes, "LaTeX code for CircuiTikZ and pst-circ"}});
+        ressource({{"Masse", "Ground"}}, {{ligneDialectes, "LaTeX code for CircuiTikZ and pst-circ"},
+                                          {lignesCredits[0], "Idea: the teachers who draw circuits"},
+                                          {lignesCredits[1], "Contributions: the users of Voltaro"},
+                                          {lignesCredits[2], "Contact: through the update page"}});
     return r;
 }
 
@@ -244,7 +253,8 @@ const std::array<const char*, 19> aideFrancais{
     "",
     "Pour déplacer un composant, cliquer-glisser celui-ci (il devient rouge lorsque cela est possible).",
     "",
-    "Pour supprimer un composant, cliquer dessus et appuyez sur \"Suppr\".",
+    "Pour supprimer un composant, cliquer dessus (il devient rouge) et appuyer sur \"Suppr\" : c'est le "
+    "dernier composant cliqué qui est supprimé, pas celui qui est sous la souris.",
     "",
     "Pour faire tourner un composant, cliquer dessus avec la touche Ctrl enfoncée.",
     "",
@@ -267,7 +277,8 @@ const std::array<const char*, 21> aideAnglais{
     "",
     "Drag and drop the component you want to move about.",
     "",
-    "To delete a component, click on it for selectr and strike on \"Delete\".",
+    "To delete a component, click on it (it turns red) and press \"Delete\": the component clicked last "
+    "is deleted, not the one under the mouse.",
     "",
     "To rotate a component, control click on the component.",
     "",

@@ -29,7 +29,7 @@ inline constexpr TTexteBilingue titreMasse{"Options masse", "Ground options"};
 inline constexpr TTexteBilingue titreTension{"Options tension", "Voltage options"};
 inline constexpr TTexteBilingue titreCarrefour{"Options noeud", "Node options"};
 inline constexpr TTexteBilingue titreAPropos{"Voltaro", "Voltaro"};
-inline constexpr TTexteBilingue titreAide{"Aide Voltaro", "Aide Voltaro"};
+inline constexpr TTexteBilingue titreAide{"Aide Voltaro", "Voltaro help"};
 
 // Lines of the "en" and "fr" tables that every window shares.
 TTableTraduction tableAnglaisCommune();

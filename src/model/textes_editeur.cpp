@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "model/libelles.h"
 #include "model/textes_dialogues.h"
 
 namespace {
@@ -31,7 +32,7 @@ std::string TexteAide(Tetat etat) {
         case eTensionDebut:
             return choix(cliquerFr, cliquerEn) + "(base)";
         case eTensionFin:
-            return choix(cliquerFr, cliquerEn) + "(flèche)";  // the English text keeps the French word
+            return anglais ? std::string(cliquerEn) + "(arrow)" : std::string(cliquerFr) + "(flèche)";
         case eFrameDebut:
         case eFrameFin:
             return choix(cliquerFr, cliquerEn);
@@ -44,31 +45,56 @@ std::string TexteAideObjet() {
                  " : right-click to change ; Del. to delete ; Ctrl+click to rotate");
 }
 
-std::string nomClasse(TgenreObjet genre) {
-    switch (genre) {
-        case Un_monopole:
-            return "TMonopole";
+std::string nomElement(const TObjet& o) {
+    std::string genre;
+    switch (o.genreObjet()) {
+        case Un_monopole: {
+            const auto& m = static_cast<const TMonopole&>(o);
+            genre = m.Modele == mAntenne ? choix("Antenne", "Antenna") : choix("Masse", "Ground");
+            break;
+        }
         case Un_dipole:
-            return "TDipole";
+            genre = LibelleDipole(static_cast<const TDipole&>(o).Modele);
+            break;
         case Un_tripole:
-            return "TTripole";
+            genre = LibelleTripole(static_cast<const TTripole&>(o).Modele);
+            break;
         case Un_quadripole:
-            return "TQuadripole";
+            switch (static_cast<const TQuadripole&>(o).Modele) {
+                case qTransfo:
+                    genre = choix("Transformateur", "Transformer");
+                    break;
+                case qGyrator:
+                    genre = choix("Gyrateur", "Gyrator");
+                    break;
+                case qOptoC:
+                    genre = choix("Coupleur", "Coupler");
+                    break;
+                case qGenerique:
+                    genre = choix("Quadripôle", "Two-port");
+                    break;
+            }
+            break;
         case Un_lien:
-            return "Tlien";
+            genre = choix("Fil", "Wire");
+            break;
         case Un_Carrefour:
-            return "TCarrefour";
+            genre = choix("Nœud", "Node");
+            break;
         case Une_tension:
-            return "TTension";
+            genre = choix("Tension", "Voltage");
+            break;
         case Un_texte:
-            return "TTexte";
+            genre = choix("Texte", "Text");
+            break;
         case Un_frame:
-            return "TFrame";
+            genre = choix("Cadre", "Frame");
+            break;
     }
-    return "";
+    return o.Fnom.empty() ? genre : genre + " " + o.Fnom;
 }
 
-const std::array<TTexteMenu, 23> textesMenus{{
+const std::array<TTexteMenu, 25> textesMenus{{
     {"AboutMenu", "A propos", "About"},
     {"ExitMenu", "Quitter Voltaro", "Quit Voltaro"},
     {"FileMenu", "Fichier", "File"},
@@ -80,15 +106,17 @@ const std::array<TTexteMenu, 23> textesMenus{{
     {"OpenMenu", "Ouvrir...", "Open..."},
     {"PrintMenu", "Imprimer...", "Print..."},
     {"NewMenu", "Nouveau", "New"},
-    {"EditionItem", "Edition", "Edition"},
+    {"EditionItem", "Edition", "Edit"},
     {"UndoItem", "Défaire", "Undo"},
     {"RedoItem", "Refaire", "Redo"},
     {"CopyItem", "Copier", "Copy"},
     {"PasteItem", "Coller", "Paste"},
-    {"PreambPstMenu", "Préambule PST vers presse-papiers", "Préambule PST to clipboard"},
-    {"SchemaPstMenu", "Schéma PST vers presse-papiers", "Schéma PST to clipboard"},
-    {"PreambTikzMenu", "Préambule Tikz vers presse-papiers", "Préambule Tikz to clipboard"},
-    {"SchemaTikzMenu", "Schéma Tikz vers presse-papiers", "Schéma Tikz to clipboard"},
+    {"PreambPstMenu", "Préambule PST vers presse-papiers", "PST preamble to clipboard"},
+    {"SchemaPstMenu", "Schéma PST vers presse-papiers", "PST diagram to clipboard"},
+    {"PreambTikzMenu", "Préambule Tikz vers presse-papiers", "TikZ preamble to clipboard"},
+    {"SchemaTikzMenu", "Schéma Tikz vers presse-papiers", "TikZ diagram to clipboard"},
+    {"ExemplesItem", "Exemples", "Examples"},
+    {"AidepdfItem", "Aide (pdf)", "Help (pdf)"},
     {"AffichageMenu", "Affichage", "View"},
     {"ApercuItem", "Aperçu LaTeX", "LaTeX preview"},
     {"ExportItem", "Exporter l'image", "Export picture"},
@@ -139,6 +167,20 @@ std::string texteErreurExport(const std::string& raison) {
 
 std::string texteFichierIntrouvable(const std::string& chemin) {
     return (anglais ? "File not found: " : "Fichier introuvable : ") + chemin;
+}
+
+std::string raisonPasUnDiagramme() {
+    return anglais ? "not a Voltaro diagram" : "ce n'est pas un sch\xc3\xa9ma Voltaro";
+}
+
+std::string textePasUnDiagramme(const std::string& chemin) {
+    return anglais ? "The file " + chemin + " is not a Voltaro diagram: it was not opened."
+                   : "Le fichier " + chemin +
+                         " n'est pas un sch\xc3\xa9ma Voltaro : il n'a pas \xc3\xa9t\xc3\xa9 ouvert.";
+}
+
+std::string filtreFichiers() {
+    return choix("Fichier Voltaro (*.pst)", "Voltaro diagram (*.pst)");
 }
 
 std::string texteManuelAbsent(const std::string& chemin) {

@@ -10,10 +10,11 @@
 
 // Status-bar help of an editing state, chosen by anglais.
 std::string TexteAide(Tetat etat);
-// What the status bar adds after the class name of the element under the mouse.
+// What the status bar adds after the name of the element under the mouse.
 std::string TexteAideObjet();
-// The class name shown on the status bar for an element of that kind ("TDipole", "Tlien", ...).
-std::string nomClasse(TgenreObjet genre);
+// The element as the user knows it, in the interface language: its kind, then its label when it has
+// one ("Résistance R1", "Resistor R1", "Wire").
+std::string nomElement(const TObjet& o);
 
 // A menu item whose text follows the language; the others keep their design text in both.
 struct TTexteMenu {
@@ -21,13 +22,14 @@ struct TTexteMenu {
     const char* francais;
     const char* anglais;
 };
-extern const std::array<TTexteMenu, 23> textesMenus;
+extern const std::array<TTexteMenu, 25> textesMenus;
 // The text of a menu item in the current language; the name must be one of textesMenus.
 std::string texteMenu(const std::string& nom);
 
 // Texts of the messages and of the text query.
 std::string texteSauverFichier();  // the save prompt
 std::string texteNonTrouve();      // after a recent file's name
+std::string filtreFichiers();      // the file dialogs' filter of ".pst" files
 std::string titreTexte();          // caption of the text query
 std::string inviteTexte();         // its prompt
 // A file that could not be read or written: one sentence naming the file and the reason.
@@ -41,6 +43,9 @@ std::string texteReglagesGardes(const std::string& chemin, const std::string& co
 std::string texteErreurExport(const std::string& raison);
 // A file named on the command line that does not exist.
 std::string texteFichierIntrouvable(const std::string& chemin);
+// A file that holds something else than a diagram: why it is refused, and the whole sentence.
+std::string raisonPasUnDiagramme();
+std::string textePasUnDiagramme(const std::string& chemin);
 // "Aide (pdf)" when there is no manual to open, or the desktop cannot open it.
 std::string texteManuelAbsent(const std::string& chemin);
 

@@ -6,12 +6,65 @@
 // elements read so far, so an end that is not there yet drops the element and nothing dangles.
 #include "persistence/diagramme.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
+#include "model/textes_editeur.h"
 #include "model/voltaroker.h"
 #include "persistence/inifile.h"
+
+ErreurPasUnDiagramme::ErreurPasUnDiagramme(const std::string& chemin)
+    : ErreurFichier(chemin, raisonPasUnDiagramme()) {}
+
+namespace {
+
+bool sectionDElement(const std::string& nom) {
+    if (nom.empty() || std::find(lettreGenre.begin(), lettreGenre.end(), nom[0]) == lettreGenre.end())
+        return false;
+    return std::all_of(nom.begin() + 1, nom.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool aUneSectionDElement(const TMemIniFile& F) {
+    const std::vector<std::string> sections = F.ReadSections();
+    return std::any_of(sections.begin(), sections.end(), sectionDElement);
+}
+
+// Blank: white space only, after a byte-order mark (whose UTF-16 forms put a zero beside each).
+bool blanc(std::string_view octets) {
+    bool utf16 = false;
+    if (octets.starts_with("\xEF\xBB\xBF")) {
+        octets.remove_prefix(3);
+    } else if (octets.starts_with("\xFF\xFE") || octets.starts_with("\xFE\xFF")) {
+        octets.remove_prefix(2);
+        utf16 = true;
+    }
+    return std::all_of(octets.begin(), octets.end(), [utf16](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || (utf16 && c == '\0');
+    });
+}
+
+// The file's bytes, read again only to tell a blank file from one with no section at all; a file
+// that cannot be read again counts as not blank.
+bool fichierBlanc(const std::string& chemin) {
+    std::error_code erreur;
+    if (!std::filesystem::exists(chemin, erreur)) return true;  // a missing file is a new diagram
+    std::ifstream f(chemin, std::ios::binary);
+    if (!f) return false;
+    const std::string octets{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    return !f.bad() && blanc(octets);
+}
+
+}  // namespace
+
+bool estUnDiagramme(const std::string& octets) {
+    return blanc(octets) || aUneSectionDElement(TMemIniFile::depuisOctets(octets));
+}
 
 namespace {
 
@@ -71,11 +124,13 @@ void ecritDiagramme(TMemIniFile& F) {
 // diagram as it was.
 void OuvreFichier(const std::string& chemin) {
     TMemIniFile F(chemin);
+    if (!aUneSectionDElement(F) && !fichierBlanc(chemin)) throw ErreurPasUnDiagramme(chemin);
     litDiagramme(F);
 }
 
 void OuvreOctets(const std::string& octets) {
     TMemIniFile F = TMemIniFile::depuisOctets(octets);
+    if (!aUneSectionDElement(F) && !blanc(octets)) throw ErreurPasUnDiagramme("");
     litDiagramme(F);
 }
 
@@ -83,6 +138,9 @@ std::string SauveFichier(const std::string& chemin) {
     const std::string cible = cheminPst(chemin);
     // Loaded for its encoding only: the file is rewritten whole, never merged.
     TMemIniFile F(cible);
+    // The user confirmed replacing the file named; when the extension was changed, the file that
+    // would be replaced is another one, never named: it may be replaced only if it is a diagram.
+    if (cible != chemin && !aUneSectionDElement(F) && !fichierBlanc(cible)) throw ErreurPasUnDiagramme(cible);
     F.Clear();
     ecritDiagramme(F);
     F.UpdateFile();

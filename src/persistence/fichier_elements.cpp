@@ -2,12 +2,17 @@
 // defaults each kind stores in the settings file.
 //
 // A section starts with the header of TObjet (position, rotation, label); each kind follows with its
-// own keys. On reading, a key that is missing or does not parse keeps the value the constructor left,
-// except where a kind names another default; enumerations are brought back into their range, so a
+// own keys. Options that files long went without (a dipole's filter, a tripole's supply and diode, a
+// voltage arrow's label offset) come last, and only when they differ from what a reader without them
+// takes: older files keep their bytes, and older readers skip keys they do not know.
+//
+// On reading, a key that is missing or does not parse keeps the value the constructor left, except
+// where a kind names another default; enumerations are brought back into their range, so a
 // hand-edited file can never put an invalid value in a field.
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 
 #include "model/voltaroker.h"
@@ -60,6 +65,18 @@ void litExtremites(T& o, const TMemIniFile& F, const std::string& S) {
     o.BorneFin = F.ReadInteger(S, "F", o.BorneFin);
 }
 
+// The label offset a reader gives an arrow whose section has none: the remembered default, as
+// TTension::Create reads it. Nothing when the settings file cannot be read: the key is then written.
+std::optional<int> labelOffsetSansCle() {
+    std::error_code erreur;
+    if (!std::filesystem::exists(fichierIni, erreur)) return 0;
+    try {
+        return TMemIniFile(fichierIni).ReadInteger("Tension", "labelOffset", 4);
+    } catch (const ErreurFichier&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 void TObjet::EcritEnTete(TMemIniFile& F, const std::string& S) const {
@@ -86,6 +103,7 @@ void TDipole::EcritFichier(TMemIniFile& F, int index) {
     F.WriteBool(S, "zigzag", zigzag);
     F.WriteBool(S, "CourantI", inverseCourant);
     F.WriteBool(S, "TensionI", inverseTension);
+    if (filtre != pBas) F.WriteInteger(S, "Filtre", filtre);
 }
 
 void TDipole::LitFichier(TMemIniFile& F, const std::string& S) {
@@ -97,6 +115,7 @@ void TDipole::LitFichier(TMemIniFile& F, const std::string& S) {
     zigzag = F.ReadBool(S, "zigzag", zigzag);
     inverseCourant = F.ReadBool(S, "CourantI", false);
     inverseTension = F.ReadBool(S, "TensionI", false);
+    filtre = litEnum(F, S, "Filtre", pBas, nombreFiltres);
 }
 
 void TTripole::EcritFichier(TMemIniFile& F, int index) {
@@ -110,6 +129,8 @@ void TTripole::EcritFichier(TMemIniFile& F, int index) {
     F.WriteBool(S, "HB", SortieEnHaut);
     F.WriteInteger(S, "transistor", ModeleTransistor);
     F.WriteInteger(S, "DG", DroiteGauche);
+    if (alimentation) F.WriteBool(S, "Alim", alimentation);
+    if (withDiode) F.WriteBool(S, "Diode", withDiode);
 }
 
 void TTripole::LitFichier(TMemIniFile& F, const std::string& S) {
@@ -122,6 +143,8 @@ void TTripole::LitFichier(TMemIniFile& F, const std::string& S) {
     SortieEnHaut = F.ReadBool(S, "HB", false);
     ModeleTransistor = litEnum(F, S, "transistor", tBipolaire, nombreTransistors);
     DroiteGauche = litEnum(F, S, "DG", aDroite, nombreDroiteGauche);
+    alimentation = F.ReadBool(S, "Alim", alimentation);
+    withDiode = F.ReadBool(S, "Diode", withDiode);
 }
 
 void TQuadripole::EcritFichier(TMemIniFile& F, int index) {
@@ -191,11 +214,14 @@ void TTension::EcritFichier(TMemIniFile& F, int index) {
     const std::string S = nomSection(*this, index);
     EcritEnTete(F, S);
     ecritExtremites(*this, F, S);
+    if (std::optional<int> sansCle = labelOffsetSansCle(); LabelOffset != sansCle)
+        F.WriteInteger(S, "LabelOffset", LabelOffset);
 }
 
 void TTension::LitFichier(TMemIniFile& F, const std::string& S) {
     TObjet::LitFichier(F, S);
     litExtremites(*this, F, S);
+    LabelOffset = F.ReadInteger(S, "LabelOffset", LabelOffset);
 }
 
 // The corners are not snapped: a frame drawn from an unsnapped mouse point keeps its exact corners.

@@ -7,7 +7,9 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <optional>
+#include <set>
 #include <tuple>
 
 #include "fixture.h"
@@ -404,8 +406,55 @@ OD=-5
 TEST_F(Fichier, LaLettreDistingueLaCasseLeNomNon) {
     OuvreOctets(crlf("[d0]\n[n1]\n[D2]\n"));
     EXPECT_EQ(listeObjets.Count(), 1);  // d0 and n1 are no kind's
-    OuvreOctets(crlf("[d0]\n[D0]\n"));
-    EXPECT_EQ(listeObjets.Count(), 0);  // D0 repeats the section d0, and is ignored with it
+    // D0 repeats the section d0 and is ignored with it: nothing in the file names an element.
+    EXPECT_THROW(OuvreOctets(crlf("[d0]\n[D0]\n")), ErreurPasUnDiagramme);
+}
+
+// Which files open as diagrams. Refused ones are left alone: the open diagram stays, and since they
+// never become the open file, no save can replace them.
+struct CasDiagramme {
+    std::string_view octets;
+    bool diagramme;
+};
+
+TEST_F(Fichier, UnFichierQuiNEstPasUnSchemaEstRefuseEtLeSchemaOuvertReste) {
+    using namespace std::literals;
+    const CasDiagramme cas[] = {
+        {""sv, true},                                  // a new, empty file
+        {"\r\n  \n\t\r\n"sv, true},                    // blank lines only
+        {"\xEF\xBB\xBF\r\n"sv, true},                  // a byte-order mark and a blank line
+        {"[D0]\r\nX=100\r\n"sv, true},                 // what the program writes
+        {"[Meta]\r\nauteur=moi\r\n[N3]\r\n"sv, true},  // extra sections come along
+        {"[T12]\r\ninconnue=1\r\n"sv, true},           // unknown keys too
+        {"\\begin{pspicture}(0,0)(4,2)\n\\psline(0,0)(4,2)\n\\end{pspicture}\n"sv, false},  // PSTricks
+        {"%!PS-Adobe-3.0 EPSF-3.0\n[Dessin]\n"sv, false},  // a section no element is named like
+        {"; un commentaire\r\n"sv, false},                 // not blank, and no element
+        {"[d0]\r\n"sv, false},                             // the kind's letter is an upper-case one
+        {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv, false},        // binary
+        {"\0\0\0\0"sv, false},
+    };
+    for (const CasDiagramme& c : cas) {
+        const std::string octets(c.octets);
+        SCOPED_TRACE(octets);
+        const fs::path chemin = dossier / "image.pst";
+        ecritFichier(chemin, octets);
+        reinitialiseDocument();
+        ajoute(TDipole::Create(dR))->Fnom = "garde";
+        if (c.diagramme) {
+            EXPECT_NO_THROW(OuvreFichier(chemin.string()));
+            continue;
+        }
+        try {
+            OuvreFichier(chemin.string());
+            ADD_FAILURE() << "opened";
+        } catch (const ErreurPasUnDiagramme& e) {
+            EXPECT_EQ(e.chemin(), chemin.string());
+            EXPECT_NE(std::string(e.what()).find(chemin.string()), std::string::npos);
+        }
+        ASSERT_EQ(listeObjets.Count(), 1);
+        EXPECT_EQ(listeObjets[0]->Fnom, "garde");
+        EXPECT_EQ(litFichier(chemin), octets);
+    }
 }
 
 TEST_F(Fichier, LibelleAvecEgalEtBlancs) {
@@ -416,14 +465,190 @@ TEST_F(Fichier, LibelleAvecEgalEtBlancs) {
     EXPECT_EQ(listeObjets[1]->Fnom, "=");
 }
 
-TEST_F(Fichier, FiltreRevientPasseBas) {
-    auto* d = ajoute(TDipole::Create(dFilter));
-    d->filtre = pHaut;  // not stored in the file
-    OuvreOctets(octetsDiagramme());
-    auto* e = element<TDipole>(0);
-    ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->Modele, dFilter);
-    EXPECT_EQ(e->filtre, pBas);
+// Saving "dessin.tex" writes "dessin.pst": a PSTricks picture of that name was never named by the
+// user, so it is not replaced; a diagram of that name is.
+TEST_F(Fichier, UnFichierQuiNEstPasUnSchemaNEstRemplaceQueNommeTelQuel) {
+    ajoute(TDipole::Create(dR));
+    const fs::path tex = dossier / "dessin.tex";
+    const fs::path pst = dossier / "dessin.pst";
+    const std::string image = "\\begin{pspicture}(0,0)(1,1)\n\\end{pspicture}\n";
+    ecritFichier(pst, image);
+    EXPECT_THROW(SauveFichier(tex.string()), ErreurPasUnDiagramme);
+    EXPECT_EQ(litFichier(pst), image);
+    EXPECT_EQ(SauveFichier(pst.string()), pst.string());  // named as is: the user chose to replace it
+    EXPECT_EQ(litFichier(pst), octetsDiagramme());
+    ecritFichier(pst, crlf("[D0]\nX=20\n"));
+    EXPECT_EQ(SauveFichier(tex.string()), pst.string());  // an older diagram is replaced
+    EXPECT_EQ(litFichier(pst), octetsDiagramme());
+}
+
+// Every option an element's dialog sets, one row each: a value other than the one a new element or a
+// reader takes is saved, read back and found again.
+struct CasOption {
+    const char* nom;
+    std::function<TObjet*()> cree;
+    std::function<void(TObjet&)> change;
+    std::function<bool(const TObjet&)> retrouve;
+};
+
+template <typename T>
+CasOption option(const char* nom, std::function<std::unique_ptr<T>()> cree, std::function<void(T&)> change,
+                 std::function<bool(const T&)> retrouve) {
+    return {nom, [cree] { return static_cast<TObjet*>(ajoute(cree())); },
+            [change](TObjet& o) { change(dynamic_cast<T&>(o)); },
+            [retrouve](const TObjet& o) {
+                const T* t = dynamic_cast<const T*>(&o);
+                return t != nullptr && retrouve(*t);
+            }};
+}
+
+TEST_F(Fichier, ChaqueOptionDesDialoguesRevientALaRelecture) {
+    using D = TDipole;
+    using T = TTripole;
+    using Q = TQuadripole;
+    using M = TMonopole;
+    using N = TCarrefour;
+    using V = TTension;
+    const auto dipole = [] { return D::Create(dFilter); };
+    const auto tripole = [] { return T::Create(AO); };
+    const auto quadripole = [] { return Q::Create(qTransfo); };
+    const auto masse = [] { return M::Create(); };
+    const auto noeud = [] { return N::Create(); };
+    // A voltage arrow needs two ends: two junctions placed before it.
+    const auto fleche = [] {
+        TObjet* a = ajoute(TCarrefour::Create());
+        TObjet* b = ajoute(TCarrefour::Create());
+        b->SetPosition(200, 100);
+        std::unique_ptr<V> v = V::Create();
+        v->Debut = a;
+        v->Fin = b;
+        v->BorneDebut = v->BorneFin = 1;
+        return v;
+    };
+    const std::vector<CasOption> cas{
+        option<D>(
+            "dipole name", dipole, [](D& d) { d.Fnom = "R_1"; }, [](const D& d) { return d.Fnom == "R_1"; }),
+        option<D>(
+            "dipole angle", dipole, [](D& d) { d.Fangle = 3; }, [](const D& d) { return d.Fangle == 3; }),
+        option<D>(
+            "dipole model", dipole, [](D& d) { d.Modele = dLed; },
+            [](const D& d) { return d.Modele == dLed; }),
+        option<D>(
+            "dipole filter", dipole, [](D& d) { d.filtre = pHaut; },
+            [](const D& d) { return d.filtre == pHaut; }),
+        option<D>(
+            "dipole band-stop", dipole, [](D& d) { d.filtre = cBande; },
+            [](const D& d) { return d.filtre == cBande; }),
+        option<D>(
+            "dipole variable", dipole, [](D& d) { d.variable = true; },
+            [](const D& d) { return d.variable; }),
+        option<D>(
+            "dipole voltage", dipole, [](D& d) { d.tension = "u"; },
+            [](const D& d) { return d.tension == "u"; }),
+        option<D>(
+            "dipole current", dipole, [](D& d) { d.courant = "i"; },
+            [](const D& d) { return d.courant == "i"; }),
+        option<D>(
+            "dipole zigzag", dipole, [](D& d) { d.zigzag = true; }, [](const D& d) { return d.zigzag; }),
+        option<D>(
+            "dipole current reversed", dipole, [](D& d) { d.inverseCourant = true; },
+            [](const D& d) { return d.inverseCourant; }),
+        option<D>(
+            "dipole voltage reversed", dipole, [](D& d) { d.inverseTension = true; },
+            [](const D& d) { return d.inverseTension; }),
+        option<T>(
+            "tripole model", tripole, [](T& t) { t.Modele = tnpn; },
+            [](const T& t) { return t.Modele == tnpn; }),
+        option<T>(
+            "tripole supply", tripole, [](T& t) { t.alimentation = true; },
+            [](const T& t) { return t.alimentation; }),
+        option<T>(
+            "tripole diode", tripole, [](T& t) { t.withDiode = true; },
+            [](const T& t) { return t.withDiode; }),
+        option<T>(
+            "tripole mirrored", tripole, [](T& t) { t.inversion = true; },
+            [](const T& t) { return t.inversion; }),
+        option<T>(
+            "tripole output up", tripole, [](T& t) { t.SortieEnHaut = true; },
+            [](const T& t) { return t.SortieEnHaut; }),
+        option<T>(
+            "tripole zigzag", tripole, [](T& t) { t.zigzag = true; }, [](const T& t) { return t.zigzag; }),
+        option<T>(
+            "tripole not french", tripole, [](T& t) { t.french = false; },
+            [](const T& t) { return !t.french; }),
+        option<T>(
+            "tripole technology", tripole, [](T& t) { t.ModeleTransistor = tMos; },
+            [](const T& t) { return t.ModeleTransistor == tMos; }),
+        option<T>(
+            "tripole side", tripole, [](T& t) { t.DroiteGauche = aGauche; },
+            [](const T& t) { return t.DroiteGauche == aGauche; }),
+        option<Q>(
+            "quadripole model", quadripole, [](Q& q) { q.Modele = qGyrator; },
+            [](const Q& q) { return q.Modele == qGyrator; }),
+        option<Q>(
+            "quadripole name", quadripole, [](Q& q) { q.Fnom = "K"; },
+            [](const Q& q) { return q.Fnom == "K"; }),
+        option<M>(
+            "ground model", masse, [](M& m) { m.ModeleM = mChassis; },
+            [](const M& m) { return m.ModeleM == mChassis; }),
+        option<M>(
+            "ground dot", masse, [](M& m) { m.connectingDot = !m.connectingDot; },
+            [](const M& m) { return !m.connectingDot; }),
+        option<N>(
+            "junction name", noeud, [](N& n) { n.Fnom = "A"; }, [](const N& n) { return n.Fnom == "A"; }),
+        option<N>(
+            "junction not connected", noeud, [](N& n) { n.Fconnected = false; },
+            [](const N& n) { return !n.Fconnected; }),
+        option<V>(
+            "arrow name", fleche, [](V& v) { v.Fnom = "U"; }, [](const V& v) { return v.Fnom == "U"; }),
+        option<V>(
+            "arrow label offset", fleche, [](V& v) { v.LabelOffset = 9; },
+            [](const V& v) { return v.LabelOffset == 9; }),
+        option<V>(
+            "arrow label offset zero", fleche, [](V& v) { v.LabelOffset = 0; },
+            [](const V& v) { return v.LabelOffset == 0; }),
+    };
+    ecritReglages("[Tension]\nlabelOffset=4\n");  // an arrow's offset comes from the settings
+    const fs::path chemin = dossier / "options.pst";
+    for (const CasOption& c : cas) {
+        SCOPED_TRACE(c.nom);
+        reinitialiseDocument();
+        TObjet* o = c.cree();
+        // The value is one no element starts with, else the row would prove nothing.
+        ASSERT_FALSE(c.retrouve(*o));
+        c.change(*o);
+        ASSERT_TRUE(c.retrouve(*o));
+        SauveFichier(chemin.string());
+        OuvreFichier(chemin.string());
+        ASSERT_GT(listeObjets.Count(), 0);
+        EXPECT_TRUE(c.retrouve(*listeObjets[listeObjets.Count() - 1]));
+    }
+}
+
+// Files written before the options above were stored, or without any of them set, read and write
+// back byte for byte and gain none of their keys.
+TEST_F(Fichier, LesFichiersSansLesNouvellesOptionsGardentLeursOctets) {
+    ecritReglages("[Tension]\nlabelOffset=4\n");
+    // Junctions off the 20-pixel grid are moved by the reader's snap, which this test does not judge.
+    const std::set<std::string> horsGrille{"stress.pst"};
+    int fichiers = 0;
+    for (const auto& entree : fs::directory_iterator(VOLTARO_TEST_DATA)) {
+        if (entree.path().extension() != ".pst") continue;
+        SCOPED_TRACE(entree.path().string());
+        const std::string octets = litFichier(entree.path());
+        OuvreFichier(entree.path().string());
+        const fs::path copie = dossier / entree.path().filename();
+        ecritFichier(copie, octets);
+        SauveFichier(copie.string());
+        const std::string ecrit = litFichier(copie);
+        if (horsGrille.count(entree.path().filename().string()) == 0) {
+            EXPECT_EQ(ecrit, octets);
+        }
+        for (const char* cle : {"\nFiltre=", "\nAlim=", "\nDiode=", "\nLabelOffset="})
+            EXPECT_EQ(ecrit.find(cle), std::string::npos) << cle;
+        ++fichiers;
+    }
+    EXPECT_GT(fichiers, 10);
 }
 
 TEST_F(Fichier, ClesAbsentesOuIllisibles) {
@@ -537,10 +762,10 @@ TEST_F(Fichier, FichierIllisibleLaisseLeSchemaOuvert) {
 }
 
 TEST_F(Fichier, OctetsQuelconques) {
-    // Binary garbage, a truncated file and huge numbers load without harm into something that
-    // saves and loads back the same.
+    // Binary garbage beside an element's section, a truncated file and huge numbers load without
+    // harm into something that saves and loads back the same. (Garbage alone is refused.)
     const std::string cas[] = {
-        std::string("\0\xFF\xFE[\x80]\n\0=\0", 11),
+        std::string("\0\xFF\xFE[\x80]\n\0=\0\n[D0]\n", 17),
         crlf(exemple).substr(0, 150),
         crlf("[D0]\nX=99999999999999999999999999999999999999999\nA=99999999999999999999\nM=-99999999999\n"
              "[L1]\nOD=0\nOF=0\nD=-2147483648\nF=2147483647\n[F2]\nXD=-3.4028235e38\nYF=1e-45\n"),

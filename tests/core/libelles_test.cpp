@@ -52,7 +52,7 @@ TEST_P(NomTripole, SelonAnglais) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modeles, NomTripole,
-                         ::testing::Values(CasTripole{AO, "AO", "AO"},
+                         ::testing::Values(CasTripole{AO, "AO", "Op-amp"},
                                            CasTripole{tpotar, "Potentiomètre", "Potentiometer"},
                                            CasTripole{tSwitch, "Interrupteur", "Switch"},
                                            CasTripole{tMixer, "Mélangeur", "Mixer"},

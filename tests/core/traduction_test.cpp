@@ -50,8 +50,8 @@ TEST(RessourcesDesFenetres, EnEtFrDansChaqueFenetre) {
         &traductionTension(), &traductionCarrefour(), &traductionAPropos()};
     for (const TRessourceTraduction* r : fenetres) {
         EXPECT_EQ(traduitTexte(r->at("en"), "valeur actuelle par défaut"), "Current value as default value");
-        EXPECT_EQ(traduitTexte(r->at("en"), "Abandon"), "Escape");
-        EXPECT_EQ(traduitTexte(r->at("en"), "Générateur de tension"), "Voltage Spurce");
+        EXPECT_EQ(traduitTexte(r->at("en"), "Abandon"), "Cancel");
+        EXPECT_EQ(traduitTexte(r->at("en"), "Générateur de tension"), "Voltage source");
         EXPECT_EQ(traduitTexte(r->at("fr"), "connecting dot"), "pointillé");
         EXPECT_EQ(traduitTexte(r->at("fr"), "Switch"), "Inter.");
         EXPECT_EQ(traduitTexte(r->at("fr"), "Nom"), "Nom");
@@ -61,7 +61,7 @@ TEST(RessourcesDesFenetres, EnEtFrDansChaqueFenetre) {
     EXPECT_EQ(traduitTexte(traductionTripole().at("en"), "Centre"), "Center");
     EXPECT_EQ(traduitTexte(traductionDipole().at("en"), "Centre"), "Centre")
         << "the tripole dialog's own line";
-    EXPECT_EQ(traduitTexte(traductionAPropos().at("en"), "Version à jour"), "Curren version");
+    EXPECT_EQ(traduitTexte(traductionAPropos().at("en"), "Version à jour"), "Current version");
     EXPECT_EQ(traduitTexte(traductionAPropos().at("fr"), "Masse"), "Ground");
     EXPECT_EQ(traduitTexte(traductionAPropos().at("en"), titreVersion), titreVersion);
     EXPECT_TRUE(traductionAide().at("en").empty());

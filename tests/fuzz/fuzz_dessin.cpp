@@ -26,7 +26,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
-    OuvreOctets(std::string(reinterpret_cast<const char*>(donnees), taille));
+    try {
+        OuvreOctets(std::string(reinterpret_cast<const char*>(donnees), taille));
+    } catch (const ErreurPasUnDiagramme&) {
+        return 0;  // refused whole: nothing was read
+    }
     if (listeObjets.Count() <= maxElementsExportes) {
         TCanvasMuet canvas(1000, 800);
         DessineSchema(canvas, listeObjets.Count() > 0 ? listeObjets[0] : nullptr);

@@ -16,7 +16,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
-    OuvreOctets(std::string(reinterpret_cast<const char*>(donnees), taille));
+    try {
+        OuvreOctets(std::string(reinterpret_cast<const char*>(donnees), taille));
+    } catch (const ErreurPasUnDiagramme&) {
+        return 0;  // refused whole: nothing was read
+    }
     const std::string premier = octetsDiagramme();
     OuvreOctets(premier);
     if (octetsDiagramme() != premier) std::abort();

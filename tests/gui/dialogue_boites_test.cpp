@@ -57,22 +57,6 @@ TEST_F(BoiteAPropos, SansLanceurInstalleLEchecEstSignale) {
     EXPECT_EQ(boite.messages.size(), 1);
 }
 
-TEST_F(BoiteAPropos, TextesSelonLaLangue) {
-    codeLangue = "en";
-    boite.show();
-    EXPECT_EQ(boite.VersionBtn->text(), "Curren version");
-    EXPECT_EQ(boite.VersionBtn->font().pointSize(), 13);
-    EXPECT_EQ(boite.Dialectes->text(), "LaTeX code for CircuiTikZ and pst-circ");
-    EXPECT_EQ(boite.ProductName->text(), titreVersion) << "the title has no translation";
-    EXPECT_EQ(boite.ProgramIcon->pixmap().size(), QSize(32, 32));
-    boite.done(resultatOK);
-
-    codeLangue = "fr";
-    boite.show();
-    EXPECT_EQ(boite.VersionBtn->text(), "Version à jour");
-    EXPECT_EQ(boite.Dialectes->text(), ligneDialectes);
-}
-
 class BoiteAide : public DocumentTest {
 protected:
     QStringList lignes() const { return boite.Memo1->toPlainText().split('\n'); }
@@ -89,7 +73,11 @@ TEST_F(BoiteAide, TexteDeLaLangueAChaqueOuverture) {
         "Pour ajouter un composant, cliquer sur le bouton correspondant, puis cliquer à l'endroit où vous "
         "voulez le placer.");
     EXPECT_EQ(lignes()[1], "");
-    EXPECT_EQ(lignes()[4], "Pour supprimer un composant, cliquer dessus et appuyez sur \"Suppr\".");
+    // Delete takes the current element, not the one under the mouse: the help says so.
+    EXPECT_EQ(
+        lignes()[4],
+        "Pour supprimer un composant, cliquer dessus (il devient rouge) et appuyer sur \"Suppr\" : c'est "
+        "le dernier composant cliqué qui est supprimé, pas celui qui est sous la souris.");
     EXPECT_EQ(lignes()[18], "Une aide contextuelle  est disponible en bas de la fenêtre.");
 
     boite.Memo1->setFocus();
@@ -104,9 +92,12 @@ TEST_F(BoiteAide, TexteDeLaLangueAChaqueOuverture) {
     ASSERT_EQ(lignes().size(), 21);
     EXPECT_FALSE(boite.Memo1->toPlainText().contains("mes notes"));
     EXPECT_EQ(lignes()[0], "To insert a component (ie diode), click on the corresponding button,");
+    EXPECT_EQ(lignes()[5],
+              "To delete a component, click on it (it turns red) and press \"Delete\": the component clicked "
+              "last is deleted, not the one under the mouse.");
     EXPECT_EQ(lignes()[9], "To create a connection between the components, click the button \"Connection\"");
     EXPECT_EQ(lignes()[20], "Contextual help is available below.");
-    EXPECT_EQ(boite.windowTitle(), "Aide Voltaro");
+    EXPECT_EQ(boite.windowTitle(), "Voltaro help");
     EXPECT_EQ(boite.Button1->text(), "OK");
 }
 

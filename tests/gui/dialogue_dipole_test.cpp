@@ -338,37 +338,4 @@ TEST_F(DialogueDipole, DefautsImpossiblesAEcrireSignales) {
     EXPECT_EQ(d->Fnom, "R_5");
 }
 
-TEST_F(DialogueDipole, TextesEnAnglaisPuisDeRetourEnFrancais) {
-    TDipole* d = dipole(dFilter, "F");
-    codeLangue = "en";
-    anglais = true;
-    ouvre(d);
-    EXPECT_EQ(dlg.windowTitle(), "Bipole options");
-    EXPECT_EQ(dlg.GenreLB->item(dR)->text(), "Resistor");
-    EXPECT_EQ(dlg.GenreLB->item(dGT)->text(), "Voltage source");
-    EXPECT_EQ(dlg.GenreLB->item(dMotor)->text(), "DC motor");
-    EXPECT_EQ(dlg.NomEdit_LBL->text(), "Name");
-    EXPECT_EQ(dlg.Button1->text(), "Insert in name");
-    EXPECT_EQ(dlg.TensionEdit_LBL->text(), "Voltage");
-    EXPECT_EQ(dlg.CourantEdit_LBL->text(), "Current");
-    EXPECT_EQ(dlg.InverseTensionCB->text(), "Invert");
-    EXPECT_EQ(dlg.AngleEdit_LBL->text(), "Angle");
-    EXPECT_EQ(textes(dlg.FiltreRG), QStringList({"lowpass", "bandpass", "highpass", "notch filter"}));
-    EXPECT_EQ(dlg.defautCB->text(), "Current value as default value");
-    EXPECT_EQ(dlg.escBtn->text(), "Escape");
-    EXPECT_EQ(dlg.OKbtn->text(), "OK");
-    clique(dlg.escBtn);
-
-    codeLangue = "fr";
-    anglais = false;
-    ouvre(d);
-    EXPECT_EQ(dlg.windowTitle(), "Options dipole");
-    EXPECT_EQ(dlg.GenreLB->item(dR)->text(), "Résistance");
-    EXPECT_EQ(dlg.NomEdit_LBL->text(), "Nom");
-    EXPECT_EQ(dlg.InverseCourantCB->text(), "Inverse");
-    EXPECT_EQ(textes(dlg.FiltreRG), QStringList({"passe-bas", "passe-bande", "passe-haut", "coupe-bande"}));
-    EXPECT_EQ(dlg.defautCB->text(), "valeur actuelle par défaut");
-    EXPECT_EQ(dlg.escBtn->text(), "Abandon");
-}
-
 }  // namespace

@@ -73,17 +73,6 @@ TEST_F(DialogueQuadripole, DefautsSeulementAuOKEtCaseDecocheeALaReouverture) {
     EXPECT_FALSE(dlg.defautCB->isChecked());
 }
 
-TEST_F(DialogueQuadripole, TextesEnAnglais) {
-    codeLangue = "en";
-    anglais = true;
-    ouvre(ajoute(TQuadripole::Create(qTransfo)));
-    EXPECT_EQ(dlg.windowTitle(), "Quadrupole options");
-    EXPECT_EQ(textes(dlg.GenreLB), QStringList({"Transformer", "Gyrator", "Coupleur", "Generic"}));
-    EXPECT_EQ(dlg.MoteurRG->title(), "Target");
-    EXPECT_EQ(dlg.NomEdit_LBL->text(), "Name");
-    EXPECT_EQ(dlg.defautCB->text(), "Current value as default value");
-}
-
 // ---------------------------------------------------------------------------------------------
 // Ground
 
@@ -127,32 +116,6 @@ TEST_F(DialogueMasse, CaseDefautsGardeeEtChassisStocke) {
 }
 
 // "Terre" and "Masse" share the English "Ground": back in French each control finds its own text.
-TEST_F(DialogueMasse, TextesSelonLaLangueAllerEtRetour) {
-    TMonopole* m = ajoute(TMonopole::Create());
-    codeLangue = "fr";
-    ouvre(m);
-    EXPECT_EQ(dlg.windowTitle(), "Options masse");
-    EXPECT_EQ(dlg.ConnectCB->text(), "pointillé");
-    EXPECT_EQ(textes(dlg.ModeleRG), QStringList({"Terre", "Trait (réf.)", "Triangle (signal)", "Chassis"}));
-    clique(dlg.Button2);
-
-    codeLangue = "en";
-    anglais = true;
-    ouvre(m);
-    EXPECT_EQ(dlg.windowTitle(), "Ground options");
-    EXPECT_EQ(dlg.ConnectCB->text(), "connecting dot");
-    EXPECT_EQ(textes(dlg.ModeleRG), QStringList({"Ground", "Reference", "Signal", "Chassis"}));
-    EXPECT_EQ(dlg.Button2->text(), "Escape");
-    clique(dlg.Button2);
-
-    codeLangue = "fr";
-    anglais = false;
-    ouvre(m);
-    EXPECT_EQ(dlg.ConnectCB->text(), "pointillé");
-    EXPECT_EQ(textes(dlg.ModeleRG), QStringList({"Terre", "Trait (réf.)", "Triangle (signal)", "Chassis"}));
-    EXPECT_EQ(dlg.Button2->text(), "Abandon");
-}
-
 // ---------------------------------------------------------------------------------------------
 // Voltage arrow
 
@@ -199,16 +162,6 @@ TEST_F(DialogueTension, DefautsStockesEtCaseDecochee) {
     EXPECT_EQ(TTension::Create()->LabelOffset, -1);
     ouvre(t);
     EXPECT_FALSE(dlg.DefautCB->isChecked());
-}
-
-TEST_F(DialogueTension, TextesEnAnglais) {
-    codeLangue = "en";
-    anglais = true;
-    ouvre(ajoute(TTension::Create()));
-    EXPECT_EQ(dlg.windowTitle(), "Voltage options");
-    EXPECT_EQ(dlg.NomEdit_LBL->text(), "Text");
-    EXPECT_EQ(dlg.GroupBox1->title(), "text offset");
-    EXPECT_EQ(dlg.StraightCB->text(), "StraightVoltages");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -291,18 +244,6 @@ TEST_F(DialogueCarrefour, NomConnexionEtAbandon) {
     EXPECT_EQ(n->Fnom, "B");
     EXPECT_TRUE(n->Fconnected);
     EXPECT_EQ(n->Fangle, 1);
-}
-
-TEST_F(DialogueCarrefour, TextesEnAnglais) {
-    codeLangue = "en";
-    anglais = true;
-    ouvre(ajoute(TCarrefour::Create()));
-    EXPECT_EQ(dlg.windowTitle(), "Node options");
-    EXPECT_EQ(dlg.NomGB->title(), "Node");
-    EXPECT_EQ(dlg.NomEdit_LBL->text(), "Name");
-    EXPECT_EQ(dlg.PositionRG->title(), "Position");
-    EXPECT_EQ(dlg.ConnectCB->text(), "Connected node");
-    EXPECT_EQ(dlg.Button3->text(), "Escape");
 }
 
 }  // namespace

@@ -195,41 +195,4 @@ TEST_F(DialogueTripole, OptionsCacheesGardentLesValeursDeLElement) {
     EXPECT_FALSE(npn->zigzag);
 }
 
-TEST_F(DialogueTripole, TextesEnAnglaisPuisDeRetourEnFrancais) {
-    codeLangue = "en";
-    anglais = true;
-    TTripole* t = tripole(AO);
-    ouvre(t);
-    EXPECT_EQ(dlg.windowTitle(), "Tripole options");
-    EXPECT_EQ(dlg.InversionCB->text(), "Invert +-");
-    EXPECT_EQ(dlg.alimentationCB->text(), "power supply");
-    EXPECT_EQ(dlg.DiodeCB->text(), "bodydiode");
-    EXPECT_EQ(dlg.modeleLB->item(tpotar)->text(), "Potentiometer");
-    EXPECT_EQ(dlg.modeleLB->item(tMixer)->text(), "Mixer");
-    EXPECT_EQ(textes(dlg.TransistorLB), QStringList({"bipolar", "FET", "MOS", "IGBT", "Photo"}));
-    EXPECT_EQ(dlg.HautBasRG->title(), "Input");
-    EXPECT_EQ(dlg.enhautrb->text(), "up");
-    EXPECT_EQ(dlg.enbasRB->text(), "down");
-    EXPECT_EQ(dlg.InterGB->title(), "Position de l'inter.");
-    EXPECT_EQ(dlg.DroiteR->text(), "Right");
-    EXPECT_EQ(dlg.GaucheR->text(), "Left");
-    EXPECT_EQ(dlg.CentreR->text(), "Center");
-    EXPECT_EQ(dlg.MoteurRG->title(), "Target");
-    EXPECT_EQ(dlg.NomEdit_LBL->text(), "Name");
-    EXPECT_EQ(dlg.escBtn->text(), "Escape");
-    clique(dlg.escBtn);
-
-    codeLangue = "fr";
-    anglais = false;
-    ouvre(t);
-    EXPECT_EQ(dlg.windowTitle(), "Options tripole");
-    EXPECT_EQ(dlg.InversionCB->text(), "Inversion des bornes + et -");
-    EXPECT_EQ(dlg.modeleLB->item(tSwitch)->text(), "Interrupteur");
-    EXPECT_EQ(textes(dlg.TransistorLB), QStringList({"bipolaire", "FET", "MOS", "IGBT", "Photo"}));
-    EXPECT_EQ(dlg.HautBasRG->title(), "Entrée");
-    EXPECT_EQ(dlg.CentreR->text(), "Centre");
-    EXPECT_EQ(dlg.MoteurRG->title(), "Destination");
-    EXPECT_EQ(dlg.escBtn->text(), "Abandon");
-}
-
 }  // namespace

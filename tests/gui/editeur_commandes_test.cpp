@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QToolBar>
 #include <filesystem>
 #include <functional>
@@ -79,68 +80,191 @@ TEST_F(CommandesTest, SaveAsNewAndOpenRoundTripThroughTheFileDialogs) {
     EXPECT_EQ(litFichier(dossier / "copie.pst"), litFichier(fichier));
 }
 
-// The prompt shown by New when a tool has been armed since the last save.
+// Every command that drops the open diagram asks first, and only goes on when the diagram is saved or
+// the user said No. Yes saves a named diagram in place and asks a name for an unnamed one; when no
+// save happened (dialog cancelled) the command stops and the diagram stays, modified.
+enum class Commande { Nouveau, Ouvrir, Recent, Exemple, Fermer, Quitter };
+enum class DialogueSauver { aucun, choisi, annule };
+
 struct CasInvite {
     TQuestions::Reponse reponse;
-    bool nomme;           // the diagram already has a file
-    bool dialogueSauver;  // the save dialog is shown
-    bool vide;            // New went on
+    bool nomme;               // the diagram already has a file
+    DialogueSauver dialogue;  // what the Save As dialog answers, when it is shown
+    bool continue_;           // the command goes on
 };
 
-class InviteSauvegarde : public CommandesTest, public ::testing::WithParamInterface<CasInvite> {};
+class InviteSauvegarde : public CommandesTest,
+                         public ::testing::WithParamInterface<std::tuple<Commande, CasInvite>> {
+protected:
+    // Runs the command; answers whether the window is still open.
+    void lance(Commande c, const fs::path& autre) {
+        switch (c) {
+            case Commande::Nouveau:
+                fenetre->NewClick();
+                break;
+            case Commande::Ouvrir:
+                questions->ouvertures = {qchemin(autre)};
+                fenetre->OpenClick();
+                break;
+            case Commande::Recent:
+                fenetre->AjouteMRU(qchemin(autre));
+                fenetre->N2Click(0);
+                break;
+            case Commande::Exemple:
+                ecritFichier(autre.parent_path() / "Exemples.ini", crlf("[0]\nNom=autre.pst\n"));
+                fenetre->dossierExemples = autre.parent_path().string() + "/";
+                fenetre->ConstruitExemples();
+                fenetre->exemplesItems[0]->trigger();
+                break;
+            case Commande::Fermer:
+                fenetre->CloseMenu->trigger();
+                break;
+            case Commande::Quitter:
+                fenetre->close();
+                break;
+        }
+    }
+};
 
-TEST_P(InviteSauvegarde, NewFollowsTheAnswer) {
-    const CasInvite cas = GetParam();
+TEST_P(InviteSauvegarde, EveryCommandThatDropsTheDiagramFollowsTheAnswer) {
+    const auto [commande, cas] = GetParam();
     dessineCircuit();
     const fs::path nomme = dossier / "nomme.pst";
+    const fs::path autre = dossier / "ex" / "autre.pst";
+    fs::create_directories(autre.parent_path());
+    ecritDiagramme(autre);
     if (cas.nomme) {
         questions->sauvegardes = {qchemin(nomme)};
         ASSERT_TRUE(fenetre->SaveAsItemClick());
-        outil("ToolButton3");  // a tool armed again: modified
-        touche(Qt::Key_Escape);
+        pose("ToolButton3", 400, 300);  // one more element since the save
     }
     ASSERT_TRUE(fenetre->fichierModifie);
+    const int elements = listeObjets.Count();
+    const std::string avant = cas.nomme ? litFichier(nomme) : std::string();
     const fs::path cible = dossier / "sauve.pst";
     questions->confirmations = {cas.reponse};
-    if (cas.dialogueSauver) questions->sauvegardes = {qchemin(cible)};
-    const auto avant = fs::exists(nomme) ? fs::last_write_time(nomme) : fs::file_time_type{};
-    fenetre->NewClick();
+    if (cas.dialogue == DialogueSauver::choisi) questions->sauvegardes = {qchemin(cible)};
+    if (cas.dialogue == DialogueSauver::annule) questions->sauvegardes = {QString()};
+
+    lance(commande, autre);
+
     ASSERT_EQ(questions->questionsPosees.size(), 1);
     EXPECT_EQ(questions->questionsPosees[0], QString("Sauver le fichier ?"));
-    EXPECT_TRUE(questions->sauvegardes.empty());
-    EXPECT_EQ(fs::exists(cible), cas.dialogueSauver);
-    EXPECT_EQ(listeObjets.Count() == 0, cas.vide);
-    EXPECT_EQ(fenetre->fichierModifie, !cas.vide);
-    if (cas.nomme && cas.reponse == TQuestions::Reponse::Oui) {
-        EXPECT_GE(fs::last_write_time(nomme), avant);  // saved under its own name, no dialog
+    EXPECT_TRUE(questions->sauvegardes.empty());  // the dialog was shown exactly when expected
+    EXPECT_EQ(fs::exists(cible), cas.dialogue == DialogueSauver::choisi);
+    if (cas.nomme) {
+        // Yes saved the diagram in place, with the element added since; anything else left the file.
+        const bool sauve = cas.reponse == TQuestions::Reponse::Oui;
+        EXPECT_EQ(litFichier(nomme) != avant, sauve);
+    }
+    EXPECT_FALSE(fenetre->isMinimized());
+    EXPECT_EQ(fenetre->isVisible(), !(cas.continue_ && commande == Commande::Quitter));
+    if (!cas.continue_) {
+        EXPECT_EQ(listeObjets.Count(), elements);
+        EXPECT_TRUE(fenetre->fichierModifie);
+        return;
+    }
+    switch (commande) {
+        case Commande::Nouveau:
+        case Commande::Fermer:
+            EXPECT_EQ(listeObjets.Count(), 0);
+            EXPECT_FALSE(fenetre->fichierModifie);
+            break;
+        case Commande::Ouvrir:
+        case Commande::Recent:
+        case Commande::Exemple:
+            EXPECT_EQ(listeObjets.Count(), 1);
+            EXPECT_EQ(fenetre->NomFichier, autre.string());
+            break;
+        case Commande::Quitter:
+            break;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Reponses, InviteSauvegarde,
-    ::testing::Values(CasInvite{TQuestions::Reponse::Annuler, false, false, false},  // nothing changes
-                      CasInvite{TQuestions::Reponse::Non, false, false, true},       // dropped unsaved
-                      CasInvite{TQuestions::Reponse::Oui, false, true, true},    // unnamed: save dialog first
-                      CasInvite{TQuestions::Reponse::Oui, true, false, true}));  // named: saved in place
+    ::testing::Combine(
+        ::testing::Values(Commande::Nouveau, Commande::Ouvrir, Commande::Recent, Commande::Exemple,
+                          Commande::Fermer, Commande::Quitter),
+        ::testing::Values(
+            CasInvite{TQuestions::Reponse::Annuler, false, DialogueSauver::aucun, false},  // nothing changes
+            CasInvite{TQuestions::Reponse::Annuler, true, DialogueSauver::aucun, false},
+            CasInvite{TQuestions::Reponse::Non, false, DialogueSauver::aucun, true},   // dropped unsaved
+            CasInvite{TQuestions::Reponse::Oui, false, DialogueSauver::choisi, true},  // unnamed: named first
+            CasInvite{TQuestions::Reponse::Oui, false, DialogueSauver::annule, false},  // no name: kept
+            CasInvite{TQuestions::Reponse::Oui, true, DialogueSauver::aucun, true})));  // named: in place
 
-TEST_F(CommandesTest, CloseNeverAsksAndQuitAsksBeforeClosing) {
-    dessineCircuit();
-    fenetre->CloseMenuClick();
+TEST_F(CommandesTest, CloseEmptiesTheWindowWithoutAskingWhenNothingChanged) {
+    const fs::path f = dossier / "f.pst";
+    ecritDiagramme(f);
+    ASSERT_TRUE(fenetre->OuvreFichier(f.string()));
+    fenetre->CloseMenu->trigger();
     EXPECT_TRUE(questions->questionsPosees.isEmpty());
     EXPECT_EQ(listeObjets.Count(), 0);
-    EXPECT_TRUE(fenetre->isMinimized());
-    fenetre->showNormal();
-
-    outil("ResistanceBtn");
-    questions->confirmations = {TQuestions::Reponse::Annuler};
-    EXPECT_FALSE(fenetre->close());
+    EXPECT_TRUE(fenetre->NomFichier.empty());
+    EXPECT_FALSE(fenetre->isMinimized());
     EXPECT_TRUE(fenetre->isVisible());
+
     questions->confirmations = {TQuestions::Reponse::Non};
+    outil("ResistanceBtn");
     EXPECT_TRUE(fenetre->close());
     // Closing wrote the settings: the language and the dialect.
     const std::string reglages = litFichier(fichierIni);
     EXPECT_NE(reglages.find("Langue=fr"), std::string::npos);
     EXPECT_NE(reglages.find("Tikz="), std::string::npos);
+}
+
+// A LaTeX picture or a binary file that shares the extension is refused by every way of opening it,
+// with one message naming it; the open diagram stays and nothing is written.
+TEST_F(CommandesTest, AFileThatIsNotADiagramIsRefusedAndNeverOverwritten) {
+    const fs::path ex = dossier / "ex";
+    fs::create_directories(ex);
+    const fs::path image = ex / "image.pst";
+    const std::string latex = "\\begin{pspicture}(0,0)(2,2)\n\\psline(0,0)(2,2)\n\\end{pspicture}\n";
+    ecritFichier(image, latex);
+    ecritFichier(ex / "Exemples.ini", crlf("[0]\nNom=image.pst\n"));
+    const fs::path mien = dossier / "mien.pst";
+    ecritDiagramme(mien);
+    const std::vector<std::pair<const char*, std::function<void()>>> chemins{
+        {"Open",
+         [&] {
+             questions->ouvertures = {qchemin(image)};
+             fenetre->OpenClick();
+         }},
+        {"recent",
+         [&] {
+             fenetre->MruList = {qchemin(image)};
+             fenetre->AfficheMRU();
+             fenetre->N2Click(0);
+         }},
+        {"example",
+         [&] {
+             fenetre->dossierExemples = ex.string() + "/";
+             fenetre->ConstruitExemples();
+             fenetre->exemplesItems[0]->trigger();
+         }},
+        {"command line", [&] { fenetre->ouvreAuDemarrage(qchemin(image)); }},
+    };
+    for (const bool anglais : {false, true}) {
+        fenetre->installeLangue(anglais ? "en" : "fr");
+        for (const auto& [nom, ouvre] : chemins) {
+            SCOPED_TRACE(nom);
+            ASSERT_TRUE(fenetre->OuvreFichier(mien.string()));
+            questions->messages.clear();
+            ouvre();
+            ASSERT_EQ(questions->messages.size(), 1);
+            EXPECT_TRUE(questions->messages[0].contains(qchemin(image)))
+                << questions->messages[0].toStdString();
+            EXPECT_TRUE(questions->messages[0].contains(anglais ? "is not a Voltaro diagram"
+                                                                : QString("n'est pas un schéma Voltaro")))
+                << questions->messages[0].toStdString();
+            EXPECT_EQ(fenetre->NomFichier, mien.string());
+            EXPECT_EQ(listeObjets.Count(), 1);
+            fenetre->SaveItemClick();
+            EXPECT_EQ(litFichier(image), latex);
+        }
+    }
+    fenetre->installeLangue("fr");
 }
 
 TEST_F(CommandesTest, AFailedSaveKeepsNameFlagAndPreviousFileAndSaysWhichFile) {
@@ -203,11 +327,7 @@ TEST_F(CommandesTest, RecentFilesKeepFourAndIgnoreLetterCase) {
     EXPECT_EQ(fenetre->MruList[0], qchemin(fichiers[2]).toUpper());
     EXPECT_EQ(fenetre->MruList.filter(QString("f2.pst"), Qt::CaseInsensitive).size(), 1);
 
-    // A recent entry opens without the prompt even when modified.
-    outil("ResistanceBtn");
-    touche(Qt::Key_Escape);
     fenetre->N2Click(1);
-    EXPECT_TRUE(questions->questionsPosees.isEmpty());
     EXPECT_EQ(fenetre->NomFichier, fichiers[4].string());
 
     // A recent file that is gone is taken out, with a message naming it.
@@ -347,12 +467,12 @@ TEST_F(CommandesTest, SwitchingToEnglishChangesMenusToolsAndStatusTexts) {
         {fenetre->NewMenu->text(), "New"},
         {fenetre->SaveAsMenu->text(), "Save as..."},
         {fenetre->ExitMenu->text(), "Quit Voltaro"},
-        {fenetre->SchemaTikzMenu->text(), "Schéma Tikz to clipboard"},
+        {fenetre->SchemaTikzMenu->text(), "TikZ diagram to clipboard"},
         {fenetre->UndoItem->text(), "Undo"},
-        {fenetre->EditionItem->title(), "Edition"},
-        {fenetre->LatexItem->title(), "Latex"},           // kept in both languages
-        {fenetre->ExemplesItem->title(), "Exemples"},     // kept
-        {fenetre->AidepdfItem->text(), "Aide (pdf)"},     // kept
+        {fenetre->EditionItem->title(), "Edit"},
+        {fenetre->LatexItem->title(), "Latex"},  // kept in both languages
+        {fenetre->ExemplesItem->title(), "Examples"},
+        {fenetre->AidepdfItem->text(), "Help (pdf)"},
         {fenetre->bouton("MasseBtn")->text(), "Ground"},  // tool captions through the table
         {fenetre->bouton("CadreBtn")->text(), "Frame"},
         {fenetre->bouton("ToolButton4")->text(), "Source"},
@@ -370,8 +490,7 @@ TEST_F(CommandesTest, SwitchingToEnglishChangesMenusToolsAndStatusTexts) {
     }
     outil("TensionBtn");
     clique(400, 100);
-    EXPECT_EQ(fenetre->AideLabel->text(),
-              QString::fromUtf8("Click on a red point or a blank space (flèche)"));
+    EXPECT_EQ(fenetre->AideLabel->text(), QString::fromUtf8("Click on a red point or a blank space (arrow)"));
     touche(Qt::Key_Escape);
 
     fenetre->FrenchMenu->trigger();
@@ -414,9 +533,16 @@ TEST_F(CommandesTest, UndoIsOnlyAvailableInTheIdleStateAndEmptyAfterNew) {
     EXPECT_EQ(listeObjets.Count(), 0);
 }
 
-TEST_F(CommandesTest, PrintWithoutDefaultPrinterLetsTheUserChooseOne) {
+// Print puts the diagram's page on paper: white, every element black, no grid, no red highlight, no
+// message, whatever part of the diagram the window shows. The PDF is read back as an image.
+TEST_F(CommandesTest, PrintPutsThePageOfTheDiagramOnPaperNotTheWindow) {
     if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a default printer";
     dessineCircuit();
+    TObjet* loin = pose("ToolButton3", 300, 300);
+    loin->SetPosition(700, 1000);  // dragged far below what the small window shows
+    fenetre->resize(400, 300);
+    clique(200, 200);  // the resistor current, red on screen
+    ASSERT_NE(fenetre->objetCourant, nullptr);
     fenetre->PrintMenuClick();  // the choice cancelled: nothing printed, no message
     EXPECT_EQ(questions->impressions, 1);
     EXPECT_TRUE(questions->messages.isEmpty());
@@ -424,11 +550,38 @@ TEST_F(CommandesTest, PrintWithoutDefaultPrinterLetsTheUserChooseOne) {
     const fs::path pdf = dossier / "schema.pdf";
     questions->pdf = qchemin(pdf);
     fenetre->PrintMenuClick();
-    ASSERT_EQ(questions->messages.size(), 1);
-    EXPECT_TRUE(questions->messages[0].startsWith("coeff=")) << questions->messages[0].toStdString();
+    EXPECT_TRUE(questions->messages.isEmpty());
     ASSERT_TRUE(fs::exists(pdf));
-    EXPECT_EQ(litFichier(pdf).substr(0, 5), "%PDF-");
-    EXPECT_EQ(listeObjets.Count(), 3);
+    QProcess pdftoppm;
+    pdftoppm.start("pdftoppm", {"-r", "40", "-png", "-singlefile", qchemin(pdf), qchemin(dossier / "page")});
+    ASSERT_TRUE(pdftoppm.waitForFinished(30000)) << "pdftoppm (poppler-utils) is needed";
+    ASSERT_EQ(pdftoppm.exitCode(), 0);
+    const QImage page(qchemin(dossier / "page.png"));
+    ASSERT_FALSE(page.isNull());
+    int noirs = 0, gris = 0, couleurs = 0;
+    QRect encre;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb p = page.pixel(x, y);
+            const int ecart =
+                std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)});
+            if (ecart > 40) ++couleurs;  // red highlight
+            if (qGray(p) < 128) {
+                ++noirs;
+                encre |= QRect(x, y, 1, 1);
+            } else if (qGray(p) < 245) {
+                ++gris;  // antialiased edges only, never a grid
+            }
+        }
+    }
+    EXPECT_EQ(couleurs, 0);
+    EXPECT_GT(noirs, 50);
+    EXPECT_LT(gris, noirs * 3) << "a grid or a grey surface was printed";
+    // The far inductor is on paper: ink reaches below 80 % of the page's height, where the window
+    // never showed anything; and the page's left quarter holds the resistor.
+    EXPECT_GT(encre.bottom(), page.height() * 8 / 10);
+    EXPECT_LT(encre.left(), page.width() / 3);
+    EXPECT_EQ(listeObjets.Count(), 4);
 }
 
 TEST_F(CommandesTest, AFileNamedAtStartIsOpenedOrReportedWhenMissing) {

@@ -283,17 +283,65 @@ TEST_F(EditeurTest, F2TwiceEntersAndLeavesWireModeAndThePreviousToolKeepsItsLook
     EXPECT_TRUE(fenetre->AideLabel->text().isEmpty());
 }
 
+// The status line names the element under the mouse as the user knows it, in the interface language.
 TEST_F(EditeurTest, StatusHelpFollowsTheStateAndTheElementUnderTheMouse) {
     outil("ResistanceBtn");
     EXPECT_EQ(fenetre->AideLabel->text(), QString("Cliquer pour ajouter l'objet"));
-    clique(200, 200);
+    TObjet* r = pose("ResistanceBtn", 200, 200);
+    r->Fnom = "R1";
+    TObjet* q = pose("QuadripoleBtn", 500, 200);
+    q->Fnom.clear();
+    bouge(205, 200);
+    EXPECT_EQ(
+        fenetre->AideLabel->text(),
+        QString("Résistance R1 : clic droit pour modifier ; Suppr pour supprimer ; clic+Ctrl pour pivoter"));
+    bouge(600, 400);  // the hover text stays after the mouse has left the element
+    EXPECT_TRUE(fenetre->AideLabel->text().startsWith("Résistance R1"));
+    bouge(500, 200);
+    EXPECT_TRUE(fenetre->AideLabel->text().startsWith("Transformateur :"))
+        << fenetre->AideLabel->text().toStdString();
+    fenetre->EnglishMenu->trigger();
     bouge(205, 200);
     EXPECT_EQ(fenetre->AideLabel->text(),
-              QString("TDipole : clic droit pour modifier ; Suppr pour supprimer ; clic+Ctrl pour pivoter"));
-    bouge(600, 400);  // the hover text stays after the mouse has left the element
-    EXPECT_TRUE(fenetre->AideLabel->text().startsWith("TDipole"));
+              QString("Resistor R1 : right-click to change ; Del. to delete ; Ctrl+click to rotate"));
+    bouge(500, 200);
+    EXPECT_TRUE(fenetre->AideLabel->text().startsWith("Transformer :"))
+        << fenetre->AideLabel->text().toStdString();
+    fenetre->FrenchMenu->trigger();
     outil("TensionBtn");
     EXPECT_EQ(fenetre->AideLabel->text(), QString("Cliquer sur un point rouge ou un espace vide (base)"));
+}
+
+// A large symbol is picked anywhere inside its drawn box; small ones still only near their centre.
+TEST_F(EditeurTest, ALargeSymbolIsPickedAnywhereInItsBox) {
+    TObjet* transfo = pose("QuadripoleBtn", 200, 200);
+    TObjet* ao = pose("ToolButton9", 500, 200);
+    TObjet* r = pose("ResistanceBtn", 200, 400);
+    struct Cas {
+        float x, y;
+        TObjet* attendu;
+    };
+    const Cas cas[] = {
+        {200 + 35, 200 + 25, transfo},  // a corner of the transformer's box, far from its centre
+        {200 - 30, 200 - 25, transfo},
+        {500 + 35, 200 - 25, ao},  // the op-amp's box
+        {500 - 35, 200 + 28, ao},
+        {500, 200 + 60, nullptr},  // below the op-amp's box
+        {200 + 25, 400, nullptr},  // beside the resistor: a small symbol keeps its radius
+        {200 + 15, 400, r},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        clique(c.x, c.y);
+        EXPECT_EQ(fenetre->objetCourant, c.attendu);
+        touche(Qt::Key_Escape);
+        clique(700, 500);  // nothing there: no current element
+    }
+    // Turned a quarter, the op-amp's box turns with it.
+    clique(500, 200, Qt::LeftButton, Qt::ControlModifier);
+    clique(700, 500);
+    clique(500 + 25, 200 + 35);
+    EXPECT_EQ(fenetre->objetCourant, ao);
 }
 
 TEST_F(EditeurTest, OptionsOnRightReleaseRecordAModificationOnlyWhenConfirmed) {
@@ -320,28 +368,51 @@ TEST_F(EditeurTest, OptionsOnRightReleaseRecordAModificationOnlyWhenConfirmed) {
     clique(200, 200, Qt::RightButton);
     EXPECT_EQ(questions->dialogues.size(), 3U);
 
-    // With A current, a right press anywhere opens A's options; the release over B opens B's.
+    // A right or middle press opens nothing; the release opens the element under the mouse only,
+    // whatever was picked or drawn before (here a wire, then A picked).
     TObjet* b = pose("MasseBtn", 400, 200);
+    touche(Qt::Key_F2);
+    vise(r->getBorne(2));
+    vise(b->getBorne(1));
+    touche(Qt::Key_F2);
     clique(200, 200);
     ASSERT_EQ(fenetre->objetCourant, r);
-    questions->resultatsModaux = {2, 2};
-    appuie(600, 400, Qt::RightButton);
-    ASSERT_EQ(questions->dialogues.size(), 4U);
-    EXPECT_STREQ(questions->dialogues[3]->metaObject()->className(), "TDipoleDlg");
-    relache(b->Point().X, b->Point().Y, Qt::RightButton);
-    ASSERT_EQ(questions->dialogues.size(), 5U);
-    EXPECT_STREQ(questions->dialogues[4]->metaObject()->className(), "TMasseDlg");
+    for (const Qt::MouseButton bouton : {Qt::RightButton, Qt::MiddleButton}) {
+        const std::size_t avant = questions->dialogues.size();
+        questions->resultatsModaux = {2};
+        appuie(600, 400, bouton);
+        EXPECT_EQ(questions->dialogues.size(), avant);
+        relache(b->Point().X, b->Point().Y, bouton);
+        ASSERT_EQ(questions->dialogues.size(), avant + 1);
+        EXPECT_STREQ(questions->dialogues.back()->metaObject()->className(), "TMasseDlg");
+        // Over nothing, the release opens nothing either.
+        appuie(600, 400, bouton);
+        relache(600, 420, bouton);
+        EXPECT_EQ(questions->dialogues.size(), avant + 1);
+    }
+    EXPECT_TRUE(questions->resultatsModaux.empty());
 }
 
-TEST_F(EditeurTest, TextToolAsksForTheTextAndACancelledQueryGivesAzerty) {
+TEST_F(EditeurTest, TextToolAsksForTheTextAndACancelledQueryPlacesNothing) {
     questions->textes = {QString("V_{in}")};
     TObjet* t = pose("TexteBtn", 300, 100);
     ASSERT_NE(en<TTexte>(t), nullptr);
     EXPECT_EQ(t->Fnom, "V_{in}");
-    questions->textes = {std::nullopt};
-    TObjet* t2 = pose("TexteBtn", 300, 200);
-    ASSERT_NE(en<TTexte>(t2), nullptr);
-    EXPECT_EQ(t2->Fnom, "azerty");
+
+    // Cancelled on a saved diagram: no element, no record, not modified, the tool up again; and a
+    // modified diagram stays modified, so it still asks before it is dropped.
+    for (const bool modifie : {false, true}) {
+        fenetre->fichierModifie = modifie;
+        const int records = pileSauvegarde.count();
+        questions->textes = {std::nullopt};
+        outil("TexteBtn");
+        clique(300, 200);
+        EXPECT_EQ(listeObjets.Count(), 1);
+        EXPECT_EQ(pileSauvegarde.count(), records);
+        EXPECT_EQ(fenetre->fichierModifie, modifie);
+        EXPECT_EQ(fenetre->etat, eNone);
+        EXPECT_FALSE(fenetre->bouton("TexteBtn")->isChecked());
+    }
 
     // Changing a text records it; a cancelled change records nothing.
     const int records = pileSauvegarde.count();

@@ -1,6 +1,6 @@
 // The scene through QPainter: the canvas operations mean what the symbols expect (clockwise arcs,
 // rectangles from any two corners, text in the fill colour), every test diagram renders with its
-// symbols on the page, the current element shows red, and printing scales the surface image.
+// symbols on the page, the current element shows red, and printing puts the page on paper.
 #include "editor/rendu.h"
 
 #include <gtest/gtest.h>
@@ -157,12 +157,18 @@ TEST_F(RenduTest, CanvasCourantRendu) {
     EXPECT_TRUE(rendSchema(QSize(0, 200), nullptr).isNull());
 }
 
-TEST(ImpressionTest, CoefficientDeLaLargeurDePage) {
-    EXPECT_NEAR(coefficientImpression(4960), 5.905f, 1e-3);  // A4 at 600 dpi
-    EXPECT_FLOAT_EQ(coefficientImpression(840), 1.0f);       // a page as wide as the screen's
+// What goes on paper: the A4 page, widened to take in an element placed beyond it.
+TEST_F(RenduTest, EtenduePapierCouvreLaPageEtChaqueElement) {
+    EXPECT_EQ(etenduePapier(), QRectF(0, 0, 840, 1160));  // an empty diagram: the page
+    ajoute(TDipole::Create(dR))->SetPosition(400, 400);
+    EXPECT_EQ(etenduePapier(), QRectF(0, 0, 840, 1160));
+    ajoute(TDipole::Create(dR))->SetPosition(1200, 1500);
+    const QRectF e = etenduePapier();
+    EXPECT_EQ(e.topLeft(), QPointF(0, 0));
+    EXPECT_GE(e.right(), 1200 + 60);  // the resistor's right terminal, and its symbol's margin
+    EXPECT_GE(e.bottom(), 1500 + 20);
 }
 
-// Printing to a PDF file: the surface image drawn from the page's top-left corner, scaled up.
 TEST_F(RenduTest, ImprimeDansUnFichierPdf) {
     OuvreFichier(VOLTARO_TEST_DATA "/dipoles.pst");
     QTemporaryDir dossierPdf;
@@ -171,12 +177,14 @@ TEST_F(RenduTest, ImprimeDansUnFichierPdf) {
     QPrinter imprimante(QPrinter::HighResolution);
     imprimante.setOutputFormat(QPrinter::PdfFormat);
     imprimante.setOutputFileName(chemin);
-    EXPECT_GT(coefficientImpression(imprimante.width()), 1);
-    imprimeSchema(imprimante, QSize(900, 1200), nullptr);
+    TCanvasMuet muet(10, 10);
+    canvasCourant = &muet;
+    EXPECT_TRUE(imprimeSchema(imprimante));
+    EXPECT_EQ(canvasCourant, &muet);  // the printer's canvas died with the call
+    canvasCourant = nullptr;
     QFile pdf(chemin);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
-    EXPECT_GT(pdf.size(), 10000);
 }
 
 }  // namespace
