@@ -115,12 +115,13 @@ bool TVoltaroMainForm::SauveFichier(const std::string& chemin) {
     // and another file is there, it is theirs to give up.
     const std::string cible = cheminPst(chemin);
     std::error_code ignore;
-    if (cible != chemin && !memeFichier(cible, chemin) && std::filesystem::exists(cible, ignore) &&
-        Fquestions->confirme(this, texte(texteRemplacerFichier(cible))) != TQuestions::Reponse::Oui)
+    const bool aConfirmer = cible != chemin && !memeFichier(cible, chemin) && std::filesystem::exists(cible, ignore);
+    if (aConfirmer && Fquestions->confirme(this, texte(texteRemplacerFichier(cible))) != TQuestions::Reponse::Oui)
         return false;
     std::string ecrit;
     try {
-        ecrit = ::SauveFichier(chemin);
+        // Once the user has agreed to replace the file by its own name, it is the file named.
+        ecrit = ::SauveFichier(aConfirmer ? cible : chemin);
     } catch (const ErreurFichier& e) {
         Fquestions->message(this, texte(texteErreurEcriture(e.chemin(), e.raison())));
         return false;
