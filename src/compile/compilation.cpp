@@ -116,6 +116,8 @@ struct TCompilateur::Course {
 TCompilateur::TCompilateur(QObject* parent) : QObject(parent) {
     qRegisterMetaType<TResultatCompilation>();
     Fminuterie.setSingleShot(true);
+    // A coarse timer may fire 5 % early, killing a run before the limit it was promised.
+    Fminuterie.setTimerType(Qt::PreciseTimer);
     connect(&Fminuterie, &QTimer::timeout, this, [this] {
         if (!Fcourse) return;
         TResultatCompilation r;
