@@ -53,16 +53,24 @@ protected:
     }
 };
 
+// The node coordinate carries its own spaces: two after \draw, and a padded end before " ;". The
+// export switches the document to TikZ and leaves no PSTricks lines behind.
 TEST_F(Circuitikz, ResistanceSeuleUneLigneDeBorneABorne) {
     dipole(dR, 100, 100, "R_1");
+    ASSERT_FALSE(modeTikz);
     EXPECT_EQ(exporte(), R"(\begin{tikzpicture}
 \draw  (0,0.5) to [R,l=$R_1$]  (1,0.5)  ;
 \end{tikzpicture})");
+    EXPECT_TRUE(modeTikz);
+    EXPECT_TRUE(listeLatex.empty());
 }
 
+// With nothing to bound it, the origin stays where the search for the lower-left corner starts.
 TEST_F(Circuitikz, DiagrammeVideSansLigne) {
     EXPECT_EQ(exporte(), R"(\begin{tikzpicture}
 \end{tikzpicture})");
+    EXPECT_EQ(origineX, 1920);
+    EXPECT_EQ(origineY, 0);
 }
 
 // R on one row, C on the next: the wire between them bends at x = 150, and the whole chain is one

@@ -36,18 +36,42 @@ INSTANTIATE_TEST_SUITE_P(Table, Snap,
                                            CasSnap{"carrefour 2.5 va a 2", true, {25, -15}, {20, -20}},
                                            CasSnap{"negatif -1.5 va a -2", false, {-30, 0}, {-40, 0}}));
 
-TEST_F(Deplacement, PetitDeplacementNeBougeRien) {
-    auto d = TDipole::Create(dR);
-    d->FPointF = {100, 100};
-    d->SavePosition(103, 97);
-    d->SetPosition(104.5f, 97);  // 1.5 pixels from the grab point
-    EXPECT_EQ(d->Point(), (TPointF{100, 100}));
-    d->SetPosition(106, 97);  // 3 pixels: jumps to the grid point nearest the mouse
-    EXPECT_EQ(d->Point(), (TPointF{100, 100}));
-    d->SetPosition(131, 97);
-    EXPECT_EQ(d->Point(), (TPointF{140, 100}));
-    EXPECT_EQ(d->oldPoint(), (TPointF{100, 100}));
+// An element at (100, 100) grabbed at a point of its own, then the mouse moved: within 2 pixels of
+// the grab point nothing moves, although the grid point nearest the mouse is another one.
+struct CasSeuil {
+    const char* nom;
+    bool carrefour;
+    TPointF saisie;
+    TPointF souris;
+    TPointF attendu;
+};
+
+class SeuilDeDeplacement : public DocumentTest, public ::testing::WithParamInterface<CasSeuil> {};
+
+TEST_P(SeuilDeDeplacement, DeuxPixelsAuPlusNeBougentRien) {
+    const CasSeuil& c = GetParam();
+    std::unique_ptr<TObjet> o;
+    if (c.carrefour)
+        o = TCarrefour::Create();
+    else
+        o = TDipole::Create(dR);
+    o->FPointF = {100, 100};
+    o->SavePosition(c.saisie.X, c.saisie.Y);
+    o->SetPosition(c.souris.X, c.souris.Y);
+    EXPECT_EQ(o->Point(), c.attendu) << c.nom;
+    EXPECT_EQ(o->oldPoint(), (TPointF{100, 100})) << c.nom;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SeuilDeDeplacement,
+    ::testing::Values(
+        CasSeuil{"1.5 px, la grille dirait 120", false, {109, 100}, {110.5f, 100}, {100, 100}},
+        CasSeuil{"1.4 px en biais", false, {109, 100}, {110, 101}, {100, 100}},
+        CasSeuil{"2 px tout juste", false, {109, 100}, {111, 100}, {100, 100}},
+        CasSeuil{"2.5 px bouge", false, {109, 100}, {111.5f, 100}, {120, 100}},
+        CasSeuil{"loin", false, {103, 97}, {131, 97}, {140, 100}},
+        CasSeuil{"carrefour 1.5 px, la grille dirait 110", true, {104, 100}, {105.5f, 100}, {100, 100}},
+        CasSeuil{"carrefour 3 px bouge", true, {104, 100}, {107, 100}, {110, 100}}));
 
 TEST_F(Deplacement, CadreLeCoinLePlusProcheSuitLaSouris) {
     struct Cas {
@@ -132,28 +156,6 @@ TEST_F(PriseDeLien, LePlusProcheDesSegmentsDuTrace) {
     lien->setIndexBorne(1, listeNoeuds.Add(std::make_unique<TNoeud>(TPointF{0, 100}, "N")));
     EXPECT_FLOAT_EQ(lien->Proche(0, 52), 2);     // first leg, midpoint (0, 50)
     EXPECT_FLOAT_EQ(lien->Proche(100, 103), 3);  // last leg, midpoint (100, 100)
-}
-
-// The editor's search: smallest distance below 20 wins, the earlier element on ties.
-TObjet* sousLaSouris(float x, float y) {
-    TObjet* meilleur = nullptr;
-    float best = 20;
-    for (TObjet* o : listeObjets) {
-        const float d = o->Proche(x, y);
-        if (best > d) {
-            best = d;
-            meilleur = o;
-        }
-    }
-    return meilleur;
-}
-
-TEST_F(Deplacement, DeuxElementsAuMemePointLePremierGagne) {
-    auto* premier = ajoute(TDipole::Create(dR));
-    auto* second = ajoute(TDipole::Create(dC));
-    premier->FPointF = second->FPointF = {100, 100};
-    EXPECT_EQ(sousLaSouris(101, 101), premier);
-    EXPECT_EQ(sousLaSouris(200, 200), nullptr);
 }
 
 TEST_F(Deplacement, BorneProcheStrictementPlusPres) {

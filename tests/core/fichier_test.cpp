@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -834,21 +833,13 @@ TEST_F(Fichier, SauvegardeEchoueeLaisseLAncienFichier) {
     const std::string ancien = litFichier(chemin);
     for (int i = 0; i < 2000; ++i) ajoute(TDipole::Create(dR));
 
-    // Writes past a few bytes fail (EFBIG), as on a full disk.
-    rlimit avant{};
-    getrlimit(RLIMIT_FSIZE, &avant);
-    auto* signalAvant = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limite = avant;
-    limite.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &limite);
     std::optional<ErreurFichier> erreur;
     try {
+        const LimiteTailleFichier limite(4096);
         SauveFichier(chemin.string());
     } catch (const ErreurFichier& e) {
         erreur = e;
     }
-    setrlimit(RLIMIT_FSIZE, &avant);
-    std::signal(SIGXFSZ, signalAvant);
 
     ASSERT_TRUE(erreur.has_value());
     EXPECT_EQ(erreur->chemin(), chemin.string());

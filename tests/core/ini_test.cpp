@@ -96,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasEntier{"0X1f", 31}, CasEntier{"-$10", -16},
                       CasEntier{"1.5", -7},  // a decimal fraction is not an integer
                       CasEntier{"1,5", -7}, CasEntier{"", -7}, CasEntier{"abc", -7}, CasEntier{"12abc", -7},
+                      CasEntier{"1a", -7}, CasEntier{"a", -7},  // "a" is a digit in hexadecimal only
                       CasEntier{"1 2", -7}, CasEntier{"-", -7}, CasEntier{"$", -7}, CasEntier{"0x", -7},
                       CasEntier{"$G", -7}, CasEntier{"1e3", -7}, CasEntier{"2147483647", INT_MAX},
                       CasEntier{"-2147483648", INT_MIN}, CasEntier{"2147483648", -7},  // one past the range
@@ -271,8 +272,9 @@ TEST_F(DocumentTest, Utf8SansMarqueLuEtRendu) {
 }
 
 TEST_F(DocumentTest, Utf8MalFormeSansMarqueLuEnWindows1252) {
-    // An encoded surrogate, an overlong form and a truncated sequence are not UTF-8.
-    for (const char* octets : {"\xED\xA0\x80", "\xC0\xA9", "\xE2\x82"}) {
+    // An encoded surrogate, overlong forms of two, three and four bytes and a truncated sequence
+    // are not UTF-8.
+    for (const char* octets : {"\xED\xA0\x80", "\xC0\xA9", "\xE0\x80\x80", "\xF0\x80\x80\x80", "\xE2\x82"}) {
         const TMemIniFile F = charge(std::string("[S]\r\nk=") + octets + "\r\n");
         EXPECT_EQ(F.encodage(), EncodageIni::Cp1252) << octets;
     }

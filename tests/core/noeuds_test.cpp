@@ -365,6 +365,14 @@ INSTANTIATE_TEST_SUITE_P(
                        return l;
                    },
                    "N0(300,200) N(120,100) N_1(120,200) N1(100,100)", "N-N_1-N0", "N1", "N0"},
+        CasRoutage{"finNoeudDebutLibreProche",
+                   [] {
+                       TCarrefour* j = jonction({130, 200});
+                       Tlien* l = fil(nullptr, 1, j, 1);
+                       l->Debut = jonction({100, 100});
+                       return l;
+                   },
+                   "N0(130,200) N(115,100) N_1(115,200) N1(100,100)", "N-N_1-N0", "N1", "N0"},
         // 8: a vertical and a horizontal lead meet at one corner, named after the end.
         CasRoutage{"coinVerticalHorizontal",
                    [] {

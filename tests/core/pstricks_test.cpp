@@ -34,6 +34,21 @@ protected:
         return r;
     }
 
+    // The whole picture that schemaPST writes around its own lines: the settings lines before the
+    // opening (gates only), the corners of the picture, the lines inside, each ending with a newline.
+    static std::string image(const std::string& reglages, const std::string& bornes,
+                             const std::string& lignes) {
+        return R"(%\scriptsize
+% tiny, scriptsize, footnotesize, small, normalsize, large, Large, huge, Huge
+%\psset{unit=5mm}
+% 1 cm par défaut
+)" + reglages + R"(\begin{pspicture})" +
+               bornes + R"(
+%\psset{intensitywidth=3\pslinewidth}
+)" + lignes + R"(\end{pspicture}
+%\normalsize)";
+    }
+
     std::string texte;
 };
 
@@ -65,14 +80,7 @@ TEST_F(PstTest, Preambule) {
 TEST_F(PstTest, SchemaVide) {
     modeTikz = true;
     schemaPST();
-    EXPECT_EQ(texte, R"(%\scriptsize
-% tiny, scriptsize, footnotesize, small, normalsize, large, Large, huge, Huge
-%\psset{unit=5mm}
-% 1 cm par défaut
-\begin{pspicture}(0,0)(0,0)
-%\psset{intensitywidth=3\pslinewidth}
-\end{pspicture}
-%\normalsize)");
+    EXPECT_EQ(texte, image("", "(0,0)(0,0)", ""));
     EXPECT_EQ(origineX, 1920);
     EXPECT_EQ(origineY, 0);
 }
@@ -83,17 +91,10 @@ TEST_F(PstTest, ResistanceSeule) {
     TDipole* d = ajoute(std::move(r));
     schemaPST();
     // Its two terminal nodes are made and declared right before its line, at the terminals.
-    EXPECT_EQ(texte, R"(%\scriptsize
-% tiny, scriptsize, footnotesize, small, normalsize, large, Large, huge, Huge
-%\psset{unit=5mm}
-% 1 cm par défaut
-\begin{pspicture}(-1,-1)(2,2)
-%\psset{intensitywidth=3\pslinewidth}
-\pnode (0,0.5) {Ra}
+    EXPECT_EQ(texte, image("", "(-1,-1)(2,2)", R"(\pnode (0,0.5) {Ra}
 \pnode (1,0.5) {Rb}
 \resistor[labeloffset=0](Ra)(Rb){$R$}
-\end{pspicture}
-%\normalsize)");
+)"));
     EXPECT_EQ(d->FIndexNoeud[1], 1);
     EXPECT_EQ(d->FIndexNoeud[2], 2);
     EXPECT_EQ(compteurGenre[Un_dipole], 2);
@@ -133,15 +134,10 @@ TEST_F(PstTest, PorteNandAvecSesFils) {
     // the free input gets the gate's own name. The output's node, halfway to the second resistor,
     // carries the gate's code UQ: the gate's own points take the prefix U1, or the gate macro would
     // move that node onto its output, and the output is wired to it.
-    EXPECT_EQ(texte, R"(%\scriptsize
-% tiny, scriptsize, footnotesize, small, normalsize, large, Large, huge, Huge
-%\psset{unit=5mm}
-% 1 cm par défaut
-\psset{logicHeight=2}
+    EXPECT_EQ(texte, image(R"(\psset{logicHeight=2}
 \psset{logicWireLength=0}
-\begin{pspicture}(-1,-1)(8,3)
-%\psset{intensitywidth=3\pslinewidth}
-\pnode (2,0.5) {R1b}
+)",
+                           "(-1,-1)(8,3)", R"(\pnode (2,0.5) {R1b}
 \pnode (5.5,1) {UQ}
 \pnode (0,0.5) {R1a}
 \resistor[labeloffset=0](R1a)(R1b){$R1$}
@@ -152,8 +148,7 @@ TEST_F(PstTest, PorteNandAvecSesFils) {
 \wire(UQ)(U1Q)
 \pnode (7,1) {R2b}
 \resistor[labeloffset=0](UQ)(R2b){$R2$}
-\end{pspicture}
-%\normalsize)");
+)"));
     // The export leaves the PSTricks geometry behind.
     EXPECT_FALSE(modeTikz);
     EXPECT_EQ(largeurPorte, 60);
@@ -292,13 +287,26 @@ TEST_F(PstTest, AutresMassesEtAnglesHorsDuTour) {
         ajoute(std::move(m));
         EXPECT_EQ(corps(), c.attendu);
     }
-    // A junction whose angle lies outside one turn is labelled as the same angle within it.
-    reinitialiseDocument();
-    auto j = TCarrefour::Create();
-    j->Fnom = "B";
-    j->Fangle = -1;
-    ajoute(std::move(j));
-    EXPECT_EQ(corps(), "\\uput[dr](N0){$B$}\n\\pscircle*(N0){2\\pslinewidth}");
+}
+
+// A named junction's label goes the way of its angle, in eighths of a turn counter-clockwise from
+// the right; an angle outside one turn is the same angle within it.
+TEST_F(PstTest, EtiquetteDeCarrefourSelonLAngle) {
+    struct Cas {
+        int angle;
+        const char* direction;
+    };
+    for (const Cas& c : {Cas{0, "r"}, Cas{1, "ur"}, Cas{2, "u"}, Cas{3, "ul"}, Cas{4, "l"}, Cas{5, "dl"},
+                         Cas{6, "d"}, Cas{7, "dr"}, Cas{-1, "dr"}, Cas{9, "ur"}}) {
+        reinitialiseDocument();
+        auto j = TCarrefour::Create();
+        j->Fnom = "B";
+        j->Fangle = c.angle;
+        ajoute(std::move(j));
+        EXPECT_EQ(corps(),
+                  std::string("\\uput[") + c.direction + "](N0){$B$}\n\\pscircle*(N0){2\\pslinewidth}")
+            << "angle " << c.angle;
+    }
 }
 
 TEST_F(PstTest, FlecheDontUnBoutNAPasDeNoeud) {

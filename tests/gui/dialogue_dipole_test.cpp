@@ -324,6 +324,25 @@ TensionI=1
     EXPECT_FALSE(dlg.defautCB->isChecked());
 }
 
+// The zigzag box is a resistor's only: ticked or unticked at OK, the element and its stored
+// defaults follow it.
+TEST_F(DialogueDipole, CaseZigzagDuResistorEcriteAuOK) {
+    TDipole* r = dipole(dR, "R");
+    ouvre(r);
+    ASSERT_FALSE(dlg.zigzagCB->isChecked());
+    coche(dlg.zigzagCB);
+    coche(dlg.defautCB);
+    clique(dlg.OKbtn);
+    EXPECT_TRUE(r->zigzag);
+    EXPECT_TRUE(TDipole::Create(dR)->zigzag);
+
+    ouvre(r);
+    EXPECT_TRUE(dlg.zigzagCB->isChecked());
+    coche(dlg.zigzagCB);
+    clique(dlg.OKbtn);
+    EXPECT_FALSE(r->zigzag);
+}
+
 // A settings file that cannot be written is reported; the element keeps what the user confirmed.
 TEST_F(DialogueDipole, DefautsImpossiblesAEcrireSignales) {
     fichierIni = dossierHome + "absent/voltaro.ini";

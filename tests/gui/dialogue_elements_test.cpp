@@ -57,18 +57,26 @@ TEST_F(DialogueQuadripole, ItemsRenommesSelonLaDestinationEtOKChangeLeDialecte) 
     EXPECT_EQ(q->Modele, qOptoC);
 }
 
+// Ideal and core are not edited here, but OK stores them with the kind: values that a new element
+// only gets from the settings file show that they were stored.
 TEST_F(DialogueQuadripole, DefautsSeulementAuOKEtCaseDecocheeALaReouverture) {
     TQuadripole* q = ajoute(TQuadripole::Create(qTransfo));
-    q->ideal = false;
+    q->ideal = true;
+    q->noyau = true;
     ouvre(q);
     coche(dlg.defautCB);
     clique(dlg.escBtn);
     EXPECT_FALSE(std::filesystem::exists(fichierIni));
+    EXPECT_FALSE(TQuadripole::Create(qTransfo)->ideal);
     ouvre(q);
     EXPECT_FALSE(dlg.defautCB->isChecked());
+    choisit(dlg.GenreLB, qGyrator);
     coche(dlg.defautCB);
     clique(dlg.OKBtn);
-    EXPECT_FALSE(TQuadripole::Create(qTransfo)->ideal);
+    EXPECT_EQ(litFichier(fichierIni), crlf("[Quadripole]\nM=1\nIdeal=1\nNoyau=1\n\n"));
+    const auto nouveau = TQuadripole::Create(qTransfo);
+    EXPECT_TRUE(nouveau->ideal);
+    EXPECT_TRUE(nouveau->noyau);
     ouvre(q);
     EXPECT_FALSE(dlg.defautCB->isChecked());
 }

@@ -156,7 +156,8 @@ TEST_F(EditeurTest, CtrlClickRotatesWithoutUndoRecordAndKeepsTheElementCurrent) 
     EXPECT_EQ(fenetre->etat, eNone);
 }
 
-// R with a wire to C, a voltage arrow from R to C, and a second wire from the first wire to a junction.
+// R with a wire to C, a voltage arrow from R to C, a second wire from the first wire to a junction,
+// and a wire and an arrow that end at R: what is attached by either end goes.
 TEST_F(EditeurTest, DeleteRemovesTheElementWithEverythingAttachedAndUndoBringsThemBack) {
     auto* r = ajoute(TDipole::Create(dR));
     r->FPointF = {200, 200};
@@ -171,6 +172,12 @@ TEST_F(EditeurTest, DeleteRemovesTheElementWithEverythingAttachedAndUndoBringsTh
     t->Fin = c;
     t->BorneFin = 1;
     Tlien* w2 = fil(w1, 1, n, 1);
+    Tlien* w3 = fil(n, 1, r, 1);
+    auto* t2 = ajoute(TTension::Create());
+    t2->Debut = c;
+    t2->BorneDebut = 2;
+    t2->Fin = r;
+    t2->BorneFin = 2;
     peint();
 
     clique(200, 200);
@@ -183,9 +190,30 @@ TEST_F(EditeurTest, DeleteRemovesTheElementWithEverythingAttachedAndUndoBringsTh
     ASSERT_EQ(pileSauvegarde.count(), 1);
 
     fenetre->UndoItemClick();
-    ASSERT_EQ(listeObjets.Count(), 6);
-    const std::vector<TObjet*> attendu{r, c, n, w1, t, w2};  // back where they were: the same file
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(listeObjets[i], attendu[static_cast<std::size_t>(i)]) << i;
+    ASSERT_EQ(listeObjets.Count(), 8);
+    const std::vector<TObjet*> attendu{r, c, n, w1, t, w2, w3, t2};  // back where they were: the same file
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(listeObjets[i], attendu[static_cast<std::size_t>(i)]) << i;
+}
+
+// A press takes the element nearest the mouse, strictly less than 20 pixels away; of two at the same
+// distance, the earlier in the list.
+TEST_F(EditeurTest, APressTakesTheNearestElementAndTheEarlierOfTwoAtOnePoint) {
+    auto* premier = ajoute(TDipole::Create(dR));
+    auto* second = ajoute(TDipole::Create(dC));
+    premier->FPointF = second->FPointF = {200, 200};
+    auto* proche = ajoute(TCarrefour::Create());
+    proche->FPointF = {300, 200};
+    peint();
+    struct Cas {
+        TPointF souris;
+        TObjet* attendu;
+    };
+    for (const Cas& c : {Cas{{201, 201}, premier}, Cas{{260, 200}, nullptr}, Cas{{285, 200}, proche},
+                         Cas{{320, 200}, nullptr}}) {
+        clique(c.souris.X, c.souris.Y);
+        EXPECT_EQ(fenetre->objetCourant, c.attendu) << c.souris.X;
+    }
+    EXPECT_EQ(premier->Point(), (TPointF{200, 200}));
 }
 
 TEST_F(EditeurTest, DeleteReachesElementsBeyondTheFirst256) {
