@@ -64,6 +64,11 @@ void TVoltaroMainForm::construitMenus() {
     connect(CopyItem, &QAction::triggered, this, [this] { protege([this] { CopyItemClick(); }); });
     connect(PasteItem, &QAction::triggered, this, &TVoltaroMainForm::PasteItemClick);
 
+    AffichageMenu = ajouteMenu(barre, "AffichageMenu", "Affichage");
+    SymbolesSimplesItem = ajouteItem(AffichageMenu, "SymbolesSimplesItem", "Symboles simples");
+    SymbolesSimplesItem->setCheckable(true);
+    connect(SymbolesSimplesItem, &QAction::toggled, this, &TVoltaroMainForm::SymbolesSimplesClick);
+
     LatexItem = ajouteMenu(barre, "LatexItem", "Latex");
     PreambPstMenu = ajouteItem(LatexItem, "PreambPstMenu", "Préambule PST vers presse-papiers");
     SchemaPstMenu = ajouteItem(LatexItem, "SchemaPstMenu", "Schéma PST vers presse-papiers");
@@ -120,6 +125,7 @@ void TVoltaroMainForm::installeLangue(const std::string& code) {
     installeTraduction(*this, ressourceFenetrePrincipale(), code);
     anglais = code == "en";
     TraduitMenus();
+    TraduitBulles();
     codeLangue = code;
     // The status line follows at once rather than at the next state change.
     AideLabel->setText(QString::fromStdString(TexteAide(etat)));

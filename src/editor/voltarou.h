@@ -118,16 +118,18 @@ public:
     QToolButton* LienBtn = nullptr;
     QWidget* BidonBtn = nullptr;
     QMenu *VoltaroMenu = nullptr, *FileMenu = nullptr, *EditionItem = nullptr, *LatexItem = nullptr,
-          *HelpMenu = nullptr, *ExemplesItem = nullptr, *LangItem = nullptr;
+          *HelpMenu = nullptr, *ExemplesItem = nullptr, *LangItem = nullptr, *AffichageMenu = nullptr;
     QAction *AboutMenu = nullptr, *ExitMenu = nullptr, *NewMenu = nullptr, *OpenMenu = nullptr,
             *CloseMenu = nullptr, *SaveMenu = nullptr, *SaveAsMenu = nullptr, *PrintMenu = nullptr,
             *MRUseparator = nullptr, *UndoItem = nullptr, *CopyItem = nullptr, *PasteItem = nullptr,
             *PreambPstMenu = nullptr, *SchemaPstMenu = nullptr, *PreambTikzMenu = nullptr,
             *SchemaTikzMenu = nullptr, *AideMenu = nullptr, *AidepdfItem = nullptr, *FrenchMenu = nullptr,
-            *EnglishMenu = nullptr;
+            *EnglishMenu = nullptr, *SymbolesSimplesItem = nullptr;
     std::array<QAction*, 11> exemplesItems{};
 
     TQuestions& questions() { return *Fquestions; }
+    // Redraws every tool icon with the symbols now chosen (dialect, simple symbols).
+    void rafraichitIcones();
     // The tool button with that object name.
     QToolButton* bouton(const QString& nom) const;
 
@@ -211,6 +213,9 @@ private:
     void construitBarres();
     void construitMenus();
     QIcon iconeOutil(TgenreObjet genre, int modele) const;
+    // Tool tips naming each tool's model in the interface language.
+    void TraduitBulles();
+    void SymbolesSimplesClick(bool simples);
     // The answer of the save prompt when the document is modified: false to stop the command.
     bool demandeSauvegarde(bool toujoursSousNom);
     void videDocument();

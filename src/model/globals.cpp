@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "model/affichage.h"
 #include "model/undo.h"
 #include "model/voltaroker.h"
 
@@ -11,6 +12,8 @@ TpileSauvegarde pileSauvegarde;
 bool anglais = false;
 std::string codeLangue;
 bool modeTikz = false;
+bool symbolesSimples = false;
+std::unordered_set<const TObjet*> entresParLaBorne2;
 bool straight = false;
 std::string dossierHome;
 std::string fichierIni;
@@ -107,6 +110,8 @@ void demarreModele() {
     listeObjets.Clear();
     listeNoeuds.Clear();
     modeTikz = false;
+    symbolesSimples = false;
+    entresParLaBorne2.clear();
     pileSauvegarde.Reset();
 }
 

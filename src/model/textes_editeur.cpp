@@ -68,7 +68,7 @@ std::string nomClasse(TgenreObjet genre) {
     return "";
 }
 
-const std::array<TTexteMenu, 19> textesMenus{{
+const std::array<TTexteMenu, 21> textesMenus{{
     {"AboutMenu", "A propos", "About"},
     {"ExitMenu", "Quitter Voltaro", "Quit Voltaro"},
     {"FileMenu", "Fichier", "File"},
@@ -84,6 +84,8 @@ const std::array<TTexteMenu, 19> textesMenus{{
     {"UndoItem", "Défaire", "Undo"},
     {"CopyItem", "Copier", "Copy"},
     {"PasteItem", "Coller", "Paste"},
+    {"AffichageMenu", "Affichage", "View"},
+    {"SymbolesSimplesItem", "Symboles simples", "Simple symbols"},
     {"PreambPstMenu", "Préambule PST vers presse-papiers", "Préambule PST to clipboard"},
     {"SchemaPstMenu", "Schéma PST vers presse-papiers", "Schéma PST to clipboard"},
     {"PreambTikzMenu", "Préambule Tikz vers presse-papiers", "Préambule Tikz to clipboard"},

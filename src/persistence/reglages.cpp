@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "model/affichage.h"
 #include "model/voltaroker.h"
 #include "persistence/inifile.h"
 
@@ -33,6 +34,7 @@ std::vector<std::string> litReglages() {
     const TMemIniFile F(fichierIni);
     modeTikz = F.ReadBool("Fichier", "Tikz", true);
     straight = F.ReadBool("Tension", "Straight", false);
+    symbolesSimples = F.ReadBool("Affichage", "SymbolesSimples", false);
     for (std::size_t i = 0; i < nombreRecents; ++i) {
         std::string s = F.ReadString("Fichier", cleRecent(i), "");
         if (!s.empty()) recents.push_back(std::move(s));
@@ -52,6 +54,7 @@ void ecritReglages(const std::vector<std::string>& fichiersRecents) {
     try {
         F.WriteBool("Fichier", "Tikz", modeTikz);
         F.WriteBool("Tension", "Straight", straight);
+        F.WriteBool("Affichage", "SymbolesSimples", symbolesSimples);
         for (std::size_t i = 0; i < fichiersRecents.size(); ++i)
             F.WriteString("Fichier", cleRecent(i), fichiersRecents[i]);
     } catch (...) {

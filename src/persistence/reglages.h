@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-// Start-up reading. Sets modeTikz, straight and codeLangue when the settings file exists (codeLangue
+// Start-up reading. Sets modeTikz, straight, symbolesSimples and codeLangue when the settings file exists (codeLangue
 // must already hold the system's language) and answers the recent files, most recent first.
 std::vector<std::string> litReglages();
-// Closing writing: dialect, "Straight", the recent files and the language. Throws ErreurFichier.
+// Closing writing: dialect, "Straight", the simple symbols, the recent files and the language. Throws ErreurFichier.
 void ecritReglages(const std::vector<std::string>& fichiersRecents);
 
 struct TExemple {
