@@ -36,6 +36,8 @@ struct TEtatPinceau {
     TTiret tiret = TTiret::continu;
     float taillePolice = 12;
     bool gras = false;
+    bool italique = false;
+    bool serif = false;  // the face of typeset labels, as TeX shows them
 };
 
 // A path of move-to and line-to steps; stroked open unless its last point repeats its first.

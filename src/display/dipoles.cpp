@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "display/dialecte.h"
 #include "display/symboles.h"
 #include "model/voltaroker.h"
 
@@ -111,6 +112,10 @@ void fleches(const TDipole& d) {
 void TDipole::Affiche(TAlphaColor couleur) {
     TObjet::Affiche(couleur);
     recentreEntreCarrefours(*this);
+    if (!symbolesSimples) {
+        dipoleDialecte(*this);
+        return;
+    }
     bool avecFleches = false;
     switch (Modele) {
         case dR:

@@ -5,6 +5,8 @@
 // always drawn level; both keep these values afterwards.
 #include <cmath>
 
+#include "display/dialecte.h"
+#include "display/libelle.h"
 #include "display/symboles.h"
 #include "model/voltaroker.h"
 
@@ -12,6 +14,10 @@ void TMonopole::Affiche(TAlphaColor couleur) {
     TObjet::Affiche(couleur);
     TEtatPinceau& e = canvasCourant->etat;
     e.epaisseur = 1;
+    if (!symbolesSimples) {
+        monopoleDialecte(*this);
+        return;
+    }
     ligneRel(*this, {0, 20}, {0, 0});
     // An antenna shows the ground of its ModeleM: the symbol depends on ModeleM alone.
     switch (ModeleM) {
@@ -42,7 +48,8 @@ void TMonopole::Affiche(TAlphaColor couleur) {
 
 void Tlien::Affiche(TAlphaColor couleur) {
     TObjet::Affiche(couleur);
-    canvasCourant->etat.epaisseur = 2;
+    // TeX's wires are thin; the sketches draw them bold.
+    canvasCourant->etat.epaisseur = symbolesSimples ? 2 : 1;
     canvasCourant->etat.trait = TGenreTrait::plein;
     // A wire still being drawn has no end yet: its path starts or stops at its route.
     TChemin chemin;
@@ -60,6 +67,10 @@ void Tlien::Affiche(TAlphaColor couleur) {
 
 void TTension::Affiche(TAlphaColor couleur) {
     TObjet::Affiche(couleur);
+    if (!symbolesSimples) {
+        tensionDialecte(*this);
+        return;
+    }
     const TPointF n1 = getNoeud(1).FPointF;
     const TPointF n2 = getNoeud(2).FPointF;
     traceLigne(n1, n2);
@@ -76,6 +87,10 @@ void TTension::Affiche(TAlphaColor couleur) {
 
 void TCarrefour::Affiche(TAlphaColor couleur) {
     TObjet::Affiche(couleur);
+    if (!symbolesSimples) {
+        carrefourDialecte(*this);
+        return;
+    }
     canvasCourant->etat.remplissage = TGenreRemplissage::plein;
     traceCercle(Point(), 5, Fconnected);
     // Fangle holds the direction of the label.
@@ -86,13 +101,19 @@ void TTexte::Affiche(TAlphaColor) {
     // No prologue: a text keeps the fill colour and font size the previous drawing left, so it
     // does not turn red as the current element.
     Fangle = 0;
+    if (!symbolesSimples) {
+        // circuitikz centres the text on its point; pst-circ puts it to the right.
+        traceLibelle(Point(), modeTikz ? 0.0f : 1.0f, 0, Fnom, true, modeTikz ? 0.0f : 7.0f);
+        return;
+    }
     traceTexte(Point(), Fnom);
 }
 
 void TFrame::Affiche(TAlphaColor couleur) {
     TObjet::Affiche(couleur);
     TEtatPinceau& e = canvasCourant->etat;
-    e.tiret = TTiret::tirets;
+    // The sketches and pst-circ dash the frame; circuitikz draws it solid.
+    e.tiret = (symbolesSimples || !modeTikz) ? TTiret::tirets : TTiret::continu;
     traceRectangle(Debut, Fin);
     e.tiret = TTiret::continu;
     // The resize handles at both corners.

@@ -3,6 +3,7 @@
 //
 // The gate and quadripole sizes are the ones node discovery set from the dialect at the start of the
 // paint, the same the terminals use, so a symbol always meets its terminals.
+#include "display/dialecte.h"
 #include "display/symboles.h"
 #include "model/voltaroker.h"
 
@@ -77,6 +78,11 @@ void porte(const TTripole& t) {
 
 void TTripole::Affiche(TAlphaColor couleur) {
     TObjet::Affiche(couleur);
+    if (!symbolesSimples) {
+        if (Modele == tpotar) recentreEntreCarrefours(*this);
+        tripoleDialecte(*this);
+        return;
+    }
     switch (Modele) {
         case AO: {
             rectangleRel(*this, {-40, -30}, {40, 30});
@@ -122,6 +128,10 @@ void TTripole::Affiche(TAlphaColor couleur) {
 
 void TQuadripole::Affiche(TAlphaColor couleur) {
     TObjet::Affiche(couleur);
+    if (!symbolesSimples) {
+        quadripoleDialecte(*this);
+        return;
+    }
     const float h = Modele == qGenerique ? 50 : demiHauteurQuadripole;
     rectangleRel(*this, {-demiLargeurQuadripole, -h}, {demiLargeurQuadripole, h});
     const char* mot = "";

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/dialecte.h"
 #include "latex/latex.h"
 #include "model/undo.h"
 
@@ -80,6 +81,8 @@ void DessineSchema(TCanvas& canvas, TObjet* objetCourant) {
     e.couleurTrait = couleurNoire;
     e.couleurRemplissage = couleurNoire;
     decouvreNoeuds();
+    entresParLaBorne2.clear();
+    if (modeTikz && !symbolesSimples) calculeDepartsTikz();
     for (TObjet* o : listeObjets) o->Affiche(couleurNoire);
     if (objetCourant != nullptr) objetCourant->Affiche(couleurRouge);
 }

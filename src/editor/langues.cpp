@@ -80,6 +80,9 @@ void TVoltaroMainForm::construitMenus() {
 
     // The View menu's items are added where their panels are built.
     AffichageMenu = ajouteMenu(barre, "AffichageMenu", "Affichage");
+    SymbolesSimplesItem = ajouteItem(AffichageMenu, "SymbolesSimplesItem", "Symboles simples");
+    SymbolesSimplesItem->setCheckable(true);
+    connect(SymbolesSimplesItem, &QAction::toggled, this, &TVoltaroMainForm::SymbolesSimplesClick);
 
     LatexItem = ajouteMenu(barre, "LatexItem", "Latex");
     PreambPstMenu = ajouteItem(LatexItem, "PreambPstMenu", "Préambule PST vers presse-papiers");
@@ -149,6 +152,7 @@ void TVoltaroMainForm::installeLangue(const std::string& code) {
     anglais = code == "en";
     TraduitMenus();
     if (Apercu != nullptr) Apercu->traduit();
+    TraduitBulles();
     codeLangue = code;
     // The status line follows at once rather than at the next state change.
     AideLabel->setText(QString::fromStdString(TexteAide(etat)));

@@ -11,6 +11,7 @@
 #include "editor/qtcanvas.h"
 #include "editor/voltarou.h"
 #include "latex/latex.h"
+#include "model/affichage.h"
 #include "model/textes_editeur.h"
 #include "persistence/inifile.h"
 
@@ -22,38 +23,42 @@ struct TOutil {
     int largeur;
     TgenreObjet genre;
     int tag;
-    int x;  // left edge on its bar, -1 right after the previous button
+    int x;                // left edge on its bar, -1 right after the previous button
+    const char* bulleFr;  // the model the tool places, for its tool tip
+    const char* bulleEn;
 };
 
 constexpr TOutil outils[] = {
-    {0, "ResistanceBtn", "R", 80, Un_dipole, dR, -1},
-    {0, "ToolButton3", "L", 80, Un_dipole, dL, -1},
-    {0, "ToolButton2", "C", 80, Un_dipole, dC, -1},
-    {0, "ToolButton5", "Diode", 80, Un_dipole, dDiode, -1},
-    {0, "ToolButton7", "Zener", 80, Un_dipole, dZener, -1},
-    {0, "ToolButton15", "GTO", 80, Un_dipole, dGTO, -1},
-    {0, "quartzBtn", "Quartz", 80, Un_dipole, dQuartz, -1},
-    {0, "LedBtn", "LED", 80, Un_dipole, dLed, -1},
-    {0, "ToolButton6", "Inter", 80, Un_dipole, dSwitch, -1},
-    {0, "ToolButton4", "Géné.", 80, Un_dipole, dGT, -1},
-    {0, "MoteurBtn", "Moteur", 80, Un_dipole, dMotor, -1},
-    {1, "NotBtn", "NOT", 90, Un_dipole, dNot, -1},
-    {1, "NandBtn", "NAND", 90, Un_tripole, tNAND, -1},
-    {1, "AndBtn", "AND", 90, Un_tripole, tAND, -1},
-    {1, "NorBtn", "NOR", 90, Un_tripole, tNOR, -1},
-    {1, "OrBtn", "OR", 90, Un_tripole, tOR, -1},
-    {1, "xorbtn", "XOR", 90, Un_tripole, tXOR, -1},
-    {2, "ToolButton9", "AO", 90, Un_tripole, AO, -1},
-    {2, "transistorBtn", "Transistor", 90, Un_tripole, tnpn, -1},
-    {2, "MasseBtn", "Masse", 90, Un_monopole, 0, -1},
-    {2, "QuadripoleBtn", "Quadripole", 90, Un_quadripole, qTransfo, -1},
-    {2, "TensionBtn", "Tension", 90, Une_tension, 0, -1},
-    {2, "PotarBtn", "Pot.", 90, Un_tripole, tpotar, -1},
-    {2, "InterBtn", "Inter", 90, Un_tripole, tSwitch, -1},
-    {3, "CadreBtn", "Cadre", 90, Un_frame, 0, -1},
-    {3, "TexteBtn", "Texte", 80, Un_texte, 0, -1},
-    {3, "NoeudBtn", "Noeud", 90, Un_Carrefour, 0, 270},
-    {3, "LienBtn", "Lien (F2)", 135, Un_lien, 0, 450},
+    {0, "ResistanceBtn", "R", 80, Un_dipole, dR, -1, "Résistance", "Resistor"},
+    {0, "ToolButton3", "L", 80, Un_dipole, dL, -1, "Inductance", "Inductor"},
+    {0, "ToolButton2", "C", 80, Un_dipole, dC, -1, "Condensateur", "Capacitor"},
+    {0, "ToolButton5", "Diode", 80, Un_dipole, dDiode, -1, "Diode", "Diode"},
+    {0, "ToolButton7", "Zener", 80, Un_dipole, dZener, -1, "Diode Zener", "Zener diode"},
+    {0, "ToolButton15", "GTO", 80, Un_dipole, dGTO, -1, "Thyristor GTO", "GTO thyristor"},
+    {0, "quartzBtn", "Quartz", 80, Un_dipole, dQuartz, -1, "Quartz", "Crystal"},
+    {0, "LedBtn", "LED", 80, Un_dipole, dLed, -1, "Diode électroluminescente", "Light-emitting diode"},
+    {0, "ToolButton6", "Inter", 80, Un_dipole, dSwitch, -1, "Interrupteur", "Switch"},
+    {0, "ToolButton4", "Géné.", 80, Un_dipole, dGT, -1, "Générateur de tension", "Voltage source"},
+    {0, "MoteurBtn", "Moteur", 80, Un_dipole, dMotor, -1, "Moteur à courant continu", "DC motor"},
+    {1, "NotBtn", "NOT", 90, Un_dipole, dNot, -1, "Porte NON", "NOT gate"},
+    {1, "NandBtn", "NAND", 90, Un_tripole, tNAND, -1, "Porte NON-ET", "NAND gate"},
+    {1, "AndBtn", "AND", 90, Un_tripole, tAND, -1, "Porte ET", "AND gate"},
+    {1, "NorBtn", "NOR", 90, Un_tripole, tNOR, -1, "Porte NON-OU", "NOR gate"},
+    {1, "OrBtn", "OR", 90, Un_tripole, tOR, -1, "Porte OU", "OR gate"},
+    {1, "xorbtn", "XOR", 90, Un_tripole, tXOR, -1, "Porte OU exclusif", "XOR gate"},
+    {2, "ToolButton9", "AO", 90, Un_tripole, AO, -1, "Amplificateur opérationnel", "Operational amplifier"},
+    {2, "transistorBtn", "Transistor", 90, Un_tripole, tnpn, -1, "Transistor", "Transistor"},
+    {2, "MasseBtn", "Masse", 90, Un_monopole, 0, -1, "Masse", "Ground"},
+    {2, "QuadripoleBtn", "Quadripole", 90, Un_quadripole, qTransfo, -1, "Quadripôle (transformateur)",
+     "Two-port (transformer)"},
+    {2, "TensionBtn", "Tension", 90, Une_tension, 0, -1, "Flèche de tension", "Voltage arrow"},
+    {2, "PotarBtn", "Pot.", 90, Un_tripole, tpotar, -1, "Potentiomètre", "Potentiometer"},
+    {2, "InterBtn", "Inverseur", 90, Un_tripole, tSwitch, -1, "Inverseur (commutateur à deux directions)",
+     "Changeover switch"},
+    {3, "CadreBtn", "Cadre", 90, Un_frame, 0, -1, "Cadre", "Frame"},
+    {3, "TexteBtn", "Texte", 80, Un_texte, 0, -1, "Texte", "Text"},
+    {3, "NoeudBtn", "Noeud", 90, Un_Carrefour, 0, 270, "Noeud", "Node"},
+    {3, "LienBtn", "Lien (F2)", 135, Un_lien, 0, 450, "Lien entre deux bornes", "Wire between two terminals"},
 };
 
 constexpr int cote = 200;
@@ -112,6 +117,12 @@ QIcon TVoltaroMainForm::iconeOutil(TgenreObjet genre, int modele) const {
             } catch (const ErreurFichier&) {
                 return {};  // no readable defaults: a tool without icon, reported once at start
             }
+            // An icon shows the symbol alone: names and arrows would only blur it at icon size.
+            if (genre != Un_texte) objet->Fnom.clear();
+            if (auto* d = dynamic_cast<TDipole*>(objet.get())) {
+                d->tension.clear();
+                d->courant.clear();
+            }
             if (auto* cadre = dynamic_cast<TFrame*>(objet.get())) {
                 cadre->Debut = {40, 60};
                 cadre->Fin = {160, 140};
@@ -139,15 +150,39 @@ QIcon TVoltaroMainForm::iconeOutil(TgenreObjet genre, int modele) const {
         QPainter p(&icone);
         p.drawImage(QPoint(0, 0), image, carre);
     }
-    // Strokes a pixel wide at full size would fade away at icon size: the scaled image is darkened.
-    QImage petite = icone.scaled(tailleIcone, tailleIcone, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                        .convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < petite.height(); ++y) {
-        auto* ligne = reinterpret_cast<QRgb*>(petite.scanLine(y));
-        for (int x = 0; x < petite.width(); ++x)
-            ligne[x] = qRgba(0, 0, 0, std::min(255, qAlpha(ligne[x]) * 3));
+    // One pixmap per screen pixel ratio, so the icon is drawn, not stretched, on dense screens.
+    QIcon resultat;
+    for (const int ratio : {1, 2, 3}) {
+        const int taille = tailleIcone * ratio;
+        // Strokes a pixel wide at full size would fade away at icon size: the scaled image is
+        // darkened.
+        QImage petite = icone.scaled(taille, taille, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < petite.height(); ++y) {
+            auto* ligne = reinterpret_cast<QRgb*>(petite.scanLine(y));
+            for (int x = 0; x < petite.width(); ++x)
+                ligne[x] = qRgba(0, 0, 0, std::min(255, qAlpha(ligne[x]) * (ratio == 1 ? 3 : 2)));
+        }
+        petite.setDevicePixelRatio(ratio);
+        resultat.addPixmap(QPixmap::fromImage(petite));
     }
-    return QIcon(QPixmap::fromImage(petite));
+    return resultat;
+}
+
+void TVoltaroMainForm::rafraichitIcones() {
+    for (const TOutil& o : outils)
+        if (QToolButton* b = bouton(o.nom)) b->setIcon(iconeOutil(o.genre, o.tag));
+}
+
+void TVoltaroMainForm::TraduitBulles() {
+    for (const TOutil& o : outils)
+        if (QToolButton* b = bouton(o.nom)) b->setToolTip(QString::fromUtf8(anglais ? o.bulleEn : o.bulleFr));
+}
+
+void TVoltaroMainForm::SymbolesSimplesClick(bool simples) {
+    symbolesSimples = simples;
+    rafraichitIcones();
+    PaintBox->update();
 }
 
 void TVoltaroMainForm::construitBarres() {

@@ -70,8 +70,15 @@ QFont QtCanvas::police() const {
     f.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Arial"), QStringLiteral("Helvetica"),
                    QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
     f.setStyleHint(QFont::SansSerif);
+    if (etat.serif) {
+        f.setFamilies({QStringLiteral("Latin Modern Roman"), QStringLiteral("CMU Serif"),
+                       QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif"),
+                       QStringLiteral("Times New Roman")});
+        f.setStyleHint(QFont::Serif);
+    }
     f.setPixelSize(qMax(1, qRound(etat.taillePolice)));
     f.setBold(etat.gras);
+    f.setItalic(etat.italique);
     return f;
 }
 

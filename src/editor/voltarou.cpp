@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolBar>
@@ -20,6 +21,7 @@
 #include "editor/apercu.h"
 #include "editor/qtcanvas.h"
 #include "latex/latex.h"
+#include "model/affichage.h"
 #include "model/textes_editeur.h"
 #include "persistence/inifile.h"
 #include "persistence/reglages.h"
@@ -185,6 +187,11 @@ void TVoltaroMainForm::FormCreate() {
     }
     AfficheMRU();
     installeLangue(codeLangue);
+    {
+        const QSignalBlocker bloque(SymbolesSimplesItem);
+        SymbolesSimplesItem->setChecked(symbolesSimples);
+    }
+    rafraichitIcones();
 
     // The settings folder is hidden under the home folder: diagrams belong with the user's documents.
     dossierDialogues = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -119,13 +119,13 @@ public:
     QToolButton* LienBtn = nullptr;
     QWidget* BidonBtn = nullptr;
     QMenu *VoltaroMenu = nullptr, *FileMenu = nullptr, *EditionItem = nullptr, *LatexItem = nullptr,
-          *HelpMenu = nullptr, *ExemplesItem = nullptr, *LangItem = nullptr;
+          *HelpMenu = nullptr, *ExemplesItem = nullptr, *LangItem = nullptr, *AffichageMenu = nullptr;
     QAction *AboutMenu = nullptr, *ExitMenu = nullptr, *NewMenu = nullptr, *OpenMenu = nullptr,
             *CloseMenu = nullptr, *SaveMenu = nullptr, *SaveAsMenu = nullptr, *PrintMenu = nullptr,
             *MRUseparator = nullptr, *UndoItem = nullptr, *RedoItem = nullptr, *CopyItem = nullptr,
             *PasteItem = nullptr, *PreambPstMenu = nullptr, *SchemaPstMenu = nullptr,
             *PreambTikzMenu = nullptr, *SchemaTikzMenu = nullptr, *AideMenu = nullptr, *AidepdfItem = nullptr,
-            *FrenchMenu = nullptr, *EnglishMenu = nullptr;
+            *FrenchMenu = nullptr, *EnglishMenu = nullptr, *SymbolesSimplesItem = nullptr;
     std::array<QAction*, 11> exemplesItems{};
     // The compiled picture: the preview panel, its View menu item, the dialect switch (Latex menu and
     // tool bar) and the picture export of the File menu.
@@ -136,6 +136,8 @@ public:
     QToolBar* DialecteToolBar = nullptr;
 
     TQuestions& questions() { return *Fquestions; }
+    // Redraws every tool icon with the symbols now chosen (dialect, simple symbols).
+    void rafraichitIcones();
     // The tool button with that object name.
     QToolButton* bouton(const QString& nom) const;
 
@@ -233,6 +235,9 @@ private:
     // The save prompt when the document is modified: false to stop the command (Cancel, or Yes and
     // the save did not happen).
     bool demandeSauvegarde();
+    // Tool tips naming each tool's model in the interface language.
+    void TraduitBulles();
+    void SymbolesSimplesClick(bool simples);
     void videDocument();
     void relacheBoutons();
     // After an options dialog opened from the surface: no current element, state eNone.

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "model/affichage.h"
 #include "model/undo.h"
 #include "model/voltaroker.h"
 #include "persistence/reglages.h"
@@ -12,6 +13,8 @@ TpileSauvegarde pileSauvegarde;
 bool anglais = false;
 std::string codeLangue;
 bool modeTikz = false;
+bool symbolesSimples = false;
+std::unordered_set<const TObjet*> entresParLaBorne2;
 bool straight = false;
 std::string dossierHome;
 std::string fichierIni;
@@ -113,6 +116,8 @@ void demarreModele() {
     listeObjets.Clear();
     listeNoeuds.Clear();
     modeTikz = false;
+    symbolesSimples = false;
+    entresParLaBorne2.clear();
     pileSauvegarde.Reset();
 }
 

@@ -60,6 +60,7 @@ const TTableTraduction anglaisCommun{
     {"Pot.", "Pot."},
     {"Zener", "Zener"},
     {"Inter", "Switch"},
+    {"Inverseur", "Changeover"},
     {"Générateur tension AC", "AC voltage source"},
     {"Inter. commandé", "Switch"},
     {"Diode", "Diode"},

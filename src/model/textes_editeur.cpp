@@ -94,7 +94,7 @@ std::string nomElement(const TObjet& o) {
     return o.Fnom.empty() ? genre : genre + " " + o.Fnom;
 }
 
-const std::array<TTexteMenu, 25> textesMenus{{
+const std::array<TTexteMenu, 26> textesMenus{{
     {"AboutMenu", "A propos", "About"},
     {"ExitMenu", "Quitter Voltaro", "Quit Voltaro"},
     {"FileMenu", "Fichier", "File"},
@@ -120,6 +120,7 @@ const std::array<TTexteMenu, 25> textesMenus{{
     {"AffichageMenu", "Affichage", "View"},
     {"ApercuItem", "Aperçu LaTeX", "LaTeX preview"},
     {"ExportItem", "Exporter l'image", "Export picture"},
+    {"SymbolesSimplesItem", "Symboles simples", "Simple symbols"},
 }};
 
 std::string texteMenu(const std::string& nom) {

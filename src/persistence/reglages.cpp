@@ -13,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+#include "model/affichage.h"
 #include "model/voltaroker.h"
 #include "persistence/ecriture.h"
 #include "persistence/inifile.h"
@@ -120,6 +121,7 @@ std::vector<std::string> litReglages() {
     const TMemIniFile& F = *lu;
     modeTikz = F.ReadBool("Fichier", "Tikz", true);
     straight = F.ReadBool("Tension", "Straight", false);
+    symbolesSimples = F.ReadBool("Affichage", "SymbolesSimples", false);
     for (std::size_t i = 0; i < nombreRecents; ++i) {
         std::string s = F.ReadString("Fichier", cleRecent(i), "");
         if (!s.empty()) recents.push_back(std::move(s));
@@ -142,6 +144,7 @@ void ecritReglages(const std::vector<std::string>& fichiersRecents) {
         try {
             R.WriteBool("Fichier", "Tikz", modeTikz);
             R.WriteBool("Tension", "Straight", straight);
+            R.WriteBool("Affichage", "SymbolesSimples", symbolesSimples);
             for (std::size_t i = 0; i < fichiersRecents.size(); ++i)
                 R.WriteString("Fichier", cleRecent(i), fichiersRecents[i]);
         } catch (...) {

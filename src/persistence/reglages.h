@@ -29,13 +29,14 @@ void modifieReglages(const std::function<void(TMemIniFile&)>& ecrit);
 // the user; empty when there was none.
 std::string prendAvisReglages();
 
-// Start-up reading. Sets modeTikz, straight and codeLangue when the settings file exists (codeLangue
-// must already hold the system's language) and answers the recent files, most recent first. Throws
-// ErreurFichier when the file exists but cannot be read: the host warns once and goes on with the
+// Start-up reading. Sets modeTikz, straight, symbolesSimples and codeLangue when the settings file exists
+// (codeLangue must already hold the system's language) and answers the recent files, most recent first.
+// Throws ErreurFichier when the file exists but cannot be read: the host warns once and goes on with the
 // defaults, which is what the program then uses.
 std::vector<std::string> litReglages();
-// Closing writing: dialect, "Straight", the recent files and the language. Writes nothing when the
-// file cannot be read (that was reported at start-up). Throws ErreurFichier when it cannot be written.
+// Closing writing: dialect, "Straight", the simple symbols, the recent files and the language. Writes nothing
+// when the file cannot be read (that was reported at start-up). Throws ErreurFichier when it cannot be
+// written.
 void ecritReglages(const std::vector<std::string>& fichiersRecents);
 
 // Options of the editor's window (which panels are shown), read and written one at a time in the

@@ -10,6 +10,7 @@
 #include "display/primitives.h"
 #include "fixture.h"
 #include "latex/latex.h"
+#include "model/affichage.h"
 
 // Where the symbols under test are placed; traces are written relative to it.
 constexpr TPointF O{200, 200};
@@ -19,6 +20,8 @@ protected:
     void SetUp() override {
         DocumentTest::SetUp();
         canvasCourant = &canvas;
+        // These tests pin the simple sketches; the dialect symbols have their own tests.
+        symbolesSimples = true;
         preparerNoeuds();
     }
     void TearDown() override {

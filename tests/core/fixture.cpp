@@ -13,6 +13,7 @@
 #include <random>
 #include <sstream>
 
+#include "model/affichage.h"
 #include "model/undo.h"
 #include "persistence/reglages.h"
 
@@ -29,6 +30,7 @@ void DocumentTest::SetUp() {
     anglais = false;
     codeLangue.clear();
     modeTikz = false;
+    symbolesSimples = false;
     straight = false;
     pointOrigine = TPointF{};
     compteurGenre.fill(0);

@@ -15,16 +15,19 @@ trap 'rm -rf "$travail"' EXIT
 
 # The diagrams of the tests and examples, and one of about 1.2 MB: the stress diagram repeated, its
 # wires referring to elements of the first copy.
-mkdir -p "$travail/diagrammes" "$travail/reglages"
+mkdir -p "$travail/diagrammes" "$travail/reglages" "$travail/libelles"
 cp "$racine"/tests/data/*.pst "$racine"/examples/Exemples/*.pst "$travail/diagrammes"/
 for _ in $(seq 28); do cat "$racine/tests/data/stress.pst"; done >"$travail/diagrammes/grand.pst"
 cp "$racine"/tests/fuzz/corpus/reglages/* "$travail/reglages"/
 reglages=$(cat "$racine/tests/fuzz/corpus/reglages/complet.ini")
 for _ in $(seq 4000); do printf '%s\r\n' "$reglages"; done >"$travail/reglages/grand.ini"
+# Labels as users type them: indices, exponents, commands the typesetter knows and one it does not.
+printf '%s' 'V_{cc}' >"$travail/libelles/1"
+printf '%s' '$\alpha^2\,\mathrm{d}x_{1}$ \'"'"'e \foo' >"$travail/libelles/2"
 
-part=$((secondes / 3))
+part=$((secondes / 4))
 [ "$part" -ge 1 ] || part=1
-for cible in fuzz_fichier:diagrammes fuzz_dessin:diagrammes fuzz_reglages:reglages; do
+for cible in fuzz_fichier:diagrammes fuzz_dessin:diagrammes fuzz_reglages:reglages fuzz_libelle:libelles; do
     nom=${cible%%:*}
     corpus=${cible##*:}
     "$cibles/$nom" -max_total_time="$part" -rss_limit_mb=4096 -max_len=2097152 -timeout=25 \

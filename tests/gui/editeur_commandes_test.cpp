@@ -476,7 +476,8 @@ TEST_F(CommandesTest, SwitchingToEnglishChangesMenusToolsAndStatusTexts) {
         {fenetre->bouton("MasseBtn")->text(), "Ground"},  // tool captions through the table
         {fenetre->bouton("CadreBtn")->text(), "Frame"},
         {fenetre->bouton("ToolButton4")->text(), "Source"},
-        {fenetre->bouton("InterBtn")->text(), "Switch"},
+        {fenetre->bouton("InterBtn")->text(), "Changeover"},
+        {fenetre->bouton("ToolButton6")->text(), "Switch"},
         {fenetre->LienBtn->text(), "Connection (F2)"},
         {fenetre->ResistanceBtn->text(), "R"},
     };

@@ -1,0 +1,24 @@
+// The symbols as the chosen dialect draws them (modeTikz): the shapes and sizes of circuitikz with
+// the options the export writes, or of pst-circ, at 40 pixels per centimetre. Each kind's Affiche
+// calls its function here unless the user chose the simple symbols.
+#pragma once
+
+#include "display/repere.h"
+#include "model/affichage.h"
+
+void dipoleDialecte(TDipole& d);
+void tripoleDialecte(TTripole& t);
+void quadripoleDialecte(TQuadripole& q);
+void monopoleDialecte(TMonopole& m);
+void carrefourDialecte(TCarrefour& c);
+void tensionDialecte(TTension& t);
+
+// Finds the dipoles circuitikz's paths enter by terminal 2 (entresParLaBorne2); runs after node
+// discovery.
+void calculeDepartsTikz();
+
+// Where the export joins terminal i: the node it was bound to, or the terminal itself when it has
+// none yet (the export then creates the node there).
+TPointF extremiteExportee(const TObjet& o, int i);
+// A sine period across (-l, l) at amplitude a, for generators and oscillators.
+void sinusoide(const TRepere& r, float l, float a, bool travers = false);

@@ -1,0 +1,163 @@
+// Grounds, junction dots and names, voltage arrows as the dialect draws them.
+#include <cmath>
+#include <numbers>
+
+#include "display/dialecte.h"
+#include "display/libelle.h"
+#include "model/voltaroker.h"
+
+namespace {
+
+// The junction whose node is n, the last one in list order as the export takes it.
+const TCarrefour* carrefourDuNoeud(const TNoeud* n) {
+    const TCarrefour* trouve = nullptr;
+    for (const TObjet* o : listeObjets) {
+        if (o->genreObjet() != Un_Carrefour) continue;
+        const int k = o->indexBorne(1);
+        if (k > 0 && k < listeNoeuds.Count() && &listeNoeuds[k] == n)
+            trouve = static_cast<const TCarrefour*>(o);
+    }
+    return trouve;
+}
+
+const TNoeud* noeudDe(const TObjet& o, int i) {
+    const int k = o.indexBorne(i);
+    return (k > 0 && k < listeNoeuds.Count()) ? &listeNoeuds[k] : nullptr;
+}
+
+// circuitikz's "circ" and "ocirc" poles, pst-circ's dot.
+void pole(TPointF p, bool plein) {
+    const TRepere r{p, 1, 0};
+    if (plein)
+        cercle(r, {0, 0}, 2.5f, true);
+    else {
+        TEtatPinceau& e = canvasCourant->etat;
+        const TAlphaColor fond = e.couleurRemplissage;
+        const TGenreRemplissage genre = e.remplissage;
+        e.couleurRemplissage = 0xFFFFFFFF;
+        e.remplissage = TGenreRemplissage::plein;
+        canvasCourant->FillEllipse({p.X - 2.5f, p.Y - 2.5f, p.X + 2.5f, p.Y + 2.5f}, 1);
+        e.couleurRemplissage = fond;
+        e.remplissage = genre;
+        cercle(r, {0, 0}, 2.5f);
+    }
+}
+
+// Compass direction of a label from an angle in steps of 45 degrees, screen y downwards.
+void direction(int angle, float& dx, float& dy) {
+    const int k = ((angle % 8) + 8) % 8;
+    static constexpr float cx[8] = {1, 1, 0, -1, -1, -1, 0, 1};
+    static constexpr float cy[8] = {0, -1, -1, -1, 0, 1, 1, 1};
+    dx = cx[k];
+    dy = cy[k];
+}
+
+}  // namespace
+
+void monopoleDialecte(TMonopole& m) {
+    // Grounds keep their stem downwards: the export places them at their node without turning
+    // (circuitikz) or by their own angle (pst-circ).
+    const TRepere r = modeTikz ? TRepere{m.Point(), 1, 0} : repereObjet(m);
+    // The symbol's axis points down the stem: across the element frame.
+    const auto P = [](float l, float h) { return TPt{l, h}; };
+    if (modeTikz) {
+        switch (m.ModeleM) {
+            case mTerre:
+                trait(r, P(0, 0), P(0, 14));
+                trait(r, P(-8.5f, 14), P(8.5f, 14));
+                trait(r, P(-6, 17.5f), P(6, 17.5f));
+                trait(r, P(-3, 21), P(3, 21));
+                break;
+            case mTrait:
+                trait(r, P(0, 0), P(0, 14));
+                canvasCourant->etat.epaisseur = 1.5f;
+                trait(r, P(-8.5f, 14), P(8.5f, 14));
+                canvasCourant->etat.epaisseur = 1;
+                break;
+            case mTriangle:
+                trait(r, P(0, 0), P(0, 14));
+                polygone(r, {P(-8.5f, 14), P(8.5f, 14), P(0, 24)}, false);
+                break;
+            case mChassis:
+                trait(r, P(0, 0), P(0, 14));
+                trait(r, P(-8.5f, 14), P(8.5f, 14));
+                for (const float x : {-8.5f, -2.5f, 3.5f}) trait(r, P(x + 2, 14), P(x - 1.5f, 20));
+                break;
+        }
+        return;
+    }
+    switch (m.ModeleM) {
+        case mTerre:
+            trait(r, P(0, 0), P(0, 12));
+            trait(r, P(-12, 12), P(12, 12));
+            trait(r, P(-8, 16), P(8, 16));
+            trait(r, P(-4, 20), P(4, 20));
+            break;
+        case mTrait:
+            trait(r, P(0, 0), P(0, 19));
+            trait(r, P(-20, 19), P(20, 19));
+            break;
+        case mTriangle:
+            trait(r, P(0, 0), P(0, 12));
+            polygone(r, {P(-9, 12), P(9, 12), P(0, 28)}, false);
+            break;
+        case mChassis:
+            // pst-circ knows no chassis style: only the stem is drawn.
+            trait(r, P(0, 0), P(0, 12));
+            break;
+    }
+    if (m.connectingDot) cercle(r, {0, 0}, 2, true);
+}
+
+void carrefourDialecte(TCarrefour& c) {
+    if (c.Fnom.empty()) return;
+    // A named junction shows its pole (open when not connected, in circuitikz) and its name on the
+    // side its angle holds.
+    pole(c.Point(), !modeTikz || c.Fconnected);
+    float dx = 0, dy = 0;
+    direction(c.Fangle, dx, dy);
+    traceLibelle(c.Point(), dx, dy, c.Fnom, modeTikz, modeTikz ? 4.7f : 7);
+}
+
+void tensionDialecte(TTension& t) {
+    const TPointF a = t.getNoeud(1).FPointF, b = t.getNoeud(2).FPointF;
+    t.FPointF = {static_cast<float>((static_cast<double>(a.X) + b.X) / 2),
+                 static_cast<float>((static_cast<double>(a.Y) + b.Y) / 2)};
+    const TRepere r = repereEntre(a, b, t);
+    const float L = distance(a, b) / 2;
+    const TPointF n = r.point(0, 1);
+    const float nx = n.X - r.origine.X, ny = n.Y - r.origine.Y;
+    if (!modeTikz) {
+        // \tension: a straight arrow from the first node to the second, the label at its offset.
+        trait(r, {-L, 0}, {L, 0});
+        pointeFleche(r, {-L, 0}, {L, 0}, 8, 3);
+        const float h = -4.0f * static_cast<float>(t.LabelOffset);
+        const TPointF p = r.point(0, h);
+        traceLibelle(p, h >= 0 ? nx : -nx, h >= 0 ? ny : -ny, t.Fnom, true, 1);
+        return;
+    }
+    const TCarrefour* c1 = carrefourDuNoeud(noeudDe(t, 1));
+    const TCarrefour* c2 = carrefourDuNoeud(noeudDe(t, 2));
+    const bool plein1 = c1 != nullptr && c1->Fconnected, plein2 = c2 != nullptr && c2->Fconnected;
+    if (straight) {
+        pole(a, plein1);
+        pole(b, plein2);
+        if (L > 10) {
+            trait(r, {-L + 10, 0}, {L - 10, 0});
+            pointeFleche(r, {-L + 10, 0}, {L - 10, 0}, 8, 3);
+        }
+        const float s = t.LabelOffset < 0 ? -1.0f : t.LabelOffset > 0 ? 1.0f : 0.0f;
+        traceLibelle(r.origine, s * nx, s * ny, t.Fnom, true, 2);
+        return;
+    }
+    // "to[open, v<=...]": circuitikz's European voltage arrow, curved under the path towards its
+    // start, and the poles at both ends.
+    std::vector<TPt> p;
+    const float l = std::min(L * 0.7f, 30.0f);
+    ajouteArc(p, {0, -l * 0.9f + 9}, l, l * 0.9f, 30, 120);
+    polyligne(r, p);
+    if (p.size() >= 2) pointeFleche(r, p[p.size() - 2], p.back(), 7, 3);
+    pole(a, plein1);
+    pole(b, plein2);
+    traceLibelle(r.point(0, 10), nx, ny, t.Fnom, true, 2);
+}

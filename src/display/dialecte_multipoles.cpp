@@ -1,0 +1,565 @@
+// Three- and four-terminal components as the dialect draws them.
+//
+// circuitikz places these as nodes that do not turn with the element (only the switch is rotated)
+// and joins each terminal to its anchor with a horizontal-then-vertical path, so the screen draws
+// the shape level at the export's anchor point and the same joining paths. pst-circ draws them in
+// the element's own turned frame.
+#include <cmath>
+#include <numbers>
+
+#include "display/dialecte.h"
+#include "display/libelle.h"
+#include "model/voltaroker.h"
+
+namespace {
+
+constexpr float Rlen = 56;
+
+TPt ps(float x, float y) {
+    return {x * 40, -y * 40};
+}
+
+void fleche(const TRepere& r, TPt a, TPt b) {
+    trait(r, a, b);
+    pointeFleche(r, a, b);
+}
+
+// The export's "-|" path from a terminal to an anchor: across first, then along.
+void raccordHV(TPointF p, TPointF a) {
+    canvasCourant->DrawLine(p, {a.X, p.Y}, 1);
+    canvasCourant->DrawLine({a.X, p.Y}, a, 1);
+}
+
+// "|-": along first, then across.
+void raccordVH(TPointF a, TPointF p) {
+    canvasCourant->DrawLine(a, {a.X, p.Y}, 1);
+    canvasCourant->DrawLine({a.X, p.Y}, p, 1);
+}
+
+TRepere niveau(TPointF p) {
+    return {p, 1, 0};
+}
+
+// The direction of a label written beside an element: up in the element's frame.
+void libelleAuDessus(const TRepere& r, float h, const std::string& s, bool math) {
+    const TPointF p = r.point(0, -h), n = r.point(0, -h - 1);
+    traceLibelle(p, n.X - p.X, n.Y - p.Y, s, math);
+}
+
+const char* motPorte(gTripole m) {
+    switch (m) {
+        case tAND:
+        case tNAND:
+            return "&";
+        case tOR:
+        case tNOR:
+            return "≥1";
+        default:
+            return "=1";
+    }
+}
+
+// ---- transistors -------------------------------------------------------------------------------
+
+// Anchor points of a transistor drawn with its base on the left at bx, its outer leads at x = 0
+// (circuitikz) or 20 pixels right (pst-circ): upper and lower ends.
+struct TTransistor {
+    TPt base, haut, bas;
+};
+
+// Draws the body; `vers` is +1 when the emitter or source is the lower branch. Returns the anchors.
+TTransistor corpsTransistor(const TRepere& r, gTransistor techno, bool typeN, float sens, float x0,
+                            float y0) {
+    // sens flips the drawing upside down (the export's yscale=-1).
+    const auto P = [&](float l, float h) { return TPt{x0 + l, sens * h}; };
+    const float b = -17;
+    TTransistor t{P(-28, 0), P(0, -y0), P(0, y0)};
+    // Emitter (or source) lower for N, upper for P.
+    const float cote = typeN ? 1 : -1;
+    switch (techno) {
+        case tBipolaire:
+        case tPhoto:
+        case tigbt: {
+            if (techno == tigbt) {
+                canvasCourant->etat.epaisseur = 2;
+                trait(r, P(b - 4, -11), P(b - 4, 11));
+                canvasCourant->etat.epaisseur = 1;
+                trait(r, P(-28, 0), P(b - 4, 0));
+            } else if (techno == tBipolaire) {
+                trait(r, P(-28, 0), P(b, 0));
+            }
+            if (techno == tPhoto) {
+                fleche(r, P(b - 18, -14), P(b - 5, -6));
+                fleche(r, P(b - 18, -5), P(b - 5, 3));
+            }
+            trait(r, P(b, -11), P(b, 11));
+            polyligne(r, {P(b, -5), P(0, -15), P(0, -y0)});
+            polyligne(r, {P(b, 5), P(0, 15), P(0, y0)});
+            // The emitter's arrow: outward for N, inward for P.
+            const TPt e0 = P(b, 5 * cote), e1 = P(0, 15 * cote);
+            const TPt m{(e0.l + 2 * e1.l) / 3, (e0.h + 2 * e1.h) / 3};
+            if (typeN)
+                pointeFleche(r, e0, m, 7, 3);
+            else
+                pointeFleche(r, e1, {(2 * e0.l + e1.l) / 3, (2 * e0.h + e1.h) / 3}, 7, 3);
+            break;
+        }
+        case tFet: {
+            trait(r, P(-28, 0), P(-12, 0));
+            canvasCourant->etat.epaisseur = 2;
+            trait(r, P(-12, -15), P(-12, 15));
+            canvasCourant->etat.epaisseur = 1;
+            polyligne(r, {P(-12, -10), P(0, -10), P(0, -y0)});
+            polyligne(r, {P(-12, 10), P(0, 10), P(0, y0)});
+            if (typeN)
+                pointeFleche(r, P(-24, 0), P(-13, 0), 7, 3);
+            else
+                pointeFleche(r, P(-13, 0), P(-24, 0), 7, 3);
+            break;
+        }
+        case tMos: {
+            trait(r, P(-28, 0), P(typeN ? -16 : -21, 0));
+            if (!typeN) cercle(r, P(-18.5f, 0), 2.5f);
+            trait(r, P(-16, -10), P(-16, 10));
+            canvasCourant->etat.epaisseur = 2;
+            trait(r, P(-11, -14), P(-11, 14));
+            canvasCourant->etat.epaisseur = 1;
+            polyligne(r, {P(-11, -10), P(0, -10), P(0, -y0)});
+            polyligne(r, {P(-11, 10), P(0, 10), P(0, y0)});
+            const float hs = 10 * cote;
+            if (typeN)
+                pointeFleche(r, P(-11, hs), P(-3, hs), 6, 2.5f);
+            else
+                pointeFleche(r, P(-3, hs), P(-11, hs), 6, 2.5f);
+            break;
+        }
+    }
+    return t;
+}
+
+void transistorTikz(TTripole& t) {
+    const bool typeN = t.Modele == tnpn;
+    const float sens = t.inversion ? -1 : 1;
+    const TRepere r = niveau(t.Point());
+    const TTransistor a = corpsTransistor(r, t.ModeleTransistor, typeN, sens, 0, 0.55f * Rlen);
+    // Anchors 1, 2, 3 of the kind: base or gate, emitter or source, collector or drain; the
+    // mirroring has already moved them.
+    const TPt a2 = typeN ? a.bas : a.haut, a3 = typeN ? a.haut : a.bas;
+    const bool direct = typeN != t.inversion;
+    const TPt pour[4] = {{}, a.base, direct ? a2 : a3, direct ? a3 : a2};
+    for (int j = 1; j <= 3; ++j) {
+        if (j == 1 && t.ModeleTransistor == tPhoto) continue;
+        raccordHV(extremiteExportee(t, j), r.point(pour[j].l, pour[j].h));
+    }
+    if (!t.Fnom.empty()) traceLibelle(r.point(4, 0), 1, 0, t.Fnom, true);
+}
+
+void transistorPst(TTripole& t) {
+    const bool typeN = t.Modele == tnpn;
+    const TRepere r = repereObjet(t);
+    // The export names no transistor type for the IGBT and the photo transistor: pst-circ draws
+    // them as bipolar ones.
+    const bool bipolaire =
+        t.ModeleTransistor == tBipolaire || t.ModeleTransistor == tPhoto || t.ModeleTransistor == tigbt;
+    if (bipolaire) {
+        // The base line runs basesep from the base node to the bar; the body sits in a circle.
+        const TPointF b = extremiteExportee(t, 1), e = extremiteExportee(t, 2);
+        const float sep = std::max(0.0f, std::fabs(e.X - b.X) - 20);
+        const float x = -40 + sep;
+        cercle(r, {x + 12, 0}, 28);
+        trait(r, {-40, 0}, {x, 0});
+        canvasCourant->etat.epaisseur = 3;
+        trait(r, {x, -12}, {x, 12});
+        canvasCourant->etat.epaisseur = 1;
+        polyligne(r, {{x, -6}, {40, -20}, {40, -40}});
+        polyligne(r, {{x, 6}, {40, 20}, {40, 40}});
+        if (typeN)
+            pointeFleche(r, {x, 6}, {34, 17.5f}, 8, 3.5f);
+        else
+            pointeFleche(r, {40, -20}, {x + 5, -7.5f}, 8, 3.5f);
+    } else {
+        const float s = typeN ? 1 : -1;
+        corpsTransistor(r, t.ModeleTransistor, typeN, s, 40, 40);
+        trait(r, {-40, 0}, {12, 0});
+    }
+}
+
+// ---- the other tripoles -------------------------------------------------------------------------
+
+void ampliOpTikz(TTripole& t) {
+    const TPointF p1 = t.getBorne(1), p3 = t.getBorne(3);
+    const TPointF q{(p1.X + p3.X) / 2, p1.Y + 20};
+    const TRepere r = niveau(q);
+    const float s = t.inversion ? 1 : -1;  // yscale=-1 puts "+" on top
+    polygone(r, {{-33.5f, -39}, {-33.5f, 39}, {33.5f, 0}}, false);
+    trait(r, {-47, -19.5f}, {-33.5f, -19.5f});
+    trait(r, {-47, 19.5f}, {-33.5f, 19.5f});
+    trait(r, {33.5f, 0}, {47, 0});
+    // The plus input on top unless mirrored back by the inversion.
+    mot(r, {-26, -19.5f}, s < 0 ? "+" : "−", 15);
+    mot(r, {-26, 19.5f}, s < 0 ? "−" : "+", 15);
+    const TPt plus{-47, s < 0 ? -19.5f : 19.5f}, moins{-47, -plus.h};
+    raccordHV(extremiteExportee(t, 1), r.point(s < 0 ? plus.l : moins.l, s < 0 ? plus.h : -plus.h));
+    raccordHV(extremiteExportee(t, 2), r.point(moins.l, s < 0 ? moins.h : -moins.h));
+    raccordHV(extremiteExportee(t, 3), r.point(47, 0));
+    if (!t.Fnom.empty()) {
+        if (!t.inversion)
+            traceLibelle(q, 1, 0, t.Fnom, true);
+        else
+            traceLibelle(q, 0, 0, t.Fnom, true);
+    }
+}
+
+void ampliOpPst(TTripole& t) {
+    const TRepere r = repereObjet(t);
+    const float s = t.inversion ? -1 : 1;
+    if (t.french) {
+        canvasCourant->etat.epaisseur = 1.5f;
+        rectangle(r, ps(-1, -0.75f), ps(1, 0.75f));
+        canvasCourant->etat.epaisseur = 1;
+        polygone(r, {ps(-0.4f, -0.2f), ps(-0.4f, 0.2f), ps(-0.05f, 0)}, false);
+        if (t.ideal) mot(r, ps(0.25f, 0), "∞", 16);
+    } else {
+        canvasCourant->etat.epaisseur = 1.5f;
+        polygone(r, {ps(-1, -1), ps(-1, 1), ps(1, 0)}, false);
+        canvasCourant->etat.epaisseur = 1;
+        if (t.ideal) mot(r, ps(-0.2f, 0), "∞", 16);
+    }
+    mot(r, ps(-0.85f, 0.5f), s > 0 ? "+" : "−", 12);
+    mot(r, ps(-0.85f, -0.5f), s > 0 ? "−" : "+", 12);
+    if (t.alimentation) {
+        trait(r, ps(0, 0.5f), ps(0, 0.75f));
+        trait(r, ps(0, -0.5f), ps(0, -0.75f));
+    }
+}
+
+void potentiometre(TTripole& t) {
+    const TPointF a = extremiteExportee(t, 1), b = extremiteExportee(t, 2);
+    if (modeTikz) {
+        // Drawn from terminal 2 to terminal 1; the wiper comes from the right of that path.
+        const TRepere r = repereEntre(b, a, t);
+        const float L = distance(a, b) / 2, l = 0.4f * Rlen, h = 0.15f * Rlen;
+        if (t.zigzag) {
+            std::vector<TPt> p{{-l, 0}};
+            for (int i = 0; i < 6; ++i)
+                p.push_back({-l + (2 * static_cast<float>(i) + 1) * l / 6, i % 2 == 0 ? -h : h});
+            p.push_back({l, 0});
+            polyligne(r, p);
+        } else {
+            rectangle(r, {-l, -h}, {l, h});
+        }
+        if (L > l) {
+            trait(r, {-L, 0}, {-l, 0});
+            trait(r, {l, 0}, {L, 0});
+        }
+        fleche(r, {0, 0.4f * Rlen}, {0, h});
+        raccordHV(extremiteExportee(t, 3), r.point(0, 0.4f * Rlen));
+        return;
+    }
+    const TRepere r = repereEntre(a, b, t);
+    const float L = distance(a, b) / 2;
+    rectangle(r, ps(-0.5f, -0.25f), ps(0.5f, 0.25f));
+    if (L > 20) {
+        trait(r, {-L, 0}, {-20, 0});
+        trait(r, {20, 0}, {L, 0});
+    }
+    const TPointF c = extremiteExportee(t, 3);
+    const TPointF bord = r.point(0, 10);
+    canvasCourant->DrawLine(c, bord, 1);
+    const TRepere v = repereEntre(c, bord, t);
+    const float d = distance(c, bord) / 2;
+    pointeFleche(v, {0, 0}, {d, 0}, 7, 3);
+    libelleAuDessus(r, 28 - 8, t.Fnom, false);
+}
+
+void interrupteurTikz(TTripole& t) {
+    const TRepere r = repereObjet(t);
+    const float k = 0.8f;  // the export's scale=0.8
+    const TPt entree{-24 * k, 0}, pivot{-11 * k, 0}, sortie1{10 * k, -12 * k}, sortie2{10 * k, 12 * k};
+    trait(r, entree, {pivot.l - 2, 0});
+    cercle(r, pivot, 2);
+    trait(r, {pivot.l + 1.5f, -1}, {sortie1.l - 1, sortie1.h + 2});
+    cercle(r, sortie1, 2);
+    cercle(r, sortie2, 2);
+    const TPt out1{24 * k, sortie1.h}, out2{24 * k, sortie2.h};
+    trait(r, {sortie1.l + 2, sortie1.h}, out1);
+    trait(r, {sortie2.l + 2, sortie2.h}, out2);
+    raccordHV(extremiteExportee(t, 1), r.point(entree.l, entree.h));
+    raccordHV(extremiteExportee(t, 2), r.point(out2.l, out2.h));
+    raccordHV(extremiteExportee(t, 3), r.point(out1.l, out1.h));
+    if (!t.Fnom.empty()) traceLibelle(t.Point(), 0, 0, t.Fnom, true);
+}
+
+void interrupteurPst(TTripole& t) {
+    const TRepere r = repereObjet(t);
+    cercle(r, {-20, 0}, 2, true);
+    cercle(r, {20, 0}, 2, true);
+    cercle(r, {0, 40}, 2.5f);
+    float vers = 20;
+    if (t.DroiteGauche == aGauche) vers = -20;
+    if (t.DroiteGauche == aCentre) vers = 0;
+    canvasCourant->etat.epaisseur = 1.5f;
+    trait(r, {0, 37.5f}, {vers * 0.95f, 2});
+    canvasCourant->etat.epaisseur = 1;
+    std::vector<TPt> p;
+    ajouteArc(p, {0, 40}, 36, 36, -120, 60);
+    polyligne(r, p);
+    pointeFleche(r, p[p.size() - 2], p.back(), 6, 2.5f);
+    libelleAuDessus(r, 12, t.Fnom, false);
+}
+
+void melangeur(TTripole& t) {
+    const bool tikz = modeTikz;
+    const float rc = tikz ? 19.3f : 20;
+    const TRepere r = tikz ? niveau(t.Point()) : repereObjet(t);
+    cercle(r, {0, 0}, rc);
+    const float k = rc / std::numbers::sqrt2_v<float>;
+    trait(r, {-k, -k}, {k, k});
+    trait(r, {-k, k}, {k, -k});
+    if (tikz) {
+        raccordHV(extremiteExportee(t, 1), r.point(-rc, 0));
+        raccordHV(extremiteExportee(t, 2), r.point(rc, 0));
+        raccordHV(extremiteExportee(t, 3), r.point(0, t.SortieEnHaut ? -rc : rc));
+    } else {
+        // pst-circ's mixer has a lead of half a centimetre out of the circle towards each terminal.
+        for (int j = 1; j <= 3; ++j) {
+            const TPointF p = extremiteExportee(t, j);
+            const TRepere v = repereEntre(r.origine, p, t);
+            const float d = distance(r.origine, p) / 2;
+            trait(v, {-d + rc, 0}, {std::max(d, -d + rc + 20), 0});
+        }
+    }
+    libelleAuDessus(r, rc, t.Fnom, tikz);
+}
+
+void circulateur(TTripole& t) {
+    const bool tikz = modeTikz;
+    const float rc = tikz ? 19.3f : 20;
+    const TRepere r = tikz ? niveau(t.Point()) : repereObjet(t);
+    cercle(r, {0, 0}, rc);
+    std::vector<TPt> p;
+    ajouteArc(p, {0, 0}, rc * 0.55f, rc * 0.55f, tikz ? 100 : 200, 270);
+    polyligne(r, p);
+    pointeFleche(r, p[p.size() - 2], p.back(), 6, 2.5f);
+    if (tikz) {
+        const float bas = t.SortieEnHaut ? -rc : rc;
+        raccordHV(extremiteExportee(t, 1), r.point(-rc, 0));
+        raccordHV(extremiteExportee(t, 2), r.point(rc, 0));
+        raccordHV(extremiteExportee(t, 3), r.point(0, bas));
+    }
+    libelleAuDessus(r, rc, t.Fnom, tikz);
+}
+
+void porteTikz(TTripole& t) {
+    // The European (IEC) ports of the export's "european" option, 0.9 high, centred on the output
+    // terminal's point as the export places them.
+    const TPointF q{t.Point().X + largeurPorte, t.Point().Y - hauteurPorte / 2};
+    const TRepere r = niveau(q);
+    const float w = 23.3f, h = 16.3f, a = 37;
+    canvasCourant->etat.epaisseur = 1.5f;
+    rectangle(r, {-w, -h}, {w, h});
+    canvasCourant->etat.epaisseur = 1;
+    trait(r, {-a, -9}, {-w, -9});
+    trait(r, {-a, 9}, {-w, 9});
+    trait(r, {w, 0}, {a, 0});
+    const bool non = t.Modele == tNAND || t.Modele == tNOR;
+    if (non) polyligne(r, {{w, -6}, {w + 8, 0}, {w, 0}});
+    mot(r, {0, t.Fnom.empty() ? 0.0f : -7.0f}, motPorte(t.Modele), 13);
+    raccordHV(extremiteExportee(t, 1), r.point(-a, 9));
+    raccordHV(extremiteExportee(t, 2), r.point(-a, -9));
+    raccordHV(extremiteExportee(t, 3), r.point(a, 0));
+    if (!t.Fnom.empty()) traceLibelle(r.point(0, 6), 0, 0, t.Fnom, true);
+}
+
+void portePst(TTripole& t) {
+    const TRepere r = repereObjet(t);
+    const float W = largeurPorte, H = hauteurPorte;
+    canvasCourant->etat.epaisseur = 1.5f;
+    rectangle(r, {0, 0}, {W, -H});
+    canvasCourant->etat.epaisseur = 1;
+    mot(r, {W / 2, -H + 12}, motPorte(t.Modele), 14, true);
+    if (t.Modele == tNAND || t.Modele == tNOR) {
+        cercle(r, {W + 4, -H / 2}, 4);
+        trait(r, {W + 1.5f, -H / 2}, {W + 6.5f, -H / 2});
+    }
+    if (!t.Fnom.empty()) {
+        const TPointF p = r.point(W / 2, -9);
+        traceLibelle(p, 0, 0, t.Fnom, false);
+    }
+}
+
+// ---- quadripoles -----------------------------------------------------------------------------
+
+void bobineVerticale(const TRepere& r, float x, float y0, float y1, bool versDroite, bool tikz) {
+    const int spires = tikz ? 5 : 8;
+    const float pasY = (y1 - y0) / static_cast<float>(spires);
+    std::vector<TPt> p;
+    for (int i = 0; i < spires; ++i) {
+        const float yc = y0 + pasY * (static_cast<float>(i) + 0.5f);
+        std::vector<TPt> a;
+        ajouteArc(a, {x, yc}, tikz ? 4.5f : 7, pasY * 0.75f, -90, versDroite ? 180 : -180);
+        for (TPt q : a) p.push_back(q);
+    }
+    polyligne(r, p);
+}
+
+void transformateurTikz(TQuadripole& q, bool gyrateur) {
+    const TPointF b1 = q.getBorne(1), b3 = q.getBorne(3);
+    const TRepere r = niveau({(b1.X + b3.X) / 2, b1.Y});
+    const float x = 16, bas = 76.5f;
+    for (const float s : {-1.0f, 1.0f}) {
+        if (gyrateur) {
+            trait(r, {s * x, 0}, {s * x, 27});
+            arc(r, {s * x, 37}, 10, 10, s < 0 ? -90 : 90, s < 0 ? 180 : 180);
+            trait(r, {s * x, 47}, {s * x, bas});
+        } else {
+            trait(r, {s * x, 0}, {s * x, 21});
+            bobineVerticale(r, s * x, 21, 49, s < 0, true);
+            trait(r, {s * x, 49}, {s * x, bas});
+            if (q.noyau) {
+                trait(r, {-3, 18}, {-3, 52});
+                trait(r, {3, 18}, {3, 52});
+            }
+        }
+    }
+    raccordHV(extremiteExportee(q, 1), r.point(-x, 0));
+    raccordVH(r.point(-x, bas), extremiteExportee(q, 2));
+    raccordHV(extremiteExportee(q, 3), r.point(x, 0));
+    raccordVH(r.point(x, bas), extremiteExportee(q, 4));
+    if (!q.Fnom.empty()) traceLibelle(r.origine, 0, 0, q.Fnom, true);
+}
+
+void coupleurTikz(TQuadripole& q) {
+    const TPointF b1 = q.getBorne(1), b3 = q.getBorne(3);
+    const TRepere r = niveau({(b1.X + b3.X) / 2, q.Point().Y});
+    const float w = 35, h = 38.5f;
+    rectangle(r, {-w, -h}, {w, h});
+    canvasCourant->etat.epaisseur = 2;
+    trait(r, {-w, -h}, {w, -h});
+    canvasCourant->etat.epaisseur = 1;
+    if (q.Modele == qOptoC) {
+        fleche(r, {-22, -15}, {22, 15});
+        fleche(r, {22, 15}, {-22, -15});
+        fleche(r, {-22, 15}, {22, -15});
+        fleche(r, {22, -15}, {-22, 15});
+    } else {
+        for (const float s : {-1.0f, 1.0f}) {
+            std::vector<TPt> p;
+            ajouteArc(p, {s * 24, 0}, 15, 18, s < 0 ? -55 : 125, 110);
+            polyligne(r, p);
+            pointeFleche(r, p[1], p[0], 6, 2.5f);
+            pointeFleche(r, p[p.size() - 2], p.back(), 6, 2.5f);
+        }
+    }
+    // The four ports: anchors on the box sides at a quarter of its height.
+    const float ya = 19.5f;
+    raccordHV(extremiteExportee(q, 1), r.point(-w - 2, -ya));
+    raccordHV(extremiteExportee(q, 2), r.point(-w - 2, ya));
+    raccordHV(extremiteExportee(q, 3), r.point(w + 2, -ya));
+    raccordHV(extremiteExportee(q, 4), r.point(w + 2, ya));
+    trait(r, {-w - 2, -ya}, {w + 2, -ya});
+    trait(r, {-w - 2, ya}, {w + 2, ya});
+    libelleAuDessus(r, h, q.Fnom, true);
+}
+
+void transformateurPst(TQuadripole& q) {
+    const TRepere r = repereObjet(q);
+    const float W = demiLargeurQuadripole, H = demiHauteurQuadripole;
+    for (const float s : {-1.0f, 1.0f}) {
+        polyligne(r, {{s * W, -H}, {s * 20, -H}, {s * 20, -34}});
+        polyligne(r, {{s * W, H}, {s * 20, H}, {s * 20, 34}});
+        bobineVerticale(r, s * 20, -34, 34, s > 0, false);
+    }
+    for (const float x : {-5.0f, -2.0f, 1.0f, 4.0f}) trait(r, {x, -32}, {x, 32});
+    if (!q.Fnom.empty()) traceLibelle(r.point(0, 46), 0, 0, q.Fnom, true);
+}
+
+void gyrateurPst(TQuadripole& q) {
+    const TRepere r = repereObjet(q);
+    const float W = demiLargeurQuadripole, H = demiHauteurQuadripole;
+    for (const float s : {-1.0f, 1.0f}) {
+        polyligne(r, {{s * W, -H}, {s * 16, -H}, {s * 16, -12}});
+        polyligne(r, {{s * W, H}, {s * 16, H}, {s * 16, 12}});
+        arc(r, {s * 16, 0}, 12, 12, s < 0 ? -90 : 90, 180);
+    }
+    if (!q.Fnom.empty()) traceLibelle(r.point(0, 46), 0, 0, q.Fnom, true);
+}
+
+void optocoupleurPst(TQuadripole& q) {
+    const TRepere r = repereObjet(q);
+    const float W = demiLargeurQuadripole, H = demiHauteurQuadripole;
+    polyligne(r, {{-W, -H}, {-20, -H}, {-20, -10}});
+    polyligne(r, {{-W, H}, {-20, H}, {-20, 10}});
+    // The diode pointing down, its light towards the transistor.
+    polygone(r, {{-28, -10}, {-12, -10}, {-20, 4}}, false);
+    trait(r, {-28, 4}, {-12, 4});
+    fleche(r, {-8, -4}, {2, -4});
+    fleche(r, {-8, 3}, {2, 3});
+    canvasCourant->etat.epaisseur = 3;
+    trait(r, {8, -12}, {8, 12});
+    canvasCourant->etat.epaisseur = 1;
+    polyligne(r, {{8, -5}, {30, -20}, {30, -H}, {W, -H}});
+    polyligne(r, {{8, 5}, {30, 20}, {30, H}, {W, H}});
+    pointeFleche(r, {8, 5}, {26, 17}, 8, 3.5f);
+    if (!q.Fnom.empty()) traceLibelle(r.point(0, 30), 0, 0, q.Fnom, true);
+}
+
+void quadripolePst(TQuadripole& q) {
+    const TRepere r = repereObjet(q);
+    rectangle(r, {-60, -48}, {60, 48});
+    for (const float s : {-1.0f, 1.0f}) {
+        trait(r, {s * 60, -40}, {s * 80, -40});
+        trait(r, {s * 60, 40}, {s * 80, 40});
+    }
+    if (!q.Fnom.empty()) traceLibelle(r.origine, 0, 0, q.Fnom, true);
+}
+
+}  // namespace
+
+void tripoleDialecte(TTripole& t) {
+    switch (t.Modele) {
+        case AO:
+            modeTikz ? ampliOpTikz(t) : ampliOpPst(t);
+            break;
+        case tnpn:
+        case tpnp:
+            modeTikz ? transistorTikz(t) : transistorPst(t);
+            break;
+        case tpotar:
+            potentiometre(t);
+            break;
+        case tSwitch:
+            modeTikz ? interrupteurTikz(t) : interrupteurPst(t);
+            break;
+        case tMixer:
+            melangeur(t);
+            break;
+        case tCirculator:
+            circulateur(t);
+            break;
+        case tAND:
+        case tOR:
+        case tNAND:
+        case tNOR:
+        case tXOR:
+            modeTikz ? porteTikz(t) : portePst(t);
+            break;
+    }
+}
+
+void quadripoleDialecte(TQuadripole& q) {
+    switch (q.Modele) {
+        case qTransfo:
+            modeTikz ? transformateurTikz(q, false) : transformateurPst(q);
+            break;
+        case qGyrator:
+            modeTikz ? transformateurTikz(q, true) : gyrateurPst(q);
+            break;
+        case qOptoC:
+            modeTikz ? coupleurTikz(q) : optocoupleurPst(q);
+            break;
+        case qGenerique:
+            modeTikz ? coupleurTikz(q) : quadripolePst(q);
+            break;
+    }
+}

@@ -1,0 +1,214 @@
+// The dialect symbols: every model of every kind, in both dialects, drawn through the recording
+// canvas. No two models may draw the same thing (a user could not tell them apart), and nothing a
+// symbol draws may stray from the element: its drawing stays within the box of its point and
+// terminals grown by a margin.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "affiche_fixture.h"
+#include "display/libelle.h"
+#include "display/scene.h"
+
+namespace {
+
+struct Cas {
+    std::string nom;
+    std::function<std::unique_ptr<TObjet>()> cree;
+};
+
+std::unique_ptr<TObjet> avecDipole(gDipole m, const std::function<void(TDipole&)>& regle = {}) {
+    auto d = dipole(m);
+    if (regle) regle(*d);
+    return d;
+}
+
+constexpr const char* nomsDipoles[nombreDipoles] = {
+    "dR",       "dC",     "dL",      "dGT",    "dGC",    "dAm",    "dVm",     "dQuartz",
+    "dSwitch",  "dBat",   "dDiode",  "dZener", "dGTO",   "dLed",   "dinterC", "dPhotoDiode",
+    "dVaricap", "dLampe", "dFilter", "dVCO",   "dAmpli", "dMotor", "dNot",    "dGTac"};
+
+std::vector<Cas> modeles() {
+    std::vector<Cas> cas;
+    for (int m = 0; m < nombreDipoles; ++m)
+        cas.push_back(
+            {std::string("dipole ") + nomsDipoles[m], [m] { return avecDipole(static_cast<gDipole>(m)); }});
+    for (int f = 1; f < nombreFiltres; ++f)
+        cas.push_back(
+            {"filtre " + std::to_string(f),
+             [f] { return avecDipole(dFilter, [f](TDipole& d) { d.filtre = static_cast<gFiltre>(f); }); }});
+    for (int m = 0; m < nombreTripoles; ++m)
+        cas.push_back({"tripole " + std::to_string(m), [m] { return tripole(static_cast<gTripole>(m)); }});
+    for (const gTripole m : {tnpn, tpnp})
+        for (int t = 1; t < nombreTransistors; ++t)
+            cas.push_back({"transistor " + std::to_string(m) + "/" + std::to_string(t), [m, t] {
+                               auto tr = tripole(m);
+                               tr->ModeleTransistor = static_cast<gTransistor>(t);
+                               return tr;
+                           }});
+    for (int m = 0; m < nombreQuadripoles; ++m)
+        cas.push_back({"quadripole " + std::to_string(m), [m] {
+                           auto q = TQuadripole::CreateSimple();
+                           q->Modele = static_cast<gQuadripole>(m);
+                           q->Fnom = "X";
+                           q->FPointF = O;
+                           return q;
+                       }});
+    for (int m = 0; m < nombreMasses; ++m)
+        cas.push_back({"masse " + std::to_string(m), [m] {
+                           auto g = TMonopole::Create();
+                           g->ModeleM = static_cast<gMasse>(m);
+                           g->FPointF = O;
+                           return g;
+                       }});
+    return cas;
+}
+
+// Models the export itself writes alike in a dialect, so TeX draws them alike too.
+bool memeDessinDansLeDialecte(const std::string& a, const std::string& b) {
+    const auto paire = [&](const char* x, const char* y) { return (a == x && b == y) || (a == y && b == x); };
+    if (modeTikz) return paire("dipole dGTO", "dipole dinterC");  // "Tyo" and "Ty", both empty
+    return paire("dipole dDiode", "dipole dVaricap") ||           // both \newdiode
+           paire("dipole dVCO", "dipole dGTac") ||  // pst-circ's vco and vac: a circle and a wave
+           paire("dipole dAm", "dipole dVm") ||     // both \circledipole, named inside
+           // No transistor type for the IGBT and the photo transistor: a bipolar one.
+           paire("tripole 1", "transistor 1/3") || paire("tripole 1", "transistor 1/4") ||
+           paire("tripole 2", "transistor 2/3") || paire("tripole 2", "transistor 2/4");
+}
+
+// The drawn extent of a trace, texts included.
+TRectF etendue(const std::vector<Appel>& appels) {
+    TRectF r{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const Appel& a : appels) {
+        if (!visible(a)) continue;
+        std::vector<TPointF> pts = a.points;
+        if (a.genre == Appel::arc) {
+            pts = {{a.points[0].X - a.rayons.X, a.points[0].Y - a.rayons.Y},
+                   {a.points[0].X + a.rayons.X, a.points[0].Y + a.rayons.Y}};
+        }
+        if (a.genre == Appel::texte) pts = {{a.boite.Left, a.boite.Top}, {a.boite.Right, a.boite.Bottom}};
+        for (const TPointF p : pts) {
+            r.Left = std::min(r.Left, p.X);
+            r.Top = std::min(r.Top, p.Y);
+            r.Right = std::max(r.Right, p.X);
+            r.Bottom = std::max(r.Bottom, p.Y);
+        }
+    }
+    return r;
+}
+
+class SymbolesDialecte : public AfficheTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        AfficheTest::SetUp();
+        symbolesSimples = false;
+        modeTikz = GetParam();
+        preparerNoeuds();
+    }
+};
+
+TEST_P(SymbolesDialecte, ChaqueModeleSeDistingueEtResteDansSesBornes) {
+    std::map<std::string, std::string> dessins;  // trace -> model
+    for (const Cas& c : modeles()) {
+        SCOPED_TRACE(c.nom);
+        auto o = c.cree();
+        const std::string t = dessine(*o);
+        ASSERT_FALSE(t.empty());
+        const auto [it, nouveau] = dessins.emplace(t, c.nom);
+        if (!nouveau) {
+            EXPECT_TRUE(memeDessinDansLeDialecte(it->second, c.nom)) << it->second << " draws as " << c.nom;
+        }
+
+        // The element's bounds: its point and terminals, grown by 1.5 cm (a label of one letter
+        // beside the widest symbols fits in it).
+        TRectF bornes{o->Point().X, o->Point().Y, o->Point().X, o->Point().Y};
+        for (int i = 1; i <= o->Nbornes; ++i) {
+            const TPointF b = o->getBorne(i);
+            bornes = {std::min(bornes.Left, b.X), std::min(bornes.Top, b.Y), std::max(bornes.Right, b.X),
+                      std::max(bornes.Bottom, b.Y)};
+        }
+        constexpr float marge = 60;
+        const TRectF e = etendue(canvas.appels);
+        EXPECT_GE(e.Left, bornes.Left - marge);
+        EXPECT_GE(e.Top, bornes.Top - marge);
+        EXPECT_LE(e.Right, bornes.Right + marge);
+        EXPECT_LE(e.Bottom, bornes.Bottom + marge);
+    }
+}
+
+// The symbol turns with the element (pst-circ, circuitikz's two-terminal paths) and is stretched
+// between the nodes the export joins.
+TEST_P(SymbolesDialecte, LeDipoleSuitSesNoeudsExportes) {
+    auto r = dipole(dR, 2);
+    const std::string debout = dessine(*r);
+    r->Fangle = 0;
+    EXPECT_NE(dessine(*r), debout);
+    // Terminals bound to nodes 2 cm apart: the leads reach both nodes.
+    const int a = listeNoeuds.Add(std::make_unique<TNoeud>(TPointF{O.X - 40, O.Y}, "A"));
+    const int b = listeNoeuds.Add(std::make_unique<TNoeud>(TPointF{O.X + 40, O.Y}, "B"));
+    r->setIndexBorne(1, a);
+    r->setIndexBorne(2, b);
+    const std::string t = lignes(dessine(*r), "ligne");
+    EXPECT_NE(t.find("(-40,0)"), std::string::npos) << t;
+    EXPECT_NE(t.find("(40,0)"), std::string::npos) << t;
+}
+
+// Labels are typeset and never on the symbol: above a left-to-right resistor in circuitikz,
+// inside its box in pst-circ (written with a zero label offset).
+TEST_P(SymbolesDialecte, LeLibelleEstComposeALaPlaceDuDialecte) {
+    auto r = dipole(dR);
+    r->Fnom = "R_1";
+    dessine(*r);
+    std::vector<const Appel*> textes;
+    for (const Appel& a : canvas.appels)
+        if (a.genre == Appel::texte) textes.push_back(&a);
+    ASSERT_EQ(textes.size(), 2u);
+    EXPECT_EQ(textes[0]->contenu, "R");
+    EXPECT_TRUE(textes[0]->etat.italique);
+    EXPECT_EQ(textes[1]->contenu, "1");
+    EXPECT_LT(textes[1]->etat.taillePolice, textes[0]->etat.taillePolice);
+    if (modeTikz)
+        EXPECT_LT(textes[0]->boite.Bottom, O.Y - 8) << "above the box";
+    else
+        EXPECT_NEAR((textes[0]->boite.Top + textes[0]->boite.Bottom) / 2, O.Y, 8) << "inside the box";
+}
+
+// circuitikz writes a label on the left of its path, and the path may enter an element by its
+// terminal 2: a resistor turned back and reached through a wire from the left has its path running
+// left to right, so its label is above it, not below as its own terminal order would put it.
+TEST_F(AfficheTest, LeLibelleSuitLeSensDuCheminTikz) {
+    symbolesSimples = false;
+    modeTikz = true;
+    TDipole* r1 = ajoute(dipole(dR));
+    r1->FPointF = {100, 100};
+    TDipole* r2 = ajoute(dipole(dR, 4));
+    r2->FPointF = {200, 100};
+    r2->Fnom = "Y";
+    fil(r1, 2, r2, 2);
+    DessineSchema(canvas, nullptr);
+    EXPECT_FALSE(entresParLaBorne2.contains(r1));
+    EXPECT_TRUE(entresParLaBorne2.contains(r2));
+    const Appel* y = nullptr;
+    for (const Appel& a : canvas.appels)
+        if (a.genre == Appel::texte && a.contenu == "Y") y = &a;
+    ASSERT_NE(y, nullptr);
+    EXPECT_LT(y->boite.Bottom, 100 - 8) << "above the resistor";
+    // The export agrees: one path from R1's terminal 1 through the wire into R2 by its terminal 2.
+    std::string tikz;
+    puitsPressePapier = [&tikz](const std::string& t) { tikz = t; };
+    schemaTikz();
+    puitsPressePapier = nullptr;
+    const std::size_t y2 = tikz.find("l=$Y$");
+    ASSERT_NE(y2, std::string::npos);
+    const std::size_t ligne = tikz.rfind('\n', y2);
+    EXPECT_NE(tikz.find("l=$X$", ligne), std::string::npos) << tikz;
+    EXPECT_LT(tikz.find("l=$X$", ligne), y2) << tikz;
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialectes, SymbolesDialecte, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "TikZ" : "PSTricks"; });
+
+}  // namespace
