@@ -134,7 +134,11 @@ QIcon TVoltaroMainForm::iconeOutil(TgenreObjet genre, int modele) const {
             QtCanvas canvas(p, QSize(cote, cote));
             canvas.etat.epaisseur = 3;
             canvasCourant = &canvas;
+            // An unnamed junction is no mark in either dialect: its tool shows the sketch's dot.
+            const bool simples = symbolesSimples;
+            if (genre == Un_Carrefour) symbolesSimples = true;
             objet->Affiche(0xFF000000);
+            symbolesSimples = simples;
             canvasCourant = nullptr;
         }
     }

@@ -119,7 +119,7 @@ public:
     QToolButton* LienBtn = nullptr;
     QWidget* BidonBtn = nullptr;
     QMenu *VoltaroMenu = nullptr, *FileMenu = nullptr, *EditionItem = nullptr, *LatexItem = nullptr,
-          *HelpMenu = nullptr, *ExemplesItem = nullptr, *LangItem = nullptr, *AffichageMenu = nullptr;
+          *HelpMenu = nullptr, *ExemplesItem = nullptr, *LangItem = nullptr;
     QAction *AboutMenu = nullptr, *ExitMenu = nullptr, *NewMenu = nullptr, *OpenMenu = nullptr,
             *CloseMenu = nullptr, *SaveMenu = nullptr, *SaveAsMenu = nullptr, *PrintMenu = nullptr,
             *MRUseparator = nullptr, *UndoItem = nullptr, *RedoItem = nullptr, *CopyItem = nullptr,

@@ -490,6 +490,10 @@ bool TMemIniFile::SectionExists(const std::string& section) const {
     return trouveSection(section) != nullptr;
 }
 
+bool TMemIniFile::ValueExists(const std::string& section, const std::string& cle) const {
+    return trouve(section, cle) != nullptr;
+}
+
 void TMemIniFile::EraseSection(const std::string& section) {
     const auto it = FindexSections.find(cleComparaison(section));
     if (it == FindexSections.end()) return;

@@ -28,6 +28,7 @@ public:
     // Empties the layer, keeping its path and encoding: for a file rewritten whole.
     void Clear();
     bool SectionExists(const std::string& section) const;
+    bool ValueExists(const std::string& section, const std::string& cle) const;
     void EraseSection(const std::string& section);
 
     std::string ReadString(const std::string& section, const std::string& cle,

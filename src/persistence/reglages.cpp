@@ -144,7 +144,9 @@ void ecritReglages(const std::vector<std::string>& fichiersRecents) {
         try {
             R.WriteBool("Fichier", "Tikz", modeTikz);
             R.WriteBool("Tension", "Straight", straight);
-            R.WriteBool("Affichage", "SymbolesSimples", symbolesSimples);
+            // Written once it was chosen, so the files of users who never chose it stay as they were.
+            if (symbolesSimples || R.ValueExists("Affichage", "SymbolesSimples"))
+                R.WriteBool("Affichage", "SymbolesSimples", symbolesSimples);
             for (std::size_t i = 0; i < fichiersRecents.size(); ++i)
                 R.WriteString("Fichier", cleRecent(i), fichiersRecents[i]);
         } catch (...) {

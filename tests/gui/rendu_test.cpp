@@ -132,7 +132,8 @@ TEST_F(RenduTest, ChaqueSchemaDeTestSeDessineSurLaPage) {
             ASSERT_EQ(image.size(), QSize(1000, 1300));
             // The page and the grey surface beyond it.
             EXPECT_EQ(compte(image, QRect(990, 1290, 5, 5), [](QRgb p) { return p == 0xFFD3D3D3; }), 25);
-            EXPECT_GT(compte(image, QRect(0, 0, 840, 1160), sombre), 100);
+            // A lone label drawn as TeX sets it darkens a few dozen pixels.
+            EXPECT_GT(compte(image, QRect(0, 0, 840, 1160), sombre), 20);
             if (sortie != nullptr)
                 image.save(QString::fromStdString(std::string(sortie) + "/" + f.stem().string() +
                                                   (tikz ? "_tikz" : "_pst") + ".png"));
