@@ -175,6 +175,13 @@ void TVoltaroMainForm::PaintBoxMouseMove(float X, float Y) {
                 Circle->raise();
                 PaintBox->setCursor(Qt::PointingHandCursor);
             }
+            // The rubber line follows the mouse from the first end until the second click.
+            if (etat == eLienFin && lienCourant && lienCourant->Debut != nullptr) {
+                const TPointF D = lienCourant->Debut->getBorne(lienCourant->BorneDebut);
+                Line->etire(QPointF(D.X, D.Y), QPointF(X, Y));
+                Line->show();
+                Line->raise();
+            }
             if (etat == eTensionFin && Line->isVisible()) Line->etire(Line->ancre(), QPointF(X, Y));
             if (etat == eFrameFin && Rectangle->isVisible())
                 Rectangle->etire(Rectangle->ancre(), QPointF(X, Y));
@@ -194,6 +201,11 @@ void TVoltaroMainForm::PaintBoxMouseMove(float X, float Y) {
             }
             break;
         case eAjoute:
+            // The ghost: the element waiting to be placed follows the mouse, snapped as it will drop.
+            if (objetEnAttente) {
+                objetEnAttente->SetPosition(X, Y);
+                PaintBox->update();
+            }
             break;
     }
 }
@@ -266,6 +278,7 @@ void TVoltaroMainForm::PaintBoxMouseDown(Qt::MouseButton bouton, Qt::KeyboardMod
             etat = eLienDebut;
             LienBtn->setChecked(true);
             Circle->hide();
+            Line->hide();
             break;
         case eTensionDebut:
             if (objetCourant == nullptr) CreeCarrefour(X, Y);
@@ -358,8 +371,10 @@ void TVoltaroMainForm::PaintBoxMouseUp(Qt::MouseButton bouton, float X, float Y)
     }
     PaintBox->setCursor(objetCourant != nullptr ? Qt::PointingHandCursor : Qt::ArrowCursor);
     Circle->hide();
-    Rectangle->hide();
-    Line->hide();
+    // A voltage arrow or a frame being drawn keeps its rubber shape after the release of its first
+    // click, until the second click ends it.
+    if (etat != eFrameFin) Rectangle->hide();
+    if (etat != eTensionFin && etat != eLienFin) Line->hide();
 }
 
 void TVoltaroMainForm::PaintBoxDblClick(float X, float Y) {

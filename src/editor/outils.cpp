@@ -327,6 +327,7 @@ void TVoltaroMainForm::LienItemClick() {
     }
     lienCourant.reset();
     Circle->hide();
+    Line->hide();
     etat = eNone;
     AideLabel->clear();
     relacheBoutons();

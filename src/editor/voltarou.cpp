@@ -28,6 +28,10 @@
 
 // ---- The drawing surface ----
 
+namespace {
+constexpr TAlphaColor couleurFantome = 0xFFB4B4B4;
+}
+
 TPaintBox::TPaintBox(TVoltaroMainForm& f) : QWidget(&f), fenetre(f) {
     setObjectName("PaintBox");
     setMouseTracking(true);  // hover help and the terminal marker follow the mouse without a button
@@ -38,8 +42,11 @@ void TPaintBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QtCanvas canvas(painter, size());
-    // An element waiting to be placed is not in the diagram yet: it is not drawn until dropped.
+    // An element waiting to be placed is not in the diagram yet: it is drawn as a light grey ghost
+    // where the mouse last was, once the mouse has moved over the page.
     DessineSchema(canvas, fenetre.etat == eAjoute ? nullptr : fenetre.objetCourant);
+    if (fenetre.etat == eAjoute && fenetre.objetEnAttente && fenetre.objetEnAttente->Point() != TPointF{})
+        fenetre.objetEnAttente->Affiche(couleurFantome);
     // The canvas lives only for this paint: nothing may draw on it afterwards.
     canvasCourant = nullptr;
     fenetre.actualiseMenus();

@@ -82,12 +82,12 @@ TEST_F(EditeurTest, VoltageArrowBetweenTwoEmptyPlacesCreatesAJunctionAtEachEnd) 
     bouge(400, 100);
     appuie(400, 100);
     EXPECT_EQ(fenetre->etat, eTensionFin);
-    EXPECT_TRUE(fenetre->Line->isVisible());               // the rubber line while the button is held
+    EXPECT_TRUE(fenetre->Line->isVisible());               // the rubber line until the second click
     EXPECT_EQ(fenetre->Line->ancre(), QPointF(400, 100));  // from the new junction, not the origin
     bouge(450, 160, Qt::LeftButton);
     EXPECT_EQ(fenetre->Line->pointe(), QPointF(450, 160));
     relache(450, 160);
-    EXPECT_FALSE(fenetre->Line->isVisible());
+    EXPECT_TRUE(fenetre->Line->isVisible());
     bouge(400, 203);
     clique(400, 203);
     ASSERT_EQ(listeObjets.Count(), 3);
