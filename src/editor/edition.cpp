@@ -159,18 +159,32 @@ void TVoltaroMainForm::PaintBoxMouseMove(float X, float Y) {
             objetCourant = nullptr;
             borneCourante = 0;
             PaintBox->setCursor(Qt::ArrowCursor);
+            const bool tension = etat == eTensionDebut || etat == eTensionFin;
             float dMin = rayonChoix;
+            bool surBorne = fil;
             for (TObjet* o : listeObjets) {
-                const int k = fil ? o->BorneProche(X, Y, dMin) : o->NoeudProche(X, Y, dMin);
+                int k = fil ? o->BorneProche(X, Y, dMin) : o->NoeudProche(X, Y, dMin);
                 if (k > 0) {
                     borneCourante = k;
                     objetCourant = o;
+                    surBorne = fil;
+                }
+                // A wired terminal's node lies at the wire's corner, where the export stretches the
+                // symbol; the terminal's own dot stands for that node too, so it is picked as well.
+                const TgenreObjet g = o->genreObjet();
+                if (tension && (g == Un_dipole || g == Un_tripole || g == Un_quadripole)) {
+                    k = o->BorneProche(X, Y, dMin);
+                    if (k > 0) {
+                        borneCourante = k;
+                        objetCourant = o;
+                        surBorne = true;
+                    }
                 }
             }
             Circle->setVisible(objetCourant != nullptr);
             if (objetCourant != nullptr) {
-                const TPointF P = fil ? objetCourant->getBorne(borneCourante)
-                                      : objetCourant->getNoeud(borneCourante).FPointF;
+                const TPointF P = surBorne ? objetCourant->getBorne(borneCourante)
+                                           : objetCourant->getNoeud(borneCourante).FPointF;
                 Circle->move(static_cast<int>(std::lround(P.X)) - 3, static_cast<int>(std::lround(P.Y)) - 3);
                 Circle->raise();
                 PaintBox->setCursor(Qt::PointingHandCursor);

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include "display/scene.h"
 #include "editeur_fixture.h"
 #include "model/undo.h"
 
@@ -338,6 +339,37 @@ TEST_F(EditeurTest, StatusHelpFollowsTheStateAndTheElementUnderTheMouse) {
     fenetre->FrenchMenu->trigger();
     outil("TensionBtn");
     EXPECT_EQ(fenetre->AideLabel->text(), QString("Cliquer sur un point rouge ou un espace vide (base)"));
+}
+
+// In voltage mode a wired terminal is picked on its dot, though its node lies at the wire's corner,
+// and the arrow is attached to it: no junction is slipped in on top of the terminal.
+TEST_F(EditeurTest, VoltageModePicksAWiredTerminalOnItsDot) {
+    TObjet* r = pose("ResistanceBtn", 200, 200);
+    TObjet* j = pose("NoeudBtn", 400, 300);
+    touche(Qt::Key_F2);
+    vise(r->getBorne(2));
+    vise(j->getBorne(1));
+    touche(Qt::Key_F2);
+    decouvreNoeuds();
+    const TPointF borne = r->getBorne(2);
+    ASSERT_NE(r->getNoeud(2).FPointF, borne) << "the node must lie away from the terminal for this case";
+    const int avant = listeObjets.Count();
+
+    outil("TensionBtn");
+    bouge(borne.X + 3, borne.Y - 2);
+    ASSERT_TRUE(fenetre->Circle->isVisible());
+    EXPECT_EQ(fenetre->objetCourant, r);
+    EXPECT_EQ(fenetre->borneCourante, 2);
+    vise(borne);
+    ASSERT_EQ(fenetre->etat, eTensionFin);
+    vise(r->getBorne(1));
+    ASSERT_EQ(listeObjets.Count(), avant + 1);
+    auto* fleche = dynamic_cast<TTension*>(listeObjets[listeObjets.Count() - 1]);
+    ASSERT_NE(fleche, nullptr);
+    EXPECT_EQ(fleche->Debut, r);
+    EXPECT_EQ(fleche->BorneDebut, 2);
+    EXPECT_EQ(fleche->Fin, r);
+    EXPECT_EQ(fleche->BorneFin, 1);
 }
 
 // A large symbol is picked anywhere inside its drawn box; small ones still only near their centre.
