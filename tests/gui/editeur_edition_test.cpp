@@ -345,31 +345,34 @@ TEST_F(EditeurTest, StatusHelpFollowsTheStateAndTheElementUnderTheMouse) {
 // and the arrow is attached to it: no junction is slipped in on top of the terminal.
 TEST_F(EditeurTest, VoltageModePicksAWiredTerminalOnItsDot) {
     TObjet* r = pose("ResistanceBtn", 200, 200);
-    TObjet* j = pose("NoeudBtn", 400, 300);
+    TObjet* c = pose("ToolButton2", 400, 300);
     touche(Qt::Key_F2);
     vise(r->getBorne(2));
-    vise(j->getBorne(1));
+    vise(c->getBorne(1));
     touche(Qt::Key_F2);
     decouvreNoeuds();
-    const TPointF borne = r->getBorne(2);
-    ASSERT_NE(r->getNoeud(2).FPointF, borne) << "the node must lie away from the terminal for this case";
+    const TPointF debut = r->getBorne(2), fin = c->getBorne(1);
+    ASSERT_NE(r->getNoeud(2).FPointF, debut) << "the node must lie away from the terminal for this case";
     const int avant = listeObjets.Count();
 
     outil("TensionBtn");
-    bouge(borne.X + 3, borne.Y - 2);
+    bouge(debut.X + 3, debut.Y - 2);
     ASSERT_TRUE(fenetre->Circle->isVisible());
     EXPECT_EQ(fenetre->objetCourant, r);
     EXPECT_EQ(fenetre->borneCourante, 2);
-    vise(borne);
+    clique(debut.X + 3, debut.Y - 2);
     ASSERT_EQ(fenetre->etat, eTensionFin);
-    vise(r->getBorne(1));
-    ASSERT_EQ(listeObjets.Count(), avant + 1);
+    bouge(fin.X, fin.Y);
+    EXPECT_TRUE(fenetre->Circle->isVisible());
+    clique(fin.X, fin.Y);
+    ASSERT_EQ(listeObjets.Count(), avant + 1);  // the arrow, and no junction
     auto* fleche = dynamic_cast<TTension*>(listeObjets[listeObjets.Count() - 1]);
     ASSERT_NE(fleche, nullptr);
     EXPECT_EQ(fleche->Debut, r);
     EXPECT_EQ(fleche->BorneDebut, 2);
-    EXPECT_EQ(fleche->Fin, r);
+    EXPECT_EQ(fleche->Fin, c);
     EXPECT_EQ(fleche->BorneFin, 1);
+    for (TObjet* o : listeObjets) EXPECT_NE(o->genreObjet(), Un_Carrefour);
 }
 
 // A large symbol is picked anywhere inside its drawn box; small ones still only near their centre.
