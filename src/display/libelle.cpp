@@ -40,7 +40,9 @@ constexpr TCommande commandes[] = {
     {"joule", "J"},      {"kilo", "k"},      {"mega", "M"},       {"giga", "G"},      {"milli", "m"},
     {"micro", "µ"},      {"nano", "n"},      {"pico", "p"},       {"percent", "%"},   {"textbackslash", "\\"},
     {"S", "§"},          {"euro", "€"},      {"quad", "  "},      {"qquad", "    "},  {"textdegree", "°"},
-    {"cdotp", "·"},      {"colon", ":"},     {"star", "⋆"},
+    {"cdotp", "·"},      {"colon", ":"},     {"star", "⋆"},       {"oplus", "⊕"},     {"otimes", "⊗"},
+    {"ominus", "⊖"},     {"wedge", "∧"},     {"land", "∧"},       {"vee", "∨"},       {"lor", "∨"},
+    {"neg", "¬"},        {"lnot", "¬"},
 };
 
 // Commands that set the next group or character upright (roman) or bold.

@@ -6,7 +6,9 @@
 // element write its lines; CircuiTikZ first writes the shapes, then walks the still-to-draw state so
 // that one \draw line follows a whole chain of elements.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <vector>
 
 #include "latex/erreur_export.h"
 #include "latex/latex.h"
@@ -146,10 +148,33 @@ void debutPST() {
     chercheNoeudsExport();
 }
 
+// How wide a label set in math comes out, in pixels, erring on the wide side: a control word is one
+// sign, braces, scripts' marks, dollars and spaces take no room, and every other character (a UTF-8
+// sequence counted once) a quarter of a centimetre.
+float largeurLibelle(const std::string& s) {
+    int signes = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c == '\\') {
+            ++signes;
+            if (i + 1 < s.size() && std::isalpha(static_cast<unsigned char>(s[i + 1])) == 0) {
+                ++i;
+                continue;
+            }
+            while (i + 1 < s.size() && std::isalpha(static_cast<unsigned char>(s[i + 1])) != 0) ++i;
+        } else if (c != '{' && c != '}' && c != '^' && c != '_' && c != '$' && c != ' ' &&
+                   (c & 0xC0) != 0x80) {
+            ++signes;
+        }
+    }
+    return 10.0f * static_cast<float>(signes);
+}
+
 // The corners of the picture, "(x1,y1)(x2,y2)" in whole units: every node the picture declares,
-// every element's own point and terminals, a gate's far corner, a frame's corners, with one unit
-// around for labels, arrows and symbols that reach past their nodes. Without them the picture would
-// be a box of no size, and the drawing would run over the text that follows it.
+// every element's own point and terminals, a gate's far corner, a frame's corners, the labels that
+// texts and named junctions put beside their point, with one unit around for labels, arrows and
+// symbols that reach past their nodes. Without them the picture would be a box of no size, and the
+// drawing would run over the text that follows it.
 std::string cadrePST() {
     float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     bool vide = true;
@@ -159,6 +184,20 @@ std::string cadrePST() {
         ymin = vide ? p.Y : std::min(ymin, p.Y);
         ymax = vide ? p.Y : std::max(ymax, p.Y);
         vide = false;
+    };
+    std::vector<TPointF> libelles;  // the corners of the labels, which need no margin of their own
+    // \uput sets the label beside p on the side its angle names (eighths of a turn from the right,
+    // counter-clockwise), a little away from it: its far corners go into the picture.
+    const auto etendLibelle = [&](TPointF p, int angle, const std::string& texte) {
+        if (texte.empty()) return;
+        const float l = largeurLibelle(texte), h = 16, ecart = 8;
+        const int a = angle & 7;
+        const float x0 = a == 0 || a == 1 || a == 7 ? p.X + ecart
+                         : a >= 3 && a <= 5         ? p.X - ecart - l
+                                                    : p.X - l / 2;
+        const float y0 = a >= 1 && a <= 3 ? p.Y - ecart - h : a >= 5 ? p.Y + ecart : p.Y - h / 2;
+        libelles.push_back({x0, y0});
+        libelles.push_back({x0 + l, y0 + h});
     };
     for (int k = 1; k < listeNoeuds.Count(); ++k) etend(listeNoeuds[k].FPointF);
     for (const TObjet* o : listeObjets) {
@@ -172,6 +211,12 @@ std::string cadrePST() {
                 etend(f->Fin);
                 break;
             }
+            case Un_texte:
+            case Un_Carrefour:
+                etend(o->Point());
+                for (int i = 1; i <= o->Nbornes; ++i) etend(o->getBorne(i));
+                etendLibelle(o->getNoeud(1).FPointF, o->Fangle, o->Fnom);
+                break;
             default:
                 etend(o->Point());
                 for (int i = 1; i <= o->Nbornes; ++i) etend(o->getBorne(i));
@@ -179,11 +224,17 @@ std::string cadrePST() {
         }
     }
     if (vide) return "(0,0)(0,0)";
+    double x1 = std::floor((xmin - origineX) / 40) - 1, y1 = std::floor((origineY - ymax) / 40) - 1;
+    double x2 = std::ceil((xmax - origineX) / 40) + 1, y2 = std::ceil((origineY - ymin) / 40) + 1;
+    // A long label reaches past the unit kept around the points: the picture grows to take it in.
+    for (const TPointF p : libelles) {
+        x1 = std::min(x1, std::floor((p.X - origineX) / 40.0));
+        x2 = std::max(x2, std::ceil((p.X - origineX) / 40.0));
+        y1 = std::min(y1, std::floor((origineY - p.Y) / 40.0));
+        y2 = std::max(y2, std::ceil((origineY - p.Y) / 40.0));
+    }
     const auto unite = [](double v) { return nombreLatex(static_cast<float>(v * 40)); };
-    return "(" + unite(std::floor((xmin - origineX) / 40) - 1) + "," +
-           unite(std::floor((origineY - ymax) / 40) - 1) + ")(" +
-           unite(std::ceil((xmax - origineX) / 40) + 1) + "," + unite(std::ceil((origineY - ymin) / 40) + 1) +
-           ")";
+    return "(" + unite(x1) + "," + unite(y1) + ")(" + unite(x2) + "," + unite(y2) + ")";
 }
 
 void finPST() {

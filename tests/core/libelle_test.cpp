@@ -49,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Greek, symbols, units, spacing.
         Cas{"\\alpha", true, "α"}, Cas{"10\\,\\Omega", true, "10|Ω"}, Cas{"\\mu F", true, "μ|F/i"},
         Cas{"\\SI{10}{\\kilo\\ohm}", true, "10| |kΩ"}, Cas{"a \\times b", true, "a/i|×|b/i"},
+        Cas{"A \\oplus B", true, "A/i|⊕|B/i"},
         // Upright, bold and italic groups; the command's argument may be one character.
         Cas{"\\mathrm{d}x", true, "d|x/i"}, Cas{"\\mathrm d", true, "d"}, Cas{"\\mathbf{v}", true, "v/b"},
         Cas{"\\textit{a}b", false, "a/i|b"}, Cas{"\\frac{a}{b}", true, "a/i|/|b/i"},

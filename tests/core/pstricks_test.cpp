@@ -100,6 +100,40 @@ TEST_F(PstTest, ResistanceSeule) {
     EXPECT_EQ(compteurGenre[Un_dipole], 2);
 }
 
+// The picture takes in a text's label, set beside its point on the side its angle names: a short
+// one fits in the unit kept around the points, a long one widens the picture on its side only.
+TEST_F(PstTest, LeCadreContientLesLibellesLongs) {
+    struct Cas {
+        const char* texte;
+        int angle;
+        const char* cadre;
+    };
+    // The points alone give (-1,-1)(3,2): the text stands 1.5 units right of the resistor's start.
+    const Cas cas[] = {
+        {"A", 0, "(-1,-1)(3,2)"},
+        {"S = A \\oplus B + C \\cdot D + E \\cdot F", 0, "(-1,-1)(5,2)"},  // 13 signs to the right
+        {"S = A \\oplus B + C \\cdot D + E \\cdot F", 4, "(-2,-1)(3,2)"},  // the same to the left
+        {"S = A \\oplus B + C \\cdot D + E \\cdot F", 2, "(-1,-1)(4,2)"},  // above, centred
+        {"$V_{\\mathrm{sortie}}^{2}$ = 1 kiloohm", 0, "(-1,-1)(7,2)"},     // marks take no room
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        reinitialiseDocument();
+        auto r = TDipole::Create(dR);
+        r->FPointF = {100, 100};
+        ajoute(std::move(r));
+        auto t = TTexte::Create(c.texte);
+        t->FPointF = {140, 100};
+        t->Fangle = c.angle;
+        ajoute(std::move(t));
+        schemaPST();
+        const std::string debut = "\\begin{pspicture}";
+        const std::size_t i = texte.find(debut);
+        ASSERT_NE(i, std::string::npos);
+        EXPECT_EQ(texte.substr(i + debut.size(), texte.find('\n', i) - i - debut.size()), c.cadre);
+    }
+}
+
 TEST_F(PstTest, AmpliOpAvecLesOptionsParDefaut) {
     auto t = TTripole::Create(AO);
     t->FPointF = {200, 200};
