@@ -1,104 +1,173 @@
-// Cost of node discovery, of a whole scene paint and of both diagram exports on large diagrams: a
-// ladder of resistors joined by wires, with a junction and a ground at every rung. The editor repaints
-// the whole scene, discovery included, at every move of a dragged element.
+// Cost of every pass over a diagram as it grows: load, save, node discovery, the scene paint on the
+// canvas that draws nothing and onto a screen-sized image through the real Qt canvas, both exports,
+// and the memory a loaded diagram takes per element. The diagrams come from the realistic generator
+// (every kind, wires, junctions, arrows, labels) at 1k, 10k, 40k and 160k elements; scripts/bench
+// prints the table and the growth from each size to the next.
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <new>
 
 #include "display/scene.h"
+#include "editor/qtcanvas.h"
 #include "latex/latex.h"
 #include "model/voltaroker.h"
+#include "persistence/diagramme.h"
+#include "schema_realiste.h"
+
+// Bytes the program holds on the heap, and the most it held since the last reset: the peak of a
+// load is what a user's machine must have free to open the diagram.
+namespace {
+std::atomic<long long> octetsTenus{0};
+std::atomic<long long> octetsPic{0};
+
+void compteAllocation(std::size_t n) {
+    const long long tenus = octetsTenus.fetch_add(static_cast<long long>(n)) + static_cast<long long>(n);
+    long long pic = octetsPic.load();
+    while (tenus > pic && !octetsPic.compare_exchange_weak(pic, tenus)) {
+    }
+}
+}  // namespace
+
+// Each block carries its size in front of it so that the release can be counted.
+void* operator new(std::size_t n) {
+    void* p = std::malloc(n + alignof(std::max_align_t));
+    if (p == nullptr) throw std::bad_alloc();
+    *static_cast<std::size_t*>(p) = n;
+    compteAllocation(n);
+    return static_cast<char*>(p) + alignof(std::max_align_t);
+}
+void operator delete(void* p) noexcept {
+    if (p == nullptr) return;
+    void* bloc = static_cast<char*>(p) - alignof(std::max_align_t);
+    octetsTenus.fetch_sub(static_cast<long long>(*static_cast<std::size_t*>(bloc)));
+    std::free(bloc);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    operator delete(p);
+}
 
 namespace {
 
-void construitEchelle(int barreaux) {
-    reinitialiseDocument();
-    TObjet* precedent = nullptr;
-    for (int i = 0; i < barreaux; ++i) {
-        const float x = 80.0f * static_cast<float>(i + 1);
-        auto r = TDipole::CreateSimple();
-        r->FPointF = {x, 100};
-        r->Fnom = "R_" + std::to_string(i);
-        TObjet* resistance = r.release();
-        listeObjets.Add(resistance);
-        auto c = TCarrefour::Create();
-        c->FPointF = {x + 40, 100};
-        TObjet* carrefour = c.release();
-        listeObjets.Add(carrefour);
-        auto m = TMonopole::Create();
-        m->FPointF = {x + 40, 200};
-        TObjet* masse = m.release();
-        listeObjets.Add(masse);
-        auto montant = Tlien::Create();
-        montant->Debut = carrefour;
-        montant->BorneDebut = 1;
-        montant->Fin = masse;
-        montant->BorneFin = 1;
-        listeObjets.Add(montant.release());
-        if (precedent != nullptr) {
-            auto l = Tlien::Create();
-            l->Debut = precedent;
-            l->BorneDebut = 1;
-            l->Fin = resistance;
-            l->BorneFin = 1;
-            listeObjets.Add(l.release());
-        }
-        precedent = carrefour;
-    }
+const std::filesystem::path& fichierTemporaire() {
+    static const std::filesystem::path chemin =
+        std::filesystem::temp_directory_path() / ("voltaro-bench-" + std::to_string(::getpid()) + ".pst");
+    return chemin;
 }
 
-void preparation() {
+void preparation(benchmark::State& state) {
     // Elements take no remembered defaults here: the settings file points nowhere.
     fichierIni = (std::filesystem::temp_directory_path() / "voltaro-bench-absent.ini").string();
     puitsPressePapier = [](const std::string& texte) { benchmark::DoNotOptimize(texte.size()); };
-}
-
-void BM_Decouverte(benchmark::State& state) {
-    preparation();
-    construitEchelle(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        preparerNoeuds();
-        for (TObjet* o : listeObjets) o->ChercheNoeuds();
-        benchmark::DoNotOptimize(listeNoeuds.Count());
-    }
-    state.SetComplexityN(state.range(0));
     reinitialiseDocument();
-    listeNoeuds.Clear();
+    schema_realiste::construit(static_cast<int>(state.range(0)));
 }
 
-void BM_Peinture(benchmark::State& state) {
-    preparation();
-    construitEchelle(static_cast<int>(state.range(0)));
-    // A surface the size of a large screen: the grid's cost is part of every paint.
-    TCanvasMuet canvas(1920, 1080);
-    for (auto _ : state) DessineSchema(canvas, nullptr);
-    state.SetComplexityN(state.range(0));
+void fin(benchmark::State& state) {
+    state.SetComplexityN(listeObjets.Count());
+    state.counters["elements"] = listeObjets.Count();
     canvasCourant = nullptr;
     reinitialiseDocument();
     listeNoeuds.Clear();
 }
 
-void BM_SchemaPST(benchmark::State& state) {
-    preparation();
-    construitEchelle(static_cast<int>(state.range(0)));
-    for (auto _ : state) schemaPST();
-    state.SetComplexityN(state.range(0));
+// The editor's view: a full-HD window onto the top left of the page.
+constexpr TRectF vue{0, 0, 1920, 1080};
+
+void BM_Chargement(benchmark::State& state) {
+    preparation(state);
+    SauveFichier(fichierTemporaire().string());
     reinitialiseDocument();
-    listeNoeuds.Clear();
+    for (auto _ : state) {
+        reinitialiseDocument();
+        const long long avant = octetsTenus.load();
+        octetsPic = avant;
+        OuvreFichier(fichierTemporaire().string());
+        state.counters["octets_par_element"] =
+            static_cast<double>(octetsPic.load() - avant) / static_cast<double>(listeObjets.Count());
+    }
+    std::filesystem::remove(fichierTemporaire());
+    fin(state);
+}
+
+void BM_Sauvegarde(benchmark::State& state) {
+    preparation(state);
+    for (auto _ : state) SauveFichier(fichierTemporaire().string());
+    std::filesystem::remove(fichierTemporaire());
+    fin(state);
+}
+
+void BM_Decouverte(benchmark::State& state) {
+    preparation(state);
+    for (auto _ : state) {
+        decouvreNoeuds();
+        benchmark::DoNotOptimize(listeNoeuds.Count());
+    }
+    fin(state);
+}
+
+// What a paint costs the editor itself, discovery included, without the painter's own work.
+void BM_PeintureMuette(benchmark::State& state) {
+    preparation(state);
+    TCanvasMuet canvas(vue.Right, vue.Bottom);
+    for (auto _ : state) DessineSchema(canvas, nullptr, vue);
+    fin(state);
+}
+
+void BM_PeintureQt(benchmark::State& state) {
+    preparation(state);
+    QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        QtCanvas canvas(painter, image.size());
+        DessineSchema(canvas, nullptr, vue);
+    }
+    fin(state);
+}
+
+void BM_SchemaPST(benchmark::State& state) {
+    preparation(state);
+    for (auto _ : state) schemaPST();
+    fin(state);
 }
 
 void BM_SchemaTikz(benchmark::State& state) {
-    preparation();
-    construitEchelle(static_cast<int>(state.range(0)));
+    preparation(state);
     for (auto _ : state) schemaTikz();
-    state.SetComplexityN(state.range(0));
-    reinitialiseDocument();
-    listeNoeuds.Clear();
+    fin(state);
+}
+
+void tailles(benchmark::internal::Benchmark* b) {
+    for (int n : {1000, 10000, 40000, 160000}) b->Arg(n);
+    b->Unit(benchmark::kMillisecond)->Complexity();
 }
 
 }  // namespace
 
-BENCHMARK(BM_Decouverte)->RangeMultiplier(4)->Range(16, 1024)->Complexity();
-BENCHMARK(BM_Peinture)->RangeMultiplier(4)->Range(16, 1024)->Complexity();
-BENCHMARK(BM_SchemaPST)->RangeMultiplier(4)->Range(16, 1024)->Complexity();
-BENCHMARK(BM_SchemaTikz)->RangeMultiplier(4)->Range(16, 1024)->Complexity();
+BENCHMARK(BM_Chargement)->Apply(tailles);
+BENCHMARK(BM_Sauvegarde)->Apply(tailles);
+BENCHMARK(BM_Decouverte)->Apply(tailles);
+BENCHMARK(BM_PeintureMuette)->Apply(tailles);
+BENCHMARK(BM_PeintureQt)->Apply(tailles);
+BENCHMARK(BM_SchemaPST)->Apply(tailles);
+BENCHMARK(BM_SchemaTikz)->Apply(tailles);
+
+int main(int argc, char** argv) {
+    // Text is measured and drawn through the platform's fonts, which need a GUI application; no window
+    // is ever shown.
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication application(argc, argv);
+    demarreModele();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    arreteModele();
+    return 0;
+}

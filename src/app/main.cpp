@@ -2,9 +2,13 @@
 // and the diagram named on the command line.
 #include <QApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QLocale>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
+#include <cstdio>
 
 #include "editor/voltarou.h"
 
@@ -15,9 +19,34 @@ bool ouvreAvecLeBureau(const std::string& chemin) {
     const QUrl adresse = q.contains("://") ? QUrl(q) : QUrl::fromLocalFile(q);
     return QDesktopServices::openUrl(adresse);
 }
+// With VOLTARO_PREMIERE_PEINTURE set, the editor says how long it took from the start of main to the
+// end of the drawing surface's first paint, and quits: scripts/bench times the start-up with it.
+class PremierePeinture : public QObject {
+public:
+    explicit PremierePeinture(const QElapsedTimer& depuis) : depuis(depuis) {}
+    bool eventFilter(QObject* cible, QEvent* evenement) override {
+        if (!vue && evenement->type() == QEvent::Paint && cible->objectName() == "PaintBox") {
+            vue = true;
+            // Runs once the paint being delivered is over.
+            QTimer::singleShot(0, qApp, [this] {
+                std::fprintf(stderr, "voltaro: first paint after %lld ms\n",
+                             static_cast<long long>(depuis.elapsed()));
+                QApplication::quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer& depuis;
+    bool vue = false;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    QElapsedTimer depuisLeDebut;
+    depuisLeDebut.start();
     demarreModele();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Voltaro");
@@ -30,6 +59,8 @@ int main(int argc, char** argv) {
         largeurEcran = static_cast<float>(ecran->size().width());
     }
     lanceurDocument = ouvreAvecLeBureau;
+    PremierePeinture premierePeinture(depuisLeDebut);
+    if (!qEnvironmentVariableIsEmpty("VOLTARO_PREMIERE_PEINTURE")) app.installEventFilter(&premierePeinture);
 
     int code = 0;
     {

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "display/dialecte.h"
+#include "display/symboles.h"
 #include "latex/latex.h"
 #include "model/undo.h"
 
@@ -40,6 +41,97 @@ void grille(TCanvas& canvas, float decalage) {
     }
 }
 
+// Room around an element's points for its symbol and labels. Symbols reach 80 pixels from their
+// point; a label is allowed 16 pixels a byte, more than any font the symbols use takes.
+float marge(const TObjet& o) {
+    std::size_t texte = o.Fnom.size();
+    if (const auto* d = dynamic_cast<const TDipole*>(&o))
+        texte = std::max({texte, d->tension.size(), d->courant.size()});
+    return 120 + 16 * static_cast<float>(texte);
+}
+
+// Whether any of the element's drawing can reach the visible rectangle: its point, terminals, the
+// nodes they are drawn to, and a wire's ends, grown by the margin. Coordinates that do not compare
+// (NaN) keep the element drawn.
+bool peutEtreVisible(const TObjet& o, const TRectF& v) {
+    TRectF b{o.Point().X, o.Point().Y, o.Point().X, o.Point().Y};
+    const auto etend = [&b](TPointF p) {
+        b.Left = std::min(b.Left, p.X);
+        b.Right = std::max(b.Right, p.X);
+        b.Top = std::min(b.Top, p.Y);
+        b.Bottom = std::max(b.Bottom, p.Y);
+    };
+    switch (o.genreObjet()) {
+        case Un_lien: {
+            const auto& l = static_cast<const Tlien&>(o);
+            b = {largeurEcran, largeurEcran, -largeurEcran, -largeurEcran};
+            if (l.Debut != nullptr) etend(l.Debut->getBorne(l.BorneDebut));
+            if (l.Fin != nullptr) etend(l.Fin->getBorne(l.BorneFin));
+            if (l.Debut == nullptr || l.Fin == nullptr) etend(o.Point());
+            break;
+        }
+        case Un_frame: {
+            const auto& f = static_cast<const TFrame&>(o);
+            etend(f.Debut);
+            etend(f.Fin);
+            break;
+        }
+        case Une_tension:
+            // Its point and label follow its nodes, below.
+            b = {largeurEcran, largeurEcran, -largeurEcran, -largeurEcran};
+            etend(o.getNoeud(1).FPointF);
+            etend(o.getNoeud(2).FPointF);
+            break;
+        case Un_monopole:
+        case Un_dipole:
+        case Un_tripole:
+        case Un_quadripole:
+        case Un_Carrefour:
+        case Un_texte:
+            for (int i = 1; i <= maxBornes; ++i) etend(o.getBorne(i));
+            break;
+    }
+    for (int i = 1; i <= std::min(o.Nbornes, maxBornes); ++i) {
+        const int k = o.indexBorne(i);
+        if (k > 0 && k < listeNoeuds.Count()) etend(listeNoeuds[k].FPointF);
+    }
+    float m = marge(o);
+    if (o.genreObjet() == Une_tension) m += 4 * std::fabs(static_cast<float>(o.LabelOffset));
+    const bool dehors =
+        b.Right + m < v.Left || b.Left - m > v.Right || b.Bottom + m < v.Top || b.Top - m > v.Bottom;
+    return !dehors;
+}
+
+// What painting an element does to the model besides drawing (see each Affiche): an element left
+// out of the visible rectangle still does it, so that the exports after a paint never depend on
+// what the view showed.
+void placeSansDessiner(TObjet& o) {
+    switch (o.genreObjet()) {
+        case Un_dipole:
+            recentreEntreCarrefours(o);
+            break;
+        case Un_tripole:
+            if (static_cast<const TTripole&>(o).Modele == tpotar) recentreEntreCarrefours(o);
+            break;
+        case Une_tension: {
+            const TPointF n1 = o.getNoeud(1).FPointF;
+            const TPointF n2 = o.getNoeud(2).FPointF;
+            o.FPointF = {static_cast<float>((static_cast<double>(n1.X) + n2.X) / 2),
+                         static_cast<float>((static_cast<double>(n1.Y) + n2.Y) / 2)};
+            break;
+        }
+        case Un_texte:
+            o.Fangle = 0;
+            break;
+        case Un_monopole:
+        case Un_quadripole:
+        case Un_lien:
+        case Un_Carrefour:
+        case Un_frame:
+            break;
+    }
+}
+
 }  // namespace
 
 void decouvreNoeuds() {
@@ -56,7 +148,7 @@ void decouvreNoeuds() {
         if (o->genreObjet() == Une_tension) o->ChercheNoeuds();
 }
 
-void DessineSchema(TCanvas& canvas, TObjet* objetCourant) {
+void DessineSchema(TCanvas& canvas, TObjet* objetCourant, const TRectF& visible) {
     canvasCourant = &canvas;
     TEtatPinceau& e = canvas.etat;
     const float W = canvas.Largeur();
@@ -83,7 +175,33 @@ void DessineSchema(TCanvas& canvas, TObjet* objetCourant) {
     decouvreNoeuds();
     entresParLaBorne2.clear();
     if (modeTikz && !symbolesSimples) calculeDepartsTikz();
-    for (TObjet* o : listeObjets) o->Affiche(couleurNoire);
+    // Each symbol's prologue resets the pen, except the bold face, which the first text sets for
+    // good; and a free text is drawn in the pen the element before it left. An element left out is
+    // drawn on a canvas that draws nothing where the pen it leaves matters: until the first text,
+    // and before a text that follows it.
+    TCanvasMuet muet(W, H);
+    const auto dessineMuet = [&](TObjet& o) {
+        muet.etat = e;
+        canvasCourant = &muet;
+        o.Affiche(couleurNoire);
+        e = muet.etat;
+        canvasCourant = &canvas;
+    };
+    TObjet* precedentOmis = nullptr;
+    for (TObjet* o : listeObjets) {
+        const bool texte = o->genreObjet() == Un_texte;
+        if (!peutEtreVisible(*o, visible)) {
+            if (!e.gras)
+                dessineMuet(*o);
+            else
+                placeSansDessiner(*o);
+            if (!texte) precedentOmis = o;
+            continue;
+        }
+        if (texte && precedentOmis != nullptr) dessineMuet(*precedentOmis);
+        precedentOmis = nullptr;
+        o->Affiche(couleurNoire);
+    }
     if (objetCourant != nullptr) objetCourant->Affiche(couleurRouge);
 }
 

@@ -3,10 +3,17 @@
 // and the command-line exporter all go through DessineSchema, so they see the same discovery.
 #pragma once
 
+#include <limits>
+
 #include "display/canvas.h"
 #include "model/voltaroker.h"
 
-void DessineSchema(TCanvas& canvas, TObjet* objetCourant);
+// The visible rectangle is in model coordinates: elements that cannot reach it are not drawn (their
+// effect on the model, which exports see, still happens). By default everything is drawn.
+constexpr TRectF toutLeSchema{-std::numeric_limits<float>::infinity(),
+                              -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
+                              std::numeric_limits<float>::infinity()};
+void DessineSchema(TCanvas& canvas, TObjet* objetCourant, const TRectF& visible = toutLeSchema);
 
 // The node discovery of every paint: the reset, then the elements that are neither wires nor voltage
 // arrows, then the wires, then the arrows, each pass in list order. An export run without a paint

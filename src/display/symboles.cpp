@@ -2,6 +2,7 @@
 // junction nodes.
 #include "display/symboles.h"
 
+#include "latex/tables_passe.h"
 #include "model/voltaroker.h"
 
 void ligneRel(const TObjet& o, TPointRel a, TPointRel b) {
@@ -42,10 +43,7 @@ const TNoeud* noeudAttribue(const TObjet& o, int i) {
 }
 
 bool estNoeudDeCarrefour(const TNoeud* n) {
-    if (n == nullptr) return false;
-    for (const TObjet* c : listeObjets)
-        if (c->genreObjet() == Un_Carrefour && noeudAttribue(*c, 1) == n) return true;
-    return false;
+    return n != nullptr && tablesPasse.carrefours.aUnCarrefour(*n);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStandardPaths>
@@ -38,13 +39,17 @@ TPaintBox::TPaintBox(TVoltaroMainForm& f) : QWidget(&f), fenetre(f) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TPaintBox::paintEvent(QPaintEvent*) {
+void TPaintBox::paintEvent(QPaintEvent* e) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QtCanvas canvas(painter, size());
+    // Only what reaches the part being repainted is drawn: a large diagram costs what it shows.
+    const QRect zone = e->rect();
+    const TRectF visible{static_cast<float>(zone.left()), static_cast<float>(zone.top()),
+                         static_cast<float>(zone.right() + 1), static_cast<float>(zone.bottom() + 1)};
     // An element waiting to be placed is not in the diagram yet: it is drawn as a light grey ghost
     // where the mouse last was, once the mouse has moved over the page.
-    DessineSchema(canvas, fenetre.etat == eAjoute ? nullptr : fenetre.objetCourant);
+    DessineSchema(canvas, fenetre.etat == eAjoute ? nullptr : fenetre.objetCourant, visible);
     if (fenetre.etat == eAjoute && fenetre.objetEnAttente && fenetre.objetEnAttente->Point() != TPointF{})
         fenetre.objetEnAttente->Affiche(couleurFantome);
     // The canvas lives only for this paint: nothing may draw on it afterwards.

@@ -3,10 +3,11 @@
 // The export asks each element twice. DessineCircuitikz gives the line drawn once per element: a
 // node shape (amplifier, transistor, gate, transformer...), a label, a voltage arrow, a frame, or
 // nothing. Then, while the element is still to draw, TexteCircuitikz(j) gives a path piece that
-// starts at terminal j. Two-ended pieces end with suiteChemin on their other node, which appends the
-// piece of the next element still to draw there, so one \draw line follows a whole chain of
-// dipoles and wires. Every piece clears the still-to-draw state it covers before it recurses, which
-// is what keeps an element from being written twice and the recursion finite.
+// starts at terminal j. Two-ended pieces end with suiteChemin on their other node, and the chaining
+// (cheminCircuitikz) appends the piece of the next element still to draw there, so one \draw line
+// follows a whole chain of dipoles and wires. Every piece clears the still-to-draw state it covers
+// before the chain goes on, which is what keeps an element from being written twice and the chain
+// finite.
 //
 // Terminals are written as coordinates (TNoeud::TexteCircuitikz, padded with a space on each side),
 // node shapes as named TikZ nodes that the paths reach through their anchors with "-|" and "|-".
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "latex/latex.h"
+#include "latex/tables_passe.h"
 #include "model/voltaroker.h"
 
 namespace {
@@ -123,18 +125,15 @@ std::string T(const TNoeud& n) {
 void donneNoeud(TObjet& o, int i) {
     if (o.indexBorne(i) != 0) return;
     const std::string code = o.getCodeBorne(i);
-    o.setIndexBorne(i, indexNoeud(o.getBorne(i), code));
+    const int k = indexNoeud(o.getBorne(i), code);
+    o.setIndexBorne(i, k);
+    tablesPasse.adjacence.borneLiee(o, i, k);
     ++compteurGenre[Un_dipole];
 }
 
 // The junction whose node is n, last in list order wins; null when there is none.
 TCarrefour* carrefourDuNoeud(const TNoeud& n) {
-    TCarrefour* trouve = nullptr;
-    for (TObjet* o : listeObjets) {
-        auto* k = dynamic_cast<TCarrefour*>(o);
-        if (k != nullptr && &k->getNoeud(1) == &n) trouve = k;
-    }
-    return trouve;
+    return tablesPasse.carrefours.dernier(n);
 }
 
 // The rotation option of a node shape turned with its element, empty when it is not turned. A file
@@ -205,22 +204,14 @@ std::string TDipole::TexteCircuitikz(int j) {
     // terminal 2): the bipole is turned back so that it still points from terminal 1 to terminal 2.
     if (j == 2 && forme.oriente) c += ",invert";
 
-    // A named junction at either end draws its dot through this path's end marks.
+    // A named junction at either end draws its dot through this path's end marks (the last one in
+    // list order at that node gives it).
     const char* marqueDebut = nullptr;
     const char* marqueFin = nullptr;
-    for (TObjet* o : listeObjets) {
-        auto* k = dynamic_cast<TCarrefour*>(o);
-        if (k == nullptr || k->Fnom.empty()) continue;
-        const TNoeud* noeud = &k->getNoeud(1);
-        if (noeud == &depart) {
-            marqueDebut = marqueExtremite[k->Fconnected ? 1 : 0];
-            k->FaTracer = false;
-        }
-        if (noeud == &arrivee) {
-            marqueFin = marqueExtremite[k->Fconnected ? 1 : 0];
-            k->FaTracer = false;
-        }
-    }
+    if (const TCarrefour* k = tablesPasse.carrefours.nommeDessine(depart))
+        marqueDebut = marqueExtremite[k->Fconnected ? 1 : 0];
+    if (const TCarrefour* k = tablesPasse.carrefours.nommeDessine(arrivee))
+        marqueFin = marqueExtremite[k->Fconnected ? 1 : 0];
     std::string m;
     if (marqueDebut != nullptr) m = std::string(",") + marqueDebut + "-";
     if (marqueFin != nullptr) m = (m.empty() ? std::string(",-") : m) + marqueFin;

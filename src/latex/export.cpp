@@ -283,7 +283,7 @@ void schemaTikz() {
         // from ever being asked for.
         for (int j = 1; j <= maxBornes && o->Atracer(); ++j) {
             ligneSupplementaire.clear();
-            const std::string s = o->TexteCircuitikz(j);
+            const std::string s = cheminCircuitikz(*o, j);
             if (!s.empty()) listeLatex.push_back("\\draw " + s + " ;");
             if (!ligneSupplementaire.empty()) listeLatex.push_back(ligneSupplementaire);
         }

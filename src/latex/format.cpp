@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "latex/latex.h"
+#include "latex/tables_passe.h"
 #include "model/voltaroker.h"
 
 namespace {
@@ -99,18 +100,11 @@ std::string TObjet::labelOffsetLatex() const {
 }
 
 void TObjet::setNomObjet(const std::string& defaut) {
-    FnomObjet = defaut;
     // A renamed element may meet one passed earlier in the list: the look goes round until no
     // other element has the name, or two shapes of the picture would answer to it.
-    for (bool renomme = true; renomme;) {
-        renomme = false;
-        for (TObjet* o : listeObjets) {
-            if (o == this || o->FnomObjet != FnomObjet) continue;
-            FnomObjet = defaut + std::to_string(compteurGenre[FgenreObjet]);
-            ++compteurGenre[FgenreObjet];
-            renomme = true;
-        }
-    }
+    tablesPasse.nomsObjets.donneNom(*this, defaut, [this, &defaut](const std::string&) {
+        return defaut + std::to_string(compteurGenre[FgenreObjet]++);
+    });
 }
 
 void TNoeud::EcritLatex() const {
@@ -121,21 +115,38 @@ std::string TNoeud::TexteCircuitikz() const {
     return " " + pointLatex(FPointF) + " ";
 }
 
-void suiteChemin(TNoeud& noeud, std::string& chemin) {
-    std::string t;
-    bool trouve = false;
-    for (TObjet* e : listeObjets) {
-        if (!e->Atracer()) continue;
-        for (int i = 1; i <= e->Nbornes; ++i) {
-            if (&e->getNoeud(i) != &noeud) continue;
-            // Each piece clears its element's still-to-draw state before it continues, so the
-            // chain cannot come back to an element it has already written.
-            t = e->TexteCircuitikz(i);
-            trouve = true;
-            break;
+void suiteChemin(const TNoeud& noeud, std::string&) {
+    tablesPasse.adjacence.suite = &noeud;
+}
+
+// The path is the pieces of the chain written one after the other: each piece that ends with
+// suiteChemin is followed by the piece of the first element still to draw at that node, from its
+// lowest terminal there. The last piece that wrote something and asked to go on closes on its node's
+// coordinate. A loop rather than each piece asking for the next one: a chain may run through as many
+// elements as the diagram holds.
+std::string cheminCircuitikz(TObjet& depart, int j) {
+    TAdjacence& adjacence = tablesPasse.adjacence;
+    std::string chemin;
+    const TNoeud* fermeture = nullptr;
+    TObjet* e = &depart;
+    int borne = j;
+    for (;;) {
+        adjacence.suite = nullptr;
+        // Each piece clears its element's still-to-draw state before the chain goes on, so the chain
+        // cannot come back to an element it has already written.
+        const std::string piece = e->TexteCircuitikz(borne);
+        const TNoeud* suite = adjacence.suite;
+        adjacence.suite = nullptr;
+        if (!piece.empty()) {
+            chemin += piece;
+            fermeture = suite;
         }
-        if (trouve) break;
+        if (suite == nullptr) break;
+        const auto [suivant, i] = adjacence.premierATracer(*suite);
+        if (suivant == nullptr) break;
+        e = suivant;
+        borne = i;
     }
-    if (t.empty() && !chemin.empty()) t = noeud.TexteCircuitikz();
-    chemin += t;
+    if (fermeture != nullptr) chemin += fermeture->TexteCircuitikz();
+    return chemin;
 }

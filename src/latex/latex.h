@@ -31,4 +31,7 @@ std::string nombreLatex(float v);
 std::string pointLatex(TPointF p);
 void ajouteOption(std::string& options, const std::string& option);
 std::string texteMath(const std::string& s);
-void suiteChemin(TNoeud& noeud, std::string& chemin);
+// Ends a CircuiTikZ piece (the element's text so far, unchanged) at noeud: the path goes on there.
+void suiteChemin(const TNoeud& noeud, std::string& piece);
+// The whole \draw path that starts with the piece of o at terminal j and follows the chain.
+std::string cheminCircuitikz(TObjet& o, int j);

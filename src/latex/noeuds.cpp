@@ -12,29 +12,20 @@
 #include <string_view>
 
 #include "latex/latex.h"
+#include "latex/tables_passe.h"
 #include "model/voltaroker.h"
 
 void preparerNoeuds() {
     for (TObjet* o : listeObjets) o->FIndexNoeud.fill(0);
     compteurGenre.fill(0);
     listeNoeuds.Clear();
+    tablesPasse.vide();
     listeNoeuds.Add(std::make_unique<TNoeud>(pointOrigine, "O"));
     largeurPorte = modeTikz ? 80 : 60;
     hauteurPorte = modeTikz ? 40 : 80;
     demiHauteurQuadripole = modeTikz ? 40 : 60;
     demiLargeurQuadripole = modeTikz ? 40 : 60;
 }
-
-namespace {
-
-// Two coordinates computed from the same pixel arithmetic may differ in their last bits; a relative
-// tolerance of a few units in the last place of a Single treats them as one point.
-bool memeCoordonnee(float a, float b) {
-    const float ecart = std::fabs(a - b);
-    return ecart <= 1.25e-6f * std::max(std::fabs(a), std::fabs(b));
-}
-
-}  // namespace
 
 bool memePoint(TPointF a, TPointF b) {
     return memeCoordonnee(a.X, b.X) && memeCoordonnee(a.Y, b.Y);
@@ -49,9 +40,8 @@ std::string nomLibre(const std::string& nom) {
 }
 
 int indexNoeud(TPointF point, const std::string& nom) {
-    for (int k = 1; k < listeNoeuds.Count(); ++k) {
-        if (memePoint(listeNoeuds[k].FPointF, point)) return k;
-    }
+    const int k = listeNoeuds.Cherche(point);
+    if (k != 0) return k;
     // Two wires leaving one terminal towards different corners ask for the same name: a name already
     // declared elsewhere would move that earlier node in PSTricks, so the later one takes a suffix.
     return listeNoeuds.Add(std::make_unique<TNoeud>(point, nomLibre(nom)));
@@ -83,29 +73,22 @@ bool baseImprimeeEnTexte(const TObjet& o) {
 }  // namespace
 
 std::string TObjet::getNomBorne() {
-    if (FnomBorne.empty()) {
-        FnomBorne = Fnom.empty() ? "N" : nomImprimable(Fnom);
+    std::string base = FnomBorne;
+    if (base.empty()) {
+        base = Fnom.empty() ? "N" : nomImprimable(Fnom);
         if (baseImprimeeEnTexte(*this))
-            std::erase_if(FnomBorne, [](char c) {
+            std::erase_if(base, [](char c) {
                 return !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'));
             });
         // A node name that does not start with a letter reads as a number or a coordinate.
-        const char premier = FnomBorne.empty() ? '0' : FnomBorne.front();
-        if (!((premier >= 'A' && premier <= 'Z') || (premier >= 'a' && premier <= 'z')))
-            FnomBorne.insert(0, "N");
+        const char premier = base.empty() ? '0' : base.front();
+        if (!((premier >= 'A' && premier <= 'Z') || (premier >= 'a' && premier <= 'z'))) base.insert(0, "N");
     }
     // The lengthened name may meet an element passed earlier in the list (X4, X, X: the third X
     // becomes X4 again), so the look goes round until no other element has the name.
-    for (bool allonge = true; allonge;) {
-        allonge = false;
-        for (TObjet* o : listeObjets) {
-            if (o == this || o->FnomBorne != FnomBorne) continue;
-            FnomBorne += std::to_string(compteurGenre[FgenreObjet]);
-            ++compteurGenre[FgenreObjet];
-            allonge = true;
-        }
-    }
-    return FnomBorne;
+    return tablesPasse.nomsBornes.donneNom(*this, base, [this](const std::string& nom) {
+        return nom + std::to_string(compteurGenre[FgenreObjet]++);
+    });
 }
 
 // Terminal codes name the node a terminal creates; only the element kinds with a body of their own

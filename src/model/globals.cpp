@@ -1,4 +1,8 @@
 // Document globals, the two list classes, the document reset and the model's start-up.
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -48,21 +52,55 @@ TObjet* TListObjet::operator[](int index) const {
 void TListObjet::Insert(int index, TObjet* o) {
     if (index < 0 || index > Count()) throw std::out_of_range("element index " + std::to_string(index));
     items.insert(items.begin() + index, o);
+    ++version;
 }
 
 void TListObjet::Delete(int index) {
     if (index < 0 || index >= Count()) throw std::out_of_range("element index " + std::to_string(index));
     items.erase(items.begin() + index);
+    ++version;
 }
 
 void TListObjet::Remove(TObjet* o) {
     for (auto it = items.begin(); it != items.end(); ++it) {
         if (*it == o) {
             items.erase(it);
+            ++version;
             return;
         }
     }
 }
+
+int TListObjet::IndexOf(const TObjet* o) const {
+    if (versionPositions != version) {
+        positions.clear();
+        positions.reserve(items.size());
+        for (int i = 0; i < Count(); ++i) positions.emplace(items[static_cast<std::size_t>(i)], i);
+        versionPositions = version;
+    }
+    const auto it = positions.find(o);
+    return it == positions.end() ? -1 : it->second;
+}
+
+bool memeCoordonnee(float a, float b) {
+    const float ecart = std::fabs(a - b);
+    return ecart <= 1.25e-6f * std::max(std::fabs(a), std::fabs(b));
+}
+
+namespace {
+
+// Singles in increasing order as consecutive integers: neighbouring values differ by one, and both
+// zeros are the same.
+std::int64_t rangSingle(float v) {
+    const auto bits = std::bit_cast<std::int32_t>(v);
+    return bits >= 0 ? bits : -static_cast<std::int64_t>(bits & 0x7FFFFFFF);
+}
+
+std::uint64_t cle(std::int64_t cx, std::int64_t cy) {
+    return (static_cast<std::uint64_t>(cx) << 32) ^ static_cast<std::uint64_t>(cy & 0xFFFFFFFF);
+}
+
+}  // namespace
 
 TNoeud& TListNoeud::operator[](int index) const {
     if (index < 0 || index >= Count()) throw std::out_of_range("node index " + std::to_string(index));
@@ -71,15 +109,47 @@ TNoeud& TListNoeud::operator[](int index) const {
 
 int TListNoeud::Add(std::unique_ptr<TNoeud> n) {
     ++noms[n->Fnom];
+    n->Frang = Count();
     items.push_back(std::move(n));
+    indexe(Count() - 1);
     return Count() - 1;
+}
+
+void TListNoeud::indexe(int k) {
+    if (k == 0) return;  // the origin is never looked up
+    const TPointF p = items[static_cast<std::size_t>(k)]->FPointF;
+    cases[cle(rangSingle(p.X) >> 5, rangSingle(p.Y) >> 5)].push_back(k);
+}
+
+int TListNoeud::Cherche(TPointF p) const {
+    const std::int64_t cx = rangSingle(p.X) >> 5;
+    const std::int64_t cy = rangSingle(p.Y) >> 5;
+    int trouve = 0;
+    for (std::int64_t dx = -1; dx <= 1; ++dx) {
+        for (std::int64_t dy = -1; dy <= 1; ++dy) {
+            const auto it = cases.find(cle(cx + dx, cy + dy));
+            if (it == cases.end()) continue;
+            for (int k : it->second) {
+                if (trouve != 0 && k >= trouve) break;  // indices are in increasing order
+                const TPointF& q = items[static_cast<std::size_t>(k)]->FPointF;
+                if (memeCoordonnee(q.X, p.X) && memeCoordonnee(q.Y, p.Y)) trouve = k;
+            }
+        }
+    }
+    return trouve;
 }
 
 void TListNoeud::Delete(int index) {
     if (index < 0 || index >= Count()) throw std::out_of_range("node index " + std::to_string(index));
     const auto nom = noms.find(items[static_cast<std::size_t>(index)]->Fnom);
     if (nom != noms.end() && --nom->second == 0) noms.erase(nom);
+    items[static_cast<std::size_t>(index)]->Frang = -1;
     items.erase(items.begin() + index);
+    cases.clear();
+    for (int k = 0; k < Count(); ++k) {
+        items[static_cast<std::size_t>(k)]->Frang = k;
+        indexe(k);
+    }
 }
 
 void reinitialiseDocument() {
@@ -89,10 +159,7 @@ void reinitialiseDocument() {
 }
 
 int indexObjet(const TObjet* o) {
-    for (int i = 0; i < listeObjets.Count(); ++i) {
-        if (listeObjets[i] == o) return i;
-    }
-    return 0;
+    return std::max(listeObjets.IndexOf(o), 0);
 }
 
 bool lanceDocument(const std::string& chemin) {

@@ -461,9 +461,15 @@ public:
     void EcritLatex() const;
     std::string TexteCircuitikz() const;
     void Affiche(TChemin& FPath) const;
+    // Position in the node list that holds it, -1 outside any list.
+    int Rang() const { return Frang; }
 
     TPointF FPointF;
     std::string Fnom;
+
+private:
+    friend class TListNoeud;
+    int Frang = -1;
 };
 
 // Ordered list of elements that does not own them: removing one neither frees it nor tells it.
@@ -471,16 +477,30 @@ class TListObjet {
 public:
     int Count() const { return static_cast<int>(items.size()); }
     TObjet* operator[](int index) const;  // std::out_of_range outside 0..Count-1
-    void Add(TObjet* o) { items.push_back(o); }
+    void Add(TObjet* o) {
+        items.push_back(o);
+        ++version;
+    }
     void Insert(int index, TObjet* o);
     void Delete(int index);
     void Remove(TObjet* o);  // first occurrence; nothing when absent
-    void Clear() { items.clear(); }
+    void Clear() {
+        items.clear();
+        ++version;
+    }
     auto begin() const { return items.begin(); }
     auto end() const { return items.end(); }
+    // Position of the first occurrence of o, -1 when absent. The table behind it is rebuilt once
+    // after each change of the list, so a pass that asks for every element stays linear.
+    int IndexOf(const TObjet* o) const;
+    // Changes at every change of the list: tables built from it know when they are stale.
+    std::uint64_t Version() const { return version; }
 
 private:
     std::vector<TObjet*> items;
+    std::uint64_t version = 0;
+    mutable std::unordered_map<const TObjet*, int> positions;
+    mutable std::uint64_t versionPositions = ~std::uint64_t{0};
 };
 
 // Ordered list of nodes that owns them: a node leaves the list only to be freed.
@@ -493,16 +513,28 @@ public:
     void Clear() {
         items.clear();
         noms.clear();
+        cases.clear();
     }
     // Whether a node has this name, or a macro of the picture defines a node of that name itself (the
     // connection points of a logic gate): PSTricks keeps the last point given to a name.
     bool NomPris(const std::string& nom) const { return noms.contains(nom); }
     void ReserveNom(const std::string& nom) { ++noms[nom]; }
+    // The first node after the origin (index 0) at point p, two coordinates being the same when they
+    // differ by a few units in the last place of a Single (see memeCoordonnee); 0 when there is none.
+    int Cherche(TPointF p) const;
 
 private:
+    void indexe(int k);
     std::vector<std::unique_ptr<TNoeud>> items;
     std::unordered_map<std::string, int> noms;  // name -> how many nodes and reservations hold it
+    // Nodes by cell of 32 consecutive Singles in each coordinate: two points that count as the same
+    // are at most 21 Singles apart, so they lie in the same or a neighbouring cell.
+    std::unordered_map<std::uint64_t, std::vector<int>> cases;
 };
+
+// Two coordinates computed from the same pixel arithmetic may differ in their last bits; a relative
+// tolerance of a few units in the last place of a Single treats them as one point.
+bool memeCoordonnee(float a, float b);
 
 class TpileSauvegarde;
 

@@ -283,19 +283,26 @@ public:
         appels.push_back(j);
         if (!bloque) FaTracer = false;
         ligneSupplementaire += extra;
-        return piece.empty() ? "" : piece + std::to_string(j);
+        std::string texte = piece.empty() ? "" : piece + std::to_string(j);
+        if (suite != nullptr) suiteChemin(*suite, texte);
+        return texte;
     }
     std::string piece;
     std::string forme;
     std::string extra;
     bool bloque = false;
+    const TNoeud* suite = nullptr;  // where the piece goes on, if anywhere
     std::vector<int> appels;
 };
 
-TEST_F(FormatTest, SuiteCheminPrendLePremierElementEncoreATracerAuNoeud) {
+TEST_F(FormatTest, LeCheminSuitLePremierElementEncoreATracerAuNoeud) {
     preparerNoeuds();
     const int n = indexNoeud({40, 0}, "n");
     const int autre = indexNoeud({80, 0}, "autre");
+    Maillon* debut = ajoute(std::make_unique<Maillon>("debut"));
+    debut->FaTracer = true;
+    debut->FIndexNoeud[1] = autre;
+    debut->suite = &listeNoeuds[n];
     Maillon* fini = ajoute(std::make_unique<Maillon>("fini"));
     fini->FIndexNoeud[1] = n;  // at the node but already drawn
     Maillon* ailleurs = ajoute(std::make_unique<Maillon>("ailleurs"));
@@ -309,35 +316,51 @@ TEST_F(FormatTest, SuiteCheminPrendLePremierElementEncoreATracerAuNoeud) {
     suivant->FaTracer = true;
     suivant->FIndexNoeud[1] = n;
 
-    std::string chemin = "debut";
-    suiteChemin(listeNoeuds[n], chemin);
-    EXPECT_EQ(chemin, "debutcible1");  // lowest terminal of the first element still to draw
+    EXPECT_EQ(cheminCircuitikz(*debut, 1), "debut1cible1");  // lowest terminal of the first still to draw
     EXPECT_EQ(cible->appels, (std::vector<int>{1}));
     EXPECT_TRUE(fini->appels.empty());
     EXPECT_TRUE(suivant->appels.empty());
+    // The next chain through the node finds the one after it.
+    debut->FaTracer = true;
+    EXPECT_EQ(cheminCircuitikz(*debut, 1), "debut1suivant1");
 }
 
-TEST_F(FormatTest, SuiteCheminFermeSurLaCoordonneeQuandRienNeSuit) {
+TEST_F(FormatTest, LeCheminFermeSurLaCoordonneeQuandRienNeSuit) {
     preparerNoeuds();
     const int n = indexNoeud({40, 0}, "n");
-    std::string chemin = "debut";
-    suiteChemin(listeNoeuds[n], chemin);
-    EXPECT_EQ(chemin, "debut (1,0) ");
-    std::string vide;
-    suiteChemin(listeNoeuds[n], vide);
-    EXPECT_EQ(vide, "");  // an empty path stays empty
-    // An element found there that gives an empty piece: the search stops and the coordinate closes.
+    Maillon* debut = ajoute(std::make_unique<Maillon>("debut"));
+    debut->FaTracer = true;
+    debut->suite = &listeNoeuds[n];
+    EXPECT_EQ(cheminCircuitikz(*debut, 1), "debut1 (1,0) ");
+    Maillon* vide = ajoute(std::make_unique<Maillon>(""));
+    vide->FaTracer = true;
+    vide->suite = &listeNoeuds[n];
+    EXPECT_EQ(cheminCircuitikz(*vide, 1), "");  // an empty path stays empty
+    // An element found there that gives an empty piece and stops: the coordinate closes the piece
+    // before it, and nothing after it is asked.
     Maillon* muet = ajoute(std::make_unique<Maillon>(""));
     muet->FaTracer = true;
     muet->FIndexNoeud[2] = n;
     Maillon* jamais = ajoute(std::make_unique<Maillon>("jamais"));
     jamais->FaTracer = true;
     jamais->FIndexNoeud[1] = n;
-    std::string suite = "x";
-    suiteChemin(listeNoeuds[n], suite);
-    EXPECT_EQ(suite, "x (1,0) ");
+    Maillon* x = ajoute(std::make_unique<Maillon>("x"));
+    x->FaTracer = true;
+    x->suite = &listeNoeuds[n];
+    EXPECT_EQ(cheminCircuitikz(*x, 3), "x3 (1,0) ");
     EXPECT_EQ(muet->appels, (std::vector<int>{2}));
     EXPECT_TRUE(jamais->appels.empty());
+    // Empty pieces that go on are passed through: the last piece that wrote something closes.
+    const int m = indexNoeud({120, 0}, "m");
+    Maillon* relais = ajoute(std::make_unique<Maillon>(""));
+    relais->FaTracer = true;
+    relais->FIndexNoeud[1] = m;
+    relais->suite = &listeNoeuds[n];
+    Maillon* y = ajoute(std::make_unique<Maillon>("y"));
+    y->FaTracer = true;
+    y->suite = &listeNoeuds[m];
+    jamais->suite = &listeNoeuds[m];  // where nothing is left to draw once relais is
+    EXPECT_EQ(cheminCircuitikz(*y, 1), "y1jamais1 (3,0) ");
 }
 
 TEST_F(FormatTest, SchemaTikzEcritFormesPuisCheminsEtLignesSupplementaires) {

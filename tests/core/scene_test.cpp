@@ -3,11 +3,17 @@
 #include "display/scene.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <sstream>
 
 #include "canvas_enregistreur.h"
 #include "fixture.h"
+#include "latex/latex.h"
+#include "model/affichage.h"
 #include "model/undo.h"
+#include "persistence/diagramme.h"
+#include "schema_realiste.h"
 
 namespace {
 
@@ -240,5 +246,84 @@ INSTANTIATE_TEST_SUITE_P(
         CasMenus{"EnAjout", 3, 2, eAjoute, true, true, {true, true, true, false, false, false, false}},
         CasMenus{"FilCommence", 3, 2, eLienFin, true, true, {true, true, true, false, false, false, false}}),
     [](const auto& info) { return std::string(info.param.nom); });
+
+// ---- Painting the visible part only ----
+
+// A call with the pen it was made in, as text; the bounding box of its points.
+std::string cleAppel(const Appel& a) {
+    const TEtatPinceau& e = a.etat;
+    std::ostringstream s;
+    s << trace({a}, {0, 0}) << e.couleurRemplissage << ' ' << e.couleurTrait << ' ' << int(e.remplissage)
+      << int(e.trait) << int(e.tiret) << ' ' << e.epaisseur << ' ' << e.taillePolice << e.gras;
+    return s.str();
+}
+
+bool touche(const Appel& a, const TRectF& v) {
+    if (a.points.empty()) return true;
+    float x0 = a.points[0].X, x1 = x0, y0 = a.points[0].Y, y1 = y0;
+    for (const TPointF p : a.points) {
+        x0 = std::min(x0, p.X - a.rayons.X);
+        x1 = std::max(x1, p.X + a.rayons.X);
+        y0 = std::min(y0, p.Y - a.rayons.Y);
+        y1 = std::max(y1, p.Y + a.rayons.Y);
+    }
+    return !(x1 < v.Left || x0 > v.Right || y1 < v.Top || y0 > v.Bottom);
+}
+
+// Painted in the dialect given, with its own symbols or the simple ones.
+std::string exporteApres(const std::string& octets, const TRectF& vue, std::vector<Appel>& appels, bool tikz,
+                         bool simples) {
+    modeTikz = tikz;
+    symbolesSimples = simples;
+    OuvreOctets(octets);
+    CanvasEnregistreur canvas(1920, 1080);
+    DessineSchema(canvas, nullptr, vue);
+    appels = canvas.appels;
+    canvasCourant = nullptr;
+    std::string texte;
+    puitsPressePapier = [&texte](const std::string& t) { texte += t; };
+    schemaPST();
+    schemaTikz();
+    puitsPressePapier = nullptr;
+    return texte;
+}
+
+// Elements that cannot reach the visible rectangle are not drawn; whatever reaches it is drawn as a
+// whole paint draws it, in the same pen (texts take the pen the element before them left, even when
+// that one was not drawn); and what the paint does to the model is the same, so exports after it
+// are too.
+TEST_F(SceneTest, NeDessineQueCeQuiToucheLaPartieVisible) {
+    for (unsigned graine : {0u, 1u, 2u}) {
+        reinitialiseDocument();
+        if (graine == 0)
+            schema_realiste::construit(2000);
+        else
+            schema_realiste::construitAuHasard(600, graine);
+        const std::string octets = octetsDiagramme();
+        const TRectF vue{150, 130, 520, 410};
+        for (const auto [tikz, simples] : {std::pair{false, false}, {true, false}, {false, true}}) {
+            SCOPED_TRACE("graine " + std::to_string(graine) + (tikz ? ", TikZ" : ", PSTricks") +
+                         (simples ? ", simple symbols" : ""));
+            std::vector<Appel> tout, partie;
+            const std::string exportTout = exporteApres(octets, toutLeSchema, tout, tikz, simples);
+            const std::string exportPartie = exporteApres(octets, vue, partie, tikz, simples);
+            EXPECT_EQ(exportPartie, exportTout);
+            std::map<std::string, int> dessines, touchants, attendus;
+            for (const Appel& a : partie) ++dessines[cleAppel(a)];
+            for (const Appel& a : tout) {
+                const std::string cle = cleAppel(a);
+                ++attendus[cle];
+                if (touche(a, vue)) ++touchants[cle];
+            }
+            for (const auto& [cle, n] : touchants)
+                EXPECT_GE(dessines[cle], n) << "missing in the view: " << cle;
+            // Nothing drawn that the whole paint does not draw; on the wide regular diagram, far less
+            // of it (the random ones are crowded into the view).
+            for (const auto& [cle, n] : dessines) EXPECT_GE(attendus[cle], n) << cle;
+            if (graine == 0) EXPECT_LT(partie.size() * 3, tout.size());
+        }
+    }
+    symbolesSimples = false;
+}
 
 }  // namespace

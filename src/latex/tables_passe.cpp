@@ -1,0 +1,117 @@
+#include "latex/tables_passe.h"
+
+#include <algorithm>
+
+TTablesPasse tablesPasse;
+
+void TTableNoms::prepare() {
+    if (valide && version == listeObjets.Version()) return;
+    positions.clear();
+    int p = 0;
+    for (const TObjet* o : listeObjets) positions[o->*champ].insert(p++);
+    valide = true;
+    version = listeObjets.Version();
+}
+
+void TAdjacence::agrandit(std::size_t n) {
+    if (parNoeud.size() < n) {
+        parNoeud.resize(n);
+        tete.resize(n, 0);
+    }
+}
+
+void TAdjacence::construit() {
+    parNoeud.clear();
+    tete.clear();
+    agrandit(static_cast<std::size_t>(listeNoeuds.Count()));
+    int p = 0;
+    for (TObjet* e : listeObjets) {
+        // An element already drawn never becomes still to draw again during the chaining.
+        if (e->Atracer()) {
+            for (int i = 1; i <= e->Nbornes; ++i) {
+                const auto r = static_cast<std::size_t>(e->getNoeud(i).Rang());
+                agrandit(r + 1);
+                parNoeud[r].emplace_back(p, i);
+            }
+        }
+        ++p;
+    }
+    construite = true;
+    version = listeObjets.Version();
+}
+
+std::pair<TObjet*, int> TAdjacence::premierATracer(const TNoeud& n) {
+    if (!construite || version != listeObjets.Version()) construit();
+    if (n.Rang() < 0 || static_cast<std::size_t>(n.Rang()) >= parNoeud.size()) return {nullptr, 0};
+    const auto r = static_cast<std::size_t>(n.Rang());
+    auto& entrees = parNoeud[r];
+    for (std::size_t k = tete[r]; k < entrees.size(); ++k) {
+        const auto [p, i] = entrees[k];
+        TObjet* e = listeObjets[p];
+        // Drawn elements and terminals bound to another node since stay out for good: the entries
+        // in front of the first that still counts are dropped, so each is passed over once.
+        if (!e->Atracer() || i > e->Nbornes || &e->getNoeud(i) != &n) {
+            if (k == tete[r]) ++tete[r];
+            continue;
+        }
+        return {e, i};
+    }
+    return {nullptr, 0};
+}
+
+void TAdjacence::borneLiee(const TObjet& o, int i, int k) {
+    if (!construite || k < 0) return;
+    const int p = listeObjets.IndexOf(&o);
+    if (p < 0) return;
+    const auto r = static_cast<std::size_t>(k);
+    agrandit(r + 1);
+    auto& entrees = parNoeud[r];
+    const std::pair<int, int> entree{p, i};
+    const auto debut = entrees.begin() + static_cast<std::ptrdiff_t>(tete[r]);
+    entrees.insert(std::upper_bound(debut, entrees.end(), entree), entree);
+}
+
+void TCarrefours::construit() {
+    const auto n = static_cast<std::size_t>(listeNoeuds.Count());
+    derniers.assign(n, nullptr);
+    derniersNommes.assign(n, nullptr);
+    nommes.assign(n, {});
+    avecCarrefour.assign(n, 0);
+    for (TObjet* o : listeObjets) {
+        auto* k = dynamic_cast<TCarrefour*>(o);
+        if (k == nullptr) continue;
+        const int brut = k->indexBorne(1);
+        if (brut > 0 && brut < listeNoeuds.Count() && k->genreObjet() == Un_Carrefour)
+            avecCarrefour[static_cast<std::size_t>(brut)] = 1;
+        const auto r = static_cast<std::size_t>(k->getNoeud(1).Rang());
+        derniers[r] = k;
+        if (!k->Fnom.empty()) {
+            derniersNommes[r] = k;
+            nommes[r].push_back(k);
+        }
+    }
+    construite = true;
+    version = listeObjets.Version();
+}
+
+TCarrefour* TCarrefours::dernier(const TNoeud& n) {
+    if (!construite || version != listeObjets.Version()) construit();
+    const auto r = static_cast<std::size_t>(n.Rang());
+    return n.Rang() >= 0 && r < derniers.size() ? derniers[r] : nullptr;
+}
+
+TCarrefour* TCarrefours::nommeDessine(const TNoeud& n) {
+    if (!construite || version != listeObjets.Version()) construit();
+    const auto r = static_cast<std::size_t>(n.Rang());
+    if (n.Rang() < 0 || r >= derniers.size()) return nullptr;
+    // Drawing a junction twice changes nothing: the list is emptied once done.
+    for (TCarrefour* k : nommes[r]) k->FaTracer = false;
+    nommes[r].clear();
+    return derniersNommes[r];
+}
+
+bool TCarrefours::aUnCarrefour(const TNoeud& n) {
+    if (!construite || version != listeObjets.Version()) construit();
+    const auto r = static_cast<std::size_t>(n.Rang());
+    return n.Rang() >= 0 && r < avecCarrefour.size() && avecCarrefour[r] != 0;
+}

@@ -1,0 +1,148 @@
+// Lookup tables of one discovery or export pass, so that no element searches the whole list: the
+// names already given to terminals and shapes, the elements at each node for the CircuiTikZ path
+// chaining, and the junctions at each node.
+//
+// Every table answers exactly what the scan it replaces answered, in the same list order. They are
+// built on first use, emptied by preparerNoeuds and whenever the element list changes, and kept up
+// to date by the few places that change what they hold (a name given, a free terminal bound to a
+// node). Like listeNoeuds they are document state: one for the whole program.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "model/voltaroker.h"
+
+// Names held in one string field of the elements (FnomBorne or FnomObjet), by list position.
+class TTableNoms {
+public:
+    explicit TTableNoms(std::string TObjet::*champ) : champ(champ) {}
+    // The name o ends with when it starts from `nom` and, walking the list in order, takes a new
+    // name from `renomme` at each element that holds its current name (o itself excepted), the walk
+    // starting again from the beginning after any round that renamed it, until a whole round
+    // renames nothing. The table then holds o under its new name.
+    template <typename Renomme>
+    std::string donneNom(TObjet& o, std::string nom, Renomme renomme);
+    void vide() { valide = false; }
+
+private:
+    void prepare();
+    std::string TObjet::*champ;
+    bool valide = false;
+    std::uint64_t version = 0;
+    std::unordered_map<std::string, std::set<int>> positions;
+};
+
+// The elements whose terminals sit at each node, in list order, for the path chaining; the pending
+// continuation of the piece being written.
+class TAdjacence {
+public:
+    // The first element still to draw with a terminal at node n, and that terminal (its lowest);
+    // {nullptr, 0} when there is none.
+    std::pair<TObjet*, int> premierATracer(const TNoeud& n);
+    // Terminal i of o has just been bound to node k.
+    void borneLiee(const TObjet& o, int i, int k);
+    void vide() {
+        construite = false;
+        parNoeud.clear();
+        tete.clear();
+    }
+    const TNoeud* suite = nullptr;
+
+private:
+    void construit();
+    void agrandit(std::size_t n);
+    bool construite = false;
+    std::uint64_t version = 0;
+    std::vector<std::vector<std::pair<int, int>>> parNoeud;  // (list position, terminal), sorted
+    std::vector<std::size_t> tete;                           // entries before it no longer count
+};
+
+// Junctions by node: the last one at each node (what a voltage arrow's end shows), the last named
+// one (the end mark of a dipole's path) and whether a named one is still to draw.
+class TCarrefours {
+public:
+    TCarrefour* dernier(const TNoeud& n);
+    // The end mark of the last named junction at n, null when none; every named junction at n is
+    // then drawn (its dot comes from this mark).
+    TCarrefour* nommeDessine(const TNoeud& n);
+    // Whether a junction's own node (a valid index beyond the origin) is n.
+    bool aUnCarrefour(const TNoeud& n);
+    void vide() { construite = false; }
+
+private:
+    void construit();
+    bool construite = false;
+    std::uint64_t version = 0;
+    std::vector<TCarrefour*> derniers;
+    std::vector<TCarrefour*> derniersNommes;
+    std::vector<std::vector<TCarrefour*>> nommes;
+    std::vector<char> avecCarrefour;
+};
+
+struct TTablesPasse {
+    TTableNoms nomsBornes{&TObjet::FnomBorne};
+    TTableNoms nomsObjets{&TObjet::FnomObjet};
+    TAdjacence adjacence;
+    TCarrefours carrefours;
+    void vide() {
+        nomsBornes.vide();
+        nomsObjets.vide();
+        adjacence.vide();
+        carrefours.vide();
+    }
+};
+extern TTablesPasse tablesPasse;
+
+template <typename Renomme>
+std::string TTableNoms::donneNom(TObjet& o, std::string nom, Renomme renomme) {
+    for (;;) {
+        prepare();
+        const std::string ancien = o.*champ;
+        const int moi = listeObjets.IndexOf(&o);
+        std::string courant = nom;
+        int depuis = 0;
+        bool renommeCeTour = false;
+        bool perime = false;
+        for (;;) {
+            const auto it = positions.find(courant);
+            auto p = it == positions.end() ? std::set<int>::iterator{} : it->second.lower_bound(depuis);
+            if (it != positions.end() && p != it->second.end() && *p == moi) ++p;
+            if (it == positions.end() || p == it->second.end()) {
+                // The end of the list: a name taken during this round may belong to an element
+                // passed earlier, so another round starts from the beginning.
+                if (!renommeCeTour) break;
+                renommeCeTour = false;
+                depuis = 0;
+                continue;
+            }
+            // A name written by hand since the table was built: the table is rebuilt, the walk
+            // starts again.
+            if (listeObjets[*p]->*champ != courant) {
+                perime = true;
+                break;
+            }
+            courant = renomme(courant);
+            renommeCeTour = true;
+            depuis = *p + 1;
+        }
+        if (perime) {
+            valide = false;
+            continue;
+        }
+        if (moi >= 0 && ancien != courant) {
+            const auto it = positions.find(ancien);
+            if (it != positions.end()) {
+                it->second.erase(moi);
+                if (it->second.empty()) positions.erase(it);
+            }
+            positions[courant].insert(moi);
+        }
+        o.*champ = courant;
+        return courant;
+    }
+}

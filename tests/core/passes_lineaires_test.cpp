@@ -1,0 +1,144 @@
+// The lookup tables behind node discovery, names, the path chaining and the file writer answer what
+// the whole-list scans they replaced answered: generated diagrams of a few thousand elements are
+// exported as the command line does (load, paint, export) and compared with the reference run of
+// the scanning exporter (voltaro-export at 07d57f4), kept here as a digest and length of each text.
+// A chain as long as the diagram is written without a call per element on the stack.
+#include <pthread.h>
+
+#include <cstdint>
+#include <string>
+
+#include "display/scene.h"
+#include "fixture.h"
+#include "latex/latex.h"
+#include "persistence/diagramme.h"
+#include "schema_realiste.h"
+
+namespace {
+
+// FNV-1a, 64 bits: the reference texts are half a megabyte each, too long to keep whole.
+std::uint64_t empreinte(const std::string& texte) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : texte) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+struct Reference {
+    std::uint64_t empreinte;
+    std::size_t taille;
+};
+
+struct CasSchema {
+    const char* nom;
+    int elements;
+    unsigned graine;  // 0: the regular generated diagram, otherwise the one wired at random
+    Reference pst;
+    Reference tikz;
+};
+
+class PassesLineaires : public DocumentTest, public ::testing::WithParamInterface<CasSchema> {
+protected:
+    // What voltaro-export writes for the diagram: read from its bytes, painted, exported.
+    std::string exporte(void (*commande)()) {
+        std::string texte;
+        puitsPressePapier = [&texte](const std::string& t) { texte = t; };
+        commande();
+        puitsPressePapier = nullptr;
+        return texte;
+    }
+    void charge(const std::string& octets) {
+        OuvreOctets(octets);
+        TCanvasMuet muet(840, 1160);
+        DessineSchema(muet, nullptr);
+        canvasCourant = nullptr;
+    }
+};
+
+TEST_P(PassesLineaires, ExporteCommeLaReference) {
+    const CasSchema& cas = GetParam();
+    if (cas.graine == 0)
+        schema_realiste::construit(cas.elements);
+    else
+        schema_realiste::construitAuHasard(cas.elements, cas.graine);
+    const std::string octets = octetsDiagramme();
+    for (auto [commande, reference, dialecte] :
+         {std::tuple{&schemaPST, cas.pst, "PSTricks"}, std::tuple{&schemaTikz, cas.tikz, "TikZ"}}) {
+        // The command line paints in the geometry of the dialect it is about to write.
+        modeTikz = commande == &schemaTikz;
+        charge(octets);
+        const std::string texte = exporte(commande);
+        EXPECT_EQ(texte.size(), reference.taille) << dialecte;
+        EXPECT_EQ(empreinte(texte), reference.empreinte)
+            << dialecte << ": the export changed; if on purpose, the new digest is 0x" << std::hex
+            << empreinte(texte) << std::dec << " for " << texte.size() << " bytes";
+    }
+}
+
+// The writer names a wire's ends by their positions, looked up in a table of the list: a change of
+// the list between two saves renumbers them.
+TEST_F(PassesLineaires, LaSauvegardeSuitLesChangementsDeLaListe) {
+    auto* a = schema_realiste::element(TDipole::CreateSimple());
+    auto* b = schema_realiste::element(TDipole::CreateSimple());
+    schema_realiste::relie(a, 1, b, 2);
+    EXPECT_NE(octetsDiagramme().find("OD=0\r\nOF=1\r\n"), std::string::npos);
+    listeObjets.Insert(0, TMonopole::Create().release());
+    EXPECT_NE(octetsDiagramme().find("OD=1\r\nOF=2\r\n"), std::string::npos);
+    listeObjets.Remove(a);
+    delete a;
+    // The wire's start is gone from the list: it reads as position 0, as it always did.
+    EXPECT_NE(octetsDiagramme().find("OD=0\r\nOF=1\r\n"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schemas, PassesLineaires,
+    ::testing::Values(
+        // Every kind in cells of named junctions, grounds and arrows, chained to their neighbours.
+        CasSchema{"regulier2000", 2000, 0, {0xa26c165581fa030c, 91566}, {0xb6abcef988411c20, 70196}},
+        CasSchema{"regulier5000", 5000, 0, {0xa7b5a050208cfed4, 233103}, {0x536f6e8031042b6c, 177576}},
+        // Coinciding points and names, wires to any terminal (off-element ones too), arrows anywhere.
+        CasSchema{"hasard1", 1500, 1, {0xfbed2dc0d4624762, 131489}, {0x9d1628f26333de59, 106692}},
+        CasSchema{"hasard2", 1500, 2, {0xceb4d0d6c4ec131a, 133422}, {0x9fbfde9f265ca37f, 106765}},
+        CasSchema{"hasard3", 3000, 3, {0x9c53852e75860bb8, 271674}, {0xbe38ba81cb3da139, 218191}}),
+    [](const ::testing::TestParamInfo<CasSchema>& info) { return std::string(info.param.nom); });
+
+// Two resistors joined by wires all in parallel: the TikZ path chaining used to call itself once
+// per wire, which overflowed an 8 MB stack at 20,000 wires. Run here on a thread with a 1 MB stack;
+// the reference text was written by the scanning exporter with no stack limit.
+class CheminProfond : public DocumentTest {};
+
+void* exporteTikz(void* texte) {
+    puitsPressePapier = [texte](const std::string& t) { *static_cast<std::string*>(texte) = t; };
+    schemaTikz();
+    puitsPressePapier = nullptr;
+    return nullptr;
+}
+
+TEST_F(CheminProfond, QuaranteCinqMilleFilsEnParallele) {
+    std::string fichier = "[D0]\nX=200\nY=100\nA=0\nnom=R\n\n[D1]\nX=200\nY=300\nA=0\nnom=S\n\n";
+    for (int k = 0; k < 45000; ++k)
+        fichier += "[L" + std::to_string(k + 2) +
+                   "]\nX=0\nY=0\nA=0\nnom=\nOD=0\nOF=1\nD=" + std::to_string(1 + k % 2) +
+                   "\nF=" + std::to_string(1 + (k / 2) % 2) + "\n\n";
+    modeTikz = true;
+    OuvreOctets(fichier);
+    ASSERT_EQ(listeObjets.Count(), 45002);
+    TCanvasMuet muet(840, 1160);
+    DessineSchema(muet, nullptr);
+    canvasCourant = nullptr;
+
+    std::string texte;
+    pthread_attr_t attributs;
+    pthread_attr_init(&attributs);
+    pthread_attr_setstacksize(&attributs, 1 << 20);
+    pthread_t fil;
+    ASSERT_EQ(pthread_create(&fil, &attributs, exporteTikz, &texte), 0);
+    pthread_join(fil, nullptr);
+    pthread_attr_destroy(&attributs);
+    EXPECT_EQ(texte.size(), 585105u);
+    EXPECT_EQ(empreinte(texte), 0x85867cb691a9d83au);
+}
+
+}  // namespace
