@@ -1,7 +1,7 @@
 // The lookup tables behind node discovery, names, the path chaining and the file writer answer what
 // the whole-list scans they replaced answered: generated diagrams of a few thousand elements are
 // exported as the command line does (load, paint, export) and compared with the reference run of
-// the scanning exporter (voltaro-export at 07d57f4), kept here as a digest and length of each text.
+// the scanning exporter (voltaro-export at 1f78e83), kept here as a digest and length of each text.
 // A chain as long as the diagram is written without a call per element on the stack.
 #include <pthread.h>
 
@@ -96,12 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
     Schemas, PassesLineaires,
     ::testing::Values(
         // Every kind in cells of named junctions, grounds and arrows, chained to their neighbours.
-        CasSchema{"regulier2000", 2000, 0, {0xa26c165581fa030c, 91566}, {0xb6abcef988411c20, 70196}},
-        CasSchema{"regulier5000", 5000, 0, {0xa7b5a050208cfed4, 233103}, {0x536f6e8031042b6c, 177576}},
+        CasSchema{"regulier2000", 2000, 0, {0xdbdfddfc63ad03f2, 97042}, {0x4b9be614ad6ee1d5, 70206}},
+        CasSchema{"regulier5000", 5000, 0, {0xb6e240e86f020ccc, 247081}, {0x2cb89fc9f8d13065, 177626}},
         // Coinciding points and names, wires to any terminal (off-element ones too), arrows anywhere.
-        CasSchema{"hasard1", 1500, 1, {0xfbed2dc0d4624762, 131489}, {0x9d1628f26333de59, 106692}},
-        CasSchema{"hasard2", 1500, 2, {0xceb4d0d6c4ec131a, 133422}, {0x9fbfde9f265ca37f, 106765}},
-        CasSchema{"hasard3", 3000, 3, {0x9c53852e75860bb8, 271674}, {0xbe38ba81cb3da139, 218191}}),
+        CasSchema{"hasard1", 1500, 1, {0x70347403806e1af5, 137076}, {0x4a2d1849870c1e9c, 100303}},
+        CasSchema{"hasard2", 1500, 2, {0x50774492f8f0674d, 138406}, {0x4f5056866e76e0ad, 101537}},
+        CasSchema{"hasard3", 3000, 3, {0xd55ae3482106ddb8, 281806}, {0xc5978217caf5c8b9, 208159}}),
     [](const ::testing::TestParamInfo<CasSchema>& info) { return std::string(info.param.nom); });
 
 // Two resistors joined by wires all in parallel: the TikZ path chaining used to call itself once
