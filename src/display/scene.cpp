@@ -88,7 +88,8 @@ bool peutEtreVisible(const TObjet& o, const TRectF& v) {
         case Un_quadripole:
         case Un_Carrefour:
         case Un_texte:
-            for (int i = 1; i <= maxBornes; ++i) etend(o.getBorne(i));
+            // Terminals past an element's own answer the origin, where nothing is drawn.
+            for (int i = 1; i <= std::min(o.Nbornes, maxBornes); ++i) etend(o.getBorne(i));
             break;
     }
     for (int i = 1; i <= std::min(o.Nbornes, maxBornes); ++i) {

@@ -301,7 +301,7 @@ TEST_F(SceneTest, NeDessineQueCeQuiToucheLaPartieVisible) {
             schema_realiste::construitAuHasard(600, graine);
         const std::string octets = octetsDiagramme();
         const TRectF vue{150, 130, 520, 410};
-        for (const auto [tikz, simples] : {std::pair{false, false}, {true, false}, {false, true}}) {
+        for (const auto& [tikz, simples] : {std::pair{false, false}, {true, false}, {false, true}}) {
             SCOPED_TRACE("graine " + std::to_string(graine) + (tikz ? ", TikZ" : ", PSTricks") +
                          (simples ? ", simple symbols" : ""));
             std::vector<Appel> tout, partie;
@@ -320,7 +320,9 @@ TEST_F(SceneTest, NeDessineQueCeQuiToucheLaPartieVisible) {
             // Nothing drawn that the whole paint does not draw; on the wide regular diagram, far less
             // of it (the random ones are crowded into the view).
             for (const auto& [cle, n] : dessines) EXPECT_GE(attendus[cle], n) << cle;
-            if (graine == 0) EXPECT_LT(partie.size() * 3, tout.size());
+            if (graine == 0) {
+                EXPECT_LT(partie.size() * 8, tout.size());
+            }
         }
     }
     symbolesSimples = false;
