@@ -20,12 +20,13 @@
 #include "dialogs/tripoleU.h"
 #include "display/scene.h"
 #include "editor/voltarou.h"
+#include "editor/vue.h"
 #include "model/grands_symboles.h"
 #include "model/textes_editeur.h"
 #include "model/undo.h"
 
 namespace {
-constexpr float rayonChoix = 20;  // picking radius in pixels, strictly less
+constexpr float rayonChoix = 20;  // picking radius in screen pixels, strictly less
 
 float distance(TPointF a, float x, float y) {
     return std::hypot(a.X - x, a.Y - y);
@@ -69,8 +70,12 @@ void TVoltaroMainForm::EnregistreAjout(TObjet* objet) {
     if (objet != nullptr) pileSauvegarde.push(std::make_unique<Tsauvegarde>(objet, uAdd));
 }
 
+float TVoltaroMainForm::rayonEcran() const {
+    return rayonChoix / static_cast<float>(Vue->zoom());
+}
+
 TObjet* TVoltaroMainForm::objetSous(float X, float Y) const {
-    float meilleur = rayonChoix;
+    float meilleur = rayonEcran();
     TObjet* trouve = nullptr;
     for (TObjet* o : listeObjets) {
         const float d = o->Proche(X, Y);
@@ -122,8 +127,10 @@ void TVoltaroMainForm::DecaleSchema(float dx, float dy) {
         o->VerifMinMaxX(minX, maxX);
         o->VerifMinMaxY(minY, maxY);
     }
-    const auto largeur = static_cast<float>(PaintBox->width());
-    const auto hauteur = static_cast<float>(PaintBox->height());
+    // Right and down, a shift stops where the window's drawing area ends at this zoom, as it always
+    // did; the scroll bars reach farther.
+    const auto largeur = static_cast<float>(Vue->width() / Vue->zoom());
+    const auto hauteur = static_cast<float>(Vue->height() / Vue->zoom());
     if (dx < 0 && -2 * dx > minX) return;
     if (dx > 0 && maxX > largeur - 2 * dx) return;
     if (dy < 0 && -2 * dy > minY) return;
@@ -160,7 +167,7 @@ void TVoltaroMainForm::PaintBoxMouseMove(float X, float Y) {
             borneCourante = 0;
             PaintBox->setCursor(Qt::ArrowCursor);
             const bool tension = etat == eTensionDebut || etat == eTensionFin;
-            float dMin = rayonChoix;
+            float dMin = rayonEcran();
             bool surBorne = fil;
             for (TObjet* o : listeObjets) {
                 int k = fil ? o->BorneProche(X, Y, dMin) : o->NoeudProche(X, Y, dMin);
@@ -185,7 +192,7 @@ void TVoltaroMainForm::PaintBoxMouseMove(float X, float Y) {
             if (objetCourant != nullptr) {
                 const TPointF P = surBorne ? objetCourant->getBorne(borneCourante)
                                            : objetCourant->getNoeud(borneCourante).FPointF;
-                Circle->move(static_cast<int>(std::lround(P.X)) - 3, static_cast<int>(std::lround(P.Y)) - 3);
+                Circle->centre(QPointF(P.X, P.Y));
                 Circle->raise();
                 PaintBox->setCursor(Qt::PointingHandCursor);
             }
@@ -270,7 +277,7 @@ void TVoltaroMainForm::PaintBoxMouseDown(Qt::MouseButton bouton, Qt::KeyboardMod
                 lienCourant->Debut = objetCourant;
                 lienCourant->BorneDebut = borneCourante;
                 const TPointF P = objetCourant->getBorne(borneCourante);
-                Circle->move(static_cast<int>(std::lround(P.X)) - 3, static_cast<int>(std::lround(P.Y)) - 3);
+                Circle->centre(QPointF(P.X, P.Y));
                 Circle->show();
                 Circle->raise();
                 etat = eLienFin;
@@ -369,7 +376,7 @@ void TVoltaroMainForm::PaintBoxMouseUp(Qt::MouseButton bouton, float X, float Y)
         }
     } else if (etat == eDeplace) {
         if (objetCourant != nullptr) {
-            if (distance(objetCourant->PointClick(), X, Y) > 20)
+            if (distance(objetCourant->PointClick(), X, Y) > rayonEcran())
                 pileSauvegarde.push(std::make_unique<Tsauvegarde>(objetCourant, uMove));
             objetCourant->SetPosition(X, Y);
             if (objetCourant->Point() != objetCourant->oldPoint()) fichierModifie = true;

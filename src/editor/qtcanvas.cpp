@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QString>
+#include <cmath>
 
 namespace {
 
@@ -50,8 +51,11 @@ bool QtCanvas::prepareTrait(float opacite) {
     painter.setOpacity(opacite);
     // Symbols sit on whole pixels: a line of odd width centred there would straddle two pixel rows
     // and show grey; half a pixel across puts it on one row, in the element's colour.
-    const bool impaire = qRound(etat.epaisseur) % 2 == 1;
-    painter.setTransform(impaire ? QTransform::fromTranslate(0.5, 0.5) * transformation : transformation);
+    // The width that counts is the one on the device: at 200 % a one-pixel line is two pixels wide,
+    // and the half pixel is a device one.
+    const double echelle = std::sqrt(std::abs(transformation.determinant()));
+    const bool impaire = qRound(etat.epaisseur * echelle) % 2 == 1;
+    painter.setTransform(impaire ? transformation * QTransform::fromTranslate(0.5, 0.5) : transformation);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -16,11 +17,14 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 
 #include "display/canvas.h"
 #include "display/scene.h"
 #include "editor/apercu.h"
 #include "editor/qtcanvas.h"
+#include "editor/vue.h"
 #include "latex/latex.h"
 #include "model/affichage.h"
 #include "model/textes_editeur.h"
@@ -37,16 +41,31 @@ TPaintBox::TPaintBox(TVoltaroMainForm& f) : QWidget(&f), fenetre(f) {
     setObjectName("PaintBox");
     setMouseTracking(true);  // hover help and the terminal marker follow the mouse without a button
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // While a drag rests at the view's edge, the view keeps scrolling and the drag follows.
+    Fdefilement.setInterval(40);
+    connect(&Fdefilement, &QTimer::timeout, this, &TPaintBox::defile);
 }
 
-void TPaintBox::paintEvent(QPaintEvent* e) {
+QPointF TPaintBox::modele(QPointF surface) const {
+    return fenetre.Vue->versModele(surface);
+}
+
+void TPaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QtCanvas canvas(painter, size());
+    // Left of and above the model's origin there is only the grey beyond the page.
+    painter.fillRect(event->rect(), QColor::fromRgba(0xFFD3D3D3));
+    // The painter is scaled, never a picture: symbols stay sharp at every zoom.
+    const TVue& vue = *fenetre.Vue;
+    painter.setTransform(vue.transformation());
+    const QPointF coin = vue.versModele(QPointF(width(), height()));
+    QtCanvas canvas(painter, QSize(static_cast<int>(std::ceil(std::max(0.0, coin.x()))),
+                                   static_cast<int>(std::ceil(std::max(0.0, coin.y())))));
     // Only what reaches the part being repainted is drawn: a large diagram costs what it shows.
-    const QRect zone = e->rect();
-    const TRectF visible{static_cast<float>(zone.left()), static_cast<float>(zone.top()),
-                         static_cast<float>(zone.right() + 1), static_cast<float>(zone.bottom() + 1)};
+    const QPointF haut = vue.versModele(QPointF(event->rect().topLeft()));
+    const QPointF bas = vue.versModele(QPointF(event->rect().bottomRight() + QPoint(1, 1)));
+    const TRectF visible{static_cast<float>(haut.x()), static_cast<float>(haut.y()),
+                         static_cast<float>(bas.x()), static_cast<float>(bas.y())};
     // An element waiting to be placed is not in the diagram yet: it is drawn as a light grey ghost
     // where the mouse last was, once the mouse has moved over the page.
     DessineSchema(canvas, fenetre.etat == eAjoute ? nullptr : fenetre.objetCourant, visible);
@@ -54,32 +73,95 @@ void TPaintBox::paintEvent(QPaintEvent* e) {
         fenetre.objetEnAttente->Affiche(couleurFantome);
     // The canvas lives only for this paint: nothing may draw on it afterwards.
     canvasCourant = nullptr;
+    // An edit may have taken an element beyond the area: the scroll bars follow, after this paint.
+    const bool tenu = QGuiApplication::mouseButtons() != Qt::NoButton;
+    if (!vue.aJour(tenu))
+        QMetaObject::invokeMethod(
+            fenetre.Vue, [v = fenetre.Vue, tenu] { v->ajusteEtendue(tenu); }, Qt::QueuedConnection);
     fenetre.actualiseMenus();
     fenetre.Apercu->programme();  // every edit ends with a paint
 }
 
+bool TPaintBox::commencePanoramique(QMouseEvent* e) {
+    const bool milieu = e->button() == Qt::MiddleButton;
+    const bool espace = e->button() == Qt::LeftButton && fenetre.espaceTenu && fenetre.etat == eNone;
+    if (!milieu && !espace) return false;
+    Fpanoramique = true;
+    FpanoramiqueBouge = false;
+    FpanoramiqueBouton = e->button();
+    FpanoramiqueDernier = e->globalPosition();
+    setCursor(Qt::ClosedHandCursor);
+    return true;
+}
+
 void TPaintBox::mousePressEvent(QMouseEvent* e) {
-    const auto X = static_cast<float>(e->position().x());
-    const auto Y = static_cast<float>(e->position().y());
+    // A middle press may still be a click that opens the options: that is decided at its release.
+    if (commencePanoramique(e)) return;
+    const QPointF p = modele(e->position());
+    const auto X = static_cast<float>(p.x());
+    const auto Y = static_cast<float>(p.y());
     fenetre.protege([&] { fenetre.PaintBoxMouseDown(e->button(), e->modifiers(), X, Y); });
 }
 
 void TPaintBox::mouseMoveEvent(QMouseEvent* e) {
-    const auto X = static_cast<float>(e->position().x());
-    const auto Y = static_cast<float>(e->position().y());
-    fenetre.protege([&] { fenetre.PaintBoxMouseMove(X, Y); });
+    if (Fpanoramique) {
+        const QPointF delta = e->globalPosition() - FpanoramiqueDernier;
+        if (delta.manhattanLength() >= 1) {
+            FpanoramiqueBouge = true;
+            fenetre.Vue->panoramique(delta);
+            FpanoramiqueDernier = e->globalPosition();
+        }
+        return;
+    }
+    const QPointF p = modele(e->position());
+    fenetre.protege([&] { fenetre.PaintBoxMouseMove(static_cast<float>(p.x()), static_cast<float>(p.y())); });
+    // A drag at the edge of the view scrolls it, so an element can be brought anywhere.
+    if ((e->buttons() & Qt::LeftButton) && fenetre.etat == eDeplace) {
+        FdernierEcran = mapTo(fenetre.Vue->viewport(), e->position());
+        if (fenetre.Vue->defileAuBord(e->position()))
+            Fdefilement.start();
+        else
+            Fdefilement.stop();
+    } else {
+        Fdefilement.stop();
+    }
+}
+
+void TPaintBox::defile() {
+    if (fenetre.etat != eDeplace || !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+        Fdefilement.stop();
+        return;
+    }
+    const QPointF surface = mapFrom(fenetre.Vue->viewport(), FdernierEcran);
+    if (!fenetre.Vue->defileAuBord(surface)) {
+        Fdefilement.stop();
+        return;
+    }
+    const QPointF p = modele(mapFrom(fenetre.Vue->viewport(), FdernierEcran));
+    fenetre.protege([&] { fenetre.PaintBoxMouseMove(static_cast<float>(p.x()), static_cast<float>(p.y())); });
 }
 
 void TPaintBox::mouseReleaseEvent(QMouseEvent* e) {
-    const auto X = static_cast<float>(e->position().x());
-    const auto Y = static_cast<float>(e->position().y());
+    Fdefilement.stop();
+    if (Fpanoramique && e->button() == FpanoramiqueBouton) {
+        Fpanoramique = false;
+        unsetCursor();
+        // A middle click that did not pan still opens the options of the element there.
+        if (FpanoramiqueBouge || e->button() != Qt::MiddleButton) return;
+    }
+    const QPointF p = modele(e->position());
+    const auto X = static_cast<float>(p.x());
+    const auto Y = static_cast<float>(p.y());
     fenetre.protege([&] { fenetre.PaintBoxMouseUp(e->button(), X, Y); });
+    fenetre.Vue->ajusteEtendue();
 }
 
 void TPaintBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (commencePanoramique(e)) return;
     // The second press of a double click is a press as well, then the double click itself.
-    const auto X = static_cast<float>(e->position().x());
-    const auto Y = static_cast<float>(e->position().y());
+    const QPointF p = modele(e->position());
+    const auto X = static_cast<float>(p.x());
+    const auto Y = static_cast<float>(p.y());
     fenetre.protege([&] {
         fenetre.PaintBoxMouseDown(e->button(), e->modifiers(), X, Y);
         if (e->button() == Qt::LeftButton) fenetre.PaintBoxDblClick(X, Y);
@@ -88,18 +170,32 @@ void TPaintBox::mouseDoubleClickEvent(QMouseEvent* e) {
 
 // ---- The overlay shapes ----
 
-TForme::TForme(Genre genre, QWidget* parent) : QWidget(parent), Fgenre(genre) {
+TForme::TForme(Genre genre, const TVue& vue, QWidget* parent) : QWidget(parent), Fgenre(genre), Fvue(vue) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     if (genre == Genre::cercle) resize(7, 7);
     hide();
 }
 
+void TForme::centre(QPointF point) {
+    Fancre = Fpointe = point;
+    replace();
+}
+
 void TForme::etire(QPointF ancre, QPointF point) {
     Fancre = ancre;
     Fpointe = point;
+    replace();
+}
+
+void TForme::replace() {
+    const QPointF a = Fvue.versSurface(Fancre);
+    if (Fgenre == Genre::cercle) {
+        move(static_cast<int>(std::lround(a.x())) - 3, static_cast<int>(std::lround(a.y())) - 3);
+        return;
+    }
     // Two pixels of margin so the thick stroke is not cut at the edges.
-    const QRectF boite = QRectF(ancre, point).normalized().adjusted(-2, -2, 2, 2);
+    const QRectF boite = QRectF(a, Fvue.versSurface(Fpointe)).normalized().adjusted(-2, -2, 2, 2);
     setGeometry(boite.toAlignedRect());
     update();
 }
@@ -107,6 +203,8 @@ void TForme::etire(QPointF ancre, QPointF point) {
 void TForme::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    const QPointF a = Fvue.versSurface(Fancre) - pos();
+    const QPointF b = Fvue.versSurface(Fpointe) - pos();
     switch (Fgenre) {
         case Genre::cercle:
             p.setPen(QColor("crimson"));
@@ -115,12 +213,12 @@ void TForme::paintEvent(QPaintEvent*) {
             break;
         case Genre::ligne:
             p.setPen(QPen(Qt::blue, 2));
-            p.drawLine(Fancre - pos(), Fpointe - pos());
+            p.drawLine(a, b);
             break;
         case Genre::rectangle:
             p.setPen(QPen(Qt::blue, 2, Qt::DashLine));
             p.setBrush(Qt::NoBrush);
-            p.drawRect(QRectF(Fancre - pos(), Fpointe - pos()).normalized());
+            p.drawRect(QRectF(a, b).normalized());
             break;
     }
 }
@@ -136,16 +234,22 @@ TVoltaroMainForm::TVoltaroMainForm(std::unique_ptr<TQuestions> q, QWidget* paren
     construitApercu();
     setWindowIcon(iconeOutil(Un_dipole, dR));
 
+    Vue = new TVue(this);
     PaintBox = new TPaintBox(*this);
-    setCentralWidget(PaintBox);
-    Circle = new TForme(TForme::Genre::cercle, PaintBox);
-    Line = new TForme(TForme::Genre::ligne, PaintBox);
-    Rectangle = new TForme(TForme::Genre::rectangle, PaintBox);
+    Vue->setSurface(PaintBox);
+    setCentralWidget(Vue);
+    Circle = new TForme(TForme::Genre::cercle, *Vue, PaintBox);
+    Line = new TForme(TForme::Genre::ligne, *Vue, PaintBox);
+    Rectangle = new TForme(TForme::Genre::rectangle, *Vue, PaintBox);
 
     AideLabel = new QLabel("Aide", this);
     AideLabel->setObjectName("AideLabel");
     statusBar()->addWidget(AideLabel, 1);
+    ZoomLabel = new QLabel("100 %", this);
+    ZoomLabel->setObjectName("ZoomLabel");
+    statusBar()->addPermanentWidget(ZoomLabel);
     statusBar()->setSizeGripEnabled(true);
+    construitVue();
 
     // The design size is that of the client area: tool bars, surface and status line.
     const int hauteurMenu = menuBar()->sizeHint().height();
@@ -212,6 +316,7 @@ void TVoltaroMainForm::FormCreate() {
     dossierExemples = dossierExemplesParDefaut().toStdString();
     ConstruitExemples();
     montreApercuMemorise();
+    montreZoomMemorise();
     actualiseMenus();
 }
 
@@ -223,6 +328,7 @@ void TVoltaroMainForm::FormClose() {
     } catch (const ErreurFichier& e) {
         Fquestions->message(this, QString::fromStdString(texteErreurEcriture(e.chemin(), e.raison())));
     }
+    memoriseZoom();
     const std::string copie = prendAvisReglages();
     if (!copie.empty())
         Fquestions->message(this, QString::fromStdString(texteReglagesGardes(fichierIni, copie)));
@@ -242,6 +348,11 @@ void TVoltaroMainForm::closeEvent(QCloseEvent* event) {
 
 void TVoltaroMainForm::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
+        case Qt::Key_Space:
+            // Held, it turns a left drag into a pan of the view.
+            espaceTenu = true;
+            event->accept();
+            return;
         case Qt::Key_Backspace:
         case Qt::Key_Delete:
         case Qt::Key_Escape:
@@ -252,6 +363,11 @@ void TVoltaroMainForm::keyPressEvent(QKeyEvent* event) {
         default:
             QMainWindow::keyPressEvent(event);
     }
+}
+
+void TVoltaroMainForm::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) espaceTenu = false;
+    QMainWindow::keyReleaseEvent(event);
 }
 
 void TVoltaroMainForm::protege(const std::function<void()>& action) {

@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -35,8 +36,11 @@ class TCarrefourDlg;
 class TAboutBox;
 class TAideDlg;
 class TApercuLatex;
+class TVue;
 
 // The drawing surface: paints the scene and hands every mouse event to the window's state machine.
+// The state machine sees model points: the view maps every mouse point through its zoom and scroll.
+// A middle drag, or a left drag with Space held, pans the view instead.
 class TPaintBox : public QWidget {
     Q_OBJECT
 public:
@@ -50,27 +54,43 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    QPointF modele(QPointF surface) const;
+    bool commencePanoramique(QMouseEvent* e);
+    void defile();
+
     TVoltaroMainForm& fenetre;
+    bool Fpanoramique = false;
+    bool FpanoramiqueBouge = false;
+    Qt::MouseButton FpanoramiqueBouton = Qt::NoButton;
+    QPointF FpanoramiqueDernier;
+    QTimer Fdefilement;
+    QPointF FdernierEcran;  // the last mouse point of a drag, in the viewport
 };
 
 // The three shapes drawn over the surface without repainting it: the marker of the terminal under
-// the mouse, the rubber line of a voltage arrow and the rubber box of a frame. They let every mouse
-// event through to the surface beneath.
+// the mouse, the rubber line of a wire or voltage arrow and the rubber box of a frame. They let every
+// mouse event through to the surface beneath. Their points are model points; the view maps them, so
+// they stay where they belong whatever the zoom.
 class TForme : public QWidget {
     Q_OBJECT
 public:
     enum class Genre { cercle, ligne, rectangle };
-    TForme(Genre genre, QWidget* parent);
-    // Line and box: spans from the anchor to the mouse point, both in surface coordinates.
+    TForme(Genre genre, const TVue& vue, QWidget* parent);
+    // Marker: centred on the model point.
+    void centre(QPointF point);
+    // Line and box: spans from the anchor to the mouse point.
     void etire(QPointF ancre, QPointF point);
     QPointF ancre() const { return Fancre; }
     QPointF pointe() const { return Fpointe; }
+    // After a zoom: the same model points at their new place on the surface.
+    void replace();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Genre Fgenre;
+    const TVue& Fvue;
     QPointF Fancre;
     QPointF Fpointe;
 };
@@ -91,6 +111,7 @@ public:
     // Set by arming a tool and by every edit of the diagram (moves, rotations, deletions, shifts,
     // options, pastes, undo), so that closing never drops an edit without asking.
     bool fichierModifie = false;
+    bool espaceTenu = false;  // Space held: a left drag pans
     Tetat etat = eNone;
     TObjet* objetCourant = nullptr;
     int borneCourante = 0;
@@ -108,6 +129,7 @@ public:
     std::unique_ptr<TObjet> ObjetCopie;
 
     // Components.
+    TVue* Vue = nullptr;  // the scroll area around PaintBox; owns the zoom
     TPaintBox* PaintBox = nullptr;
     TForme* Circle = nullptr;
     TForme* Line = nullptr;
@@ -131,6 +153,9 @@ public:
     // tool bar) and the picture export of the File menu.
     TApercuLatex* Apercu = nullptr;
     QMenu *AffichageMenu = nullptr, *ExportItem = nullptr;
+    QAction *ZoomAvantItem = nullptr, *ZoomArriereItem = nullptr, *Zoom100Item = nullptr,
+            *AjustePageItem = nullptr, *AjusteSchemaItem = nullptr;
+    QLabel* ZoomLabel = nullptr;
     QAction *ApercuItem = nullptr, *TikzItem = nullptr, *PstItem = nullptr, *ExportPdfItem = nullptr,
             *ExportSvgItem = nullptr, *ExportPngItem = nullptr;
     QToolBar* DialecteToolBar = nullptr;
@@ -158,6 +183,8 @@ public:
     void ChercheObjetProche(float X, float Y);
     void OuvreOptions();
     void DecaleSchema(float dx, float dy);
+    // The picking radius in model pixels: the same screen distance at every zoom.
+    float rayonEcran() const;
     void CreeCarrefour(float X, float Y);
     void EnregistreAjout(TObjet* objet);
     // Removes an element and every wire and voltage arrow attached to it, directly or through other
@@ -223,6 +250,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();
@@ -230,7 +258,12 @@ private:
     void construitBarres();
     void construitMenus();
     void construitApercu();
+    void construitVue();
+    // After a zoom: the overlays follow, the status bar shows it and the settings keep it.
+    void apresZoom(double zoom);
     void montreApercuMemorise();
+    void montreZoomMemorise();
+    void memoriseZoom();
     QIcon iconeOutil(TgenreObjet genre, int modele) const;
     // The save prompt when the document is modified: false to stop the command (Cancel, or Yes and
     // the save did not happen).

@@ -94,7 +94,7 @@ std::string nomElement(const TObjet& o) {
     return o.Fnom.empty() ? genre : genre + " " + o.Fnom;
 }
 
-const std::array<TTexteMenu, 26> textesMenus{{
+const std::array<TTexteMenu, 31> textesMenus{{
     {"AboutMenu", "A propos", "About"},
     {"ExitMenu", "Quitter Voltaro", "Quit Voltaro"},
     {"FileMenu", "Fichier", "File"},
@@ -121,6 +121,11 @@ const std::array<TTexteMenu, 26> textesMenus{{
     {"ApercuItem", "Aperçu LaTeX", "LaTeX preview"},
     {"ExportItem", "Exporter l'image", "Export picture"},
     {"SymbolesSimplesItem", "Symboles simples", "Simple symbols"},
+    {"ZoomAvantItem", "Zoom avant", "Zoom in"},
+    {"ZoomArriereItem", "Zoom arrière", "Zoom out"},
+    {"Zoom100Item", "Taille réelle (100 %)", "Actual size (100 %)"},
+    {"AjustePageItem", "Ajuster à la page", "Fit page"},
+    {"AjusteSchemaItem", "Ajuster au schéma", "Fit diagram"},
 }};
 
 std::string texteMenu(const std::string& nom) {

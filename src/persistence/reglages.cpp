@@ -168,6 +168,17 @@ void ecritOptionFenetre(const std::string& cle, bool valeur) {
     F.UpdateFile();
 }
 
+int litEntierFenetre(const std::string& cle, int defaut) {
+    if (!existe(fichierIni)) return defaut;
+    return TMemIniFile(fichierIni).ReadInteger("Fenetre", cle, defaut);
+}
+
+void ecritEntierFenetre(const std::string& cle, int valeur) {
+    TMemIniFile F(fichierIni);
+    F.WriteInteger("Fenetre", cle, valeur);
+    F.UpdateFile();
+}
+
 std::vector<TExemple> litExemples(const std::string& dossierExemples) {
     std::vector<TExemple> exemples;
     const std::string chemin = dossierExemples + "Exemples.ini";

@@ -43,6 +43,8 @@ void ecritReglages(const std::vector<std::string>& fichiersRecents);
 // settings file, so that a choice is kept as soon as it is made. A missing file or key gives defaut.
 bool litOptionFenetre(const std::string& cle, bool defaut);
 void ecritOptionFenetre(const std::string& cle, bool valeur);  // throws ErreurFichier
+int litEntierFenetre(const std::string& cle, int defaut);
+void ecritEntierFenetre(const std::string& cle, int valeur);  // throws ErreurFichier
 
 struct TExemple {
     int index;          // menu item, 0 to 10

@@ -33,6 +33,7 @@ namespace {
 const std::set<QString> memesDansLesDeuxLangues{
     "",
     "French",      // the language menu names each language in English in both
+    "100 %",       // the zoom in the status bar
     titreVersion,  // the product name
     "OK",
     "R",

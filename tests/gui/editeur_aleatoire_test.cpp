@@ -39,6 +39,9 @@ protected:
         fenetre.reset();
         auto q = std::make_unique<TQuestionsAuHasard>(hasard);
         fenetre = std::make_unique<TVoltaroMainForm>(std::move(q));
+        // Room for every point the session aims at, so that no drag rests at the view's edge, where
+        // the view would scroll under it.
+        fenetre->resize(1000, 720);
         fenetre->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
         for (QToolButton* b : fenetre->findChildren<QToolButton*>())
@@ -144,7 +147,8 @@ protected:
                        Qt::ControlModifier);
                 break;
             case 7:
-                QTest::mouseDClick(surface(), Qt::LeftButton, {}, p);
+                QTest::mouseDClick(surface(), Qt::LeftButton, {},
+                                   ecran(static_cast<float>(p.x()), static_cast<float>(p.y())).toPoint());
                 peint();
                 break;
             case 8: {

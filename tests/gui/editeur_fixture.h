@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "editor/voltarou.h"
+#include "editor/vue.h"
 #include "fixture.h"
 
 // Each question takes the next scripted answer; an unscripted question fails the test and answers
@@ -115,11 +116,14 @@ protected:
     QWidget* surface() const { return fenetre->PaintBox; }
     // A paint runs node discovery and the menu enabling, as after every edit on screen.
     void peint() { fenetre->PaintBox->repaint(); }
+    // The mouse helpers take model points and aim at them through the view's zoom and scroll, as a
+    // user aims at what the screen shows.
+    QPointF ecran(float x, float y) const { return fenetre->Vue->versSurface(QPointF(x, y)); }
     void appuie(float x, float y, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {}) {
-        QTest::mousePress(surface(), b, m, QPoint(qRound(x), qRound(y)));
+        QTest::mousePress(surface(), b, m, ecran(x, y).toPoint());
     }
     void relache(float x, float y, Qt::MouseButton b = Qt::LeftButton) {
-        QTest::mouseRelease(surface(), b, {}, QPoint(qRound(x), qRound(y)));
+        QTest::mouseRelease(surface(), b, {}, ecran(x, y).toPoint());
         peint();
     }
     void clique(float x, float y, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {}) {
@@ -127,8 +131,8 @@ protected:
         relache(x, y, b);
     }
     void bouge(float x, float y, Qt::MouseButtons tenus = Qt::NoButton) {
-        QMouseEvent e(QEvent::MouseMove, QPointF(x, y), surface()->mapToGlobal(QPointF(x, y)), Qt::NoButton,
-                      tenus, Qt::NoModifier);
+        const QPointF p = ecran(x, y);
+        QMouseEvent e(QEvent::MouseMove, p, surface()->mapToGlobal(p), Qt::NoButton, tenus, Qt::NoModifier);
         QApplication::sendEvent(surface(), &e);
     }
     // Moves onto the point, then clicks there: how a user aims at a terminal.
