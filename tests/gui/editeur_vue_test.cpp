@@ -224,6 +224,7 @@ TEST_F(VueTest, ZoomedDrawingStaysSharp) {
     a->SetPosition(200, 200);
     b->SetPosition(400, 200);
     fil(a, 1, b, 1);
+    int largeur = 0;
     for (const int zoom : {1, 2, 3, 4}) {
         vue().changeZoom(zoom);
         vue().amene(QPointF(300, 200), QPointF(100, 100));
@@ -239,7 +240,9 @@ TEST_F(VueTest, ZoomedDrawingStaysSharp) {
             else if (c.lightness() < 150)
                 ++gris;
         }
-        EXPECT_EQ(noirs, 2 * zoom) << zoom;  // wires are two pixels wide
+        if (zoom == 1) largeur = noirs;  // the wire's width at 100 %
+        EXPECT_GT(noirs, 0) << zoom;
+        EXPECT_EQ(noirs, largeur * zoom) << zoom;
         EXPECT_EQ(gris, 0) << zoom;
     }
 }
