@@ -15,7 +15,7 @@ trap 'rm -rf "$travail"' EXIT
 
 # The diagrams of the tests and examples, and one of about 1.2 MB: the stress diagram repeated, its
 # wires referring to elements of the first copy.
-mkdir -p "$travail/diagrammes" "$travail/reglages" "$travail/libelles"
+mkdir -p "$travail/diagrammes" "$travail/reglages" "$travail/libelles" "$travail/export"
 cp "$racine"/tests/data/*.pst "$racine"/examples/Exemples/*.pst "$travail/diagrammes"/
 for _ in $(seq 28); do cat "$racine/tests/data/stress.pst"; done >"$travail/diagrammes/grand.pst"
 cp "$racine"/tests/fuzz/corpus/reglages/* "$travail/reglages"/
@@ -25,9 +25,21 @@ for _ in $(seq 4000); do printf '%s\r\n' "$reglages"; done >"$travail/reglages/g
 printf '%s' 'V_{cc}' >"$travail/libelles/1"
 printf '%s' '$\alpha^2\,\mathrm{d}x_{1}$ \'"'"'e \foo' >"$travail/libelles/2"
 
-part=$((secondes / 4))
+# Command lines of the exporter: a count of words, the words' numbers in fuzz_export.cpp's table,
+# then the diagram's bytes. Written ones, outputs that are the diagram under another name, a dangling
+# link, a read-only file, an image, the TeX chain.
+petit="$racine/examples/Exemples/filtre_rc.pst"
+ligne=0
+for mots in '\004\003\004\030\015' '\004\001\004\017\015' '\003\005\031\016' \
+    '\005\006\037\007\040\015' '\003\004\035\026' '\003\004\032\020' '\002\002\021'; do
+    ligne=$((ligne + 1))
+    { printf "$mots"; cat "$petit"; } >"$travail/export/$ligne"
+done
+
+part=$((secondes / 5))
 [ "$part" -ge 1 ] || part=1
-for cible in fuzz_fichier:diagrammes fuzz_dessin:diagrammes fuzz_reglages:reglages fuzz_libelle:libelles; do
+for cible in fuzz_fichier:diagrammes fuzz_dessin:diagrammes fuzz_reglages:reglages fuzz_libelle:libelles \
+    fuzz_export:export; do
     nom=${cible%%:*}
     corpus=${cible##*:}
     "$cibles/$nom" -max_total_time="$part" -rss_limit_mb=4096 -max_len=2097152 -timeout=25 \
