@@ -431,6 +431,11 @@ TEST_F(Fichier, UnFichierQuiNEstPasUnSchemaEstRefuseEtLeSchemaOuvertReste) {
         {"[d0]\r\n"sv, false},                             // the kind's letter is an upper-case one
         {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv, false},        // binary
         {"\0\0\0\0"sv, false},
+        // A diagram in UTF-16: read with its byte-order mark; without one, its bytes are no ini text.
+        {"\xFF\xFE[\0D\0\x30\0]\0\r\0\n\0"sv, true},
+        {"\xFE\xFF\0[\0D\0\x30\0]\0\r\0\n"sv, true},
+        {"[\0D\0\x30\0]\0\r\0\n\0X\0=\0\x31\0\r\0\n\0"sv, false},
+        {"\0[\0D\0\x30\0]\0\r\0\n\0X\0=\0\x31\0\r\0\n"sv, false},
     };
     for (const CasDiagramme& c : cas) {
         const std::string octets(c.octets);
