@@ -154,6 +154,12 @@ void transistorTikz(TTripole& t) {
     if (!t.Fnom.empty()) traceLibelle(r.point(4, 0), 1, 0, t.Fnom, true);
 }
 
+// A screen point in the frame's own coordinates.
+TPt relatif(const TRepere& r, TPointF p) {
+    const float dx = p.X - r.origine.X, dy = p.Y - r.origine.Y;
+    return {dx * r.ux + dy * r.uy, -dx * r.uy + dy * r.ux};
+}
+
 void transistorPst(TTripole& t) {
     const bool typeN = t.Modele == tnpn;
     const TRepere r = repereObjet(t);
@@ -162,21 +168,25 @@ void transistorPst(TTripole& t) {
     const bool bipolaire =
         t.ModeleTransistor == tBipolaire || t.ModeleTransistor == tPhoto || t.ModeleTransistor == tigbt;
     if (bipolaire) {
-        // The base line runs basesep from the base node to the bar; the body sits in a circle.
-        const TPointF b = extremiteExportee(t, 1), e = extremiteExportee(t, 2);
-        const float sep = std::max(0.0f, std::fabs(e.X - b.X) - 20);
-        const float x = -40 + sep;
-        cercle(r, {x + 12, 0}, 28);
-        trait(r, {-40, 0}, {x, 0});
+        // Placed as the three-node transistor macro places it, from the exported nodes: the bar
+        // stands basesep right of the base node, which puts it half a centimetre before the
+        // emitter's column, level with the base; the leads end on that column half a centimetre
+        // above and below, and reach the collector's and emitter's nodes by an angle.
+        const TPt b = relatif(r, extremiteExportee(t, 1)), e = relatif(r, extremiteExportee(t, 2)),
+                  c = relatif(r, extremiteExportee(t, 3));
+        const TPt barre{e.l - 20, b.h}, haut{e.l, b.h - 20}, bas{e.l, b.h + 20};
+        cercle(r, {barre.l + 12, barre.h}, 28);
+        trait(r, b, barre);
         canvasCourant->etat.epaisseur = 3;
-        trait(r, {x, -12}, {x, 12});
+        trait(r, {barre.l, barre.h - 16}, {barre.l, barre.h + 16});
         canvasCourant->etat.epaisseur = 1;
-        polyligne(r, {{x, -6}, {40, -20}, {40, -40}});
-        polyligne(r, {{x, 6}, {40, 20}, {40, 40}});
+        polyligne(r, {haut, barre, bas});
+        polyligne(r, {haut, {haut.l, c.h}, c});
+        polyligne(r, {bas, {bas.l, e.h}, e});
         if (typeN)
-            pointeFleche(r, {x, 6}, {34, 17.5f}, 8, 3.5f);
+            pointeFleche(r, barre, bas, 8, 3.5f);
         else
-            pointeFleche(r, {40, -20}, {x + 5, -7.5f}, 8, 3.5f);
+            pointeFleche(r, haut, barre, 8, 3.5f);
     } else {
         const float s = typeN ? 1 : -1;
         corpsTransistor(r, t.ModeleTransistor, typeN, s, 40, 40);

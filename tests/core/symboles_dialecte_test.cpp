@@ -156,6 +156,37 @@ TEST_P(SymbolesDialecte, LeDipoleSuitSesNoeudsExportes) {
     EXPECT_NE(t.find("(40,0)"), std::string::npos) << t;
 }
 
+// pst-circ's three-node transistor puts its bar basesep right of the base node, which the export
+// writes as half a centimetre before the emitter's column, and its body around that bar: with the
+// base wired far to the left, the body stays on the collector-emitter column, not past it.
+TEST_F(AfficheTest, LeTransistorPstTricksSePlaceDApresSesNoeuds) {
+    symbolesSimples = false;
+    modeTikz = false;
+    for (const gTripole m : {tnpn, tpnp}) {
+        SCOPED_TRACE(m);
+        listeNoeuds.Clear();
+        listeNoeuds.Add(std::make_unique<TNoeud>(TPointF{}, ""));  // index 0 stands for "no node"
+        auto t = tripole(m);
+        const TPointF e = t->getBorne(2);
+        t->setIndexBorne(1, listeNoeuds.Add(std::make_unique<TNoeud>(TPointF{O.X - 140, O.Y}, "B")));
+        t->setIndexBorne(2, listeNoeuds.Add(std::make_unique<TNoeud>(e, "E")));
+        t->setIndexBorne(3, listeNoeuds.Add(std::make_unique<TNoeud>(t->getBorne(3), "C")));
+        dessine(*t);
+        const auto barre = std::find_if(canvas.appels.begin(), canvas.appels.end(), [](const Appel& a) {
+            return a.genre == Appel::ligne && a.etat.epaisseur > 2;
+        });
+        ASSERT_NE(barre, canvas.appels.end());
+        EXPECT_FLOAT_EQ(barre->points[0].X, e.X - 20);
+        EXPECT_FLOAT_EQ(barre->points[1].X, e.X - 20);
+        EXPECT_FLOAT_EQ((barre->points[0].Y + barre->points[1].Y) / 2, O.Y);
+        const auto corps = std::find_if(canvas.appels.begin(), canvas.appels.end(),
+                                        [](const Appel& a) { return a.genre == Appel::ellipse; });
+        ASSERT_NE(corps, canvas.appels.end());
+        EXPECT_LT(std::fabs((corps->boite.Left + corps->boite.Right) / 2 - e.X), 28)
+            << "the body takes in the emitter's column";
+    }
+}
+
 // Labels are typeset and never on the symbol: above a left-to-right resistor in circuitikz,
 // inside its box in pst-circ (written with a zero label offset).
 TEST_P(SymbolesDialecte, LeLibelleEstComposeALaPlaceDuDialecte) {
