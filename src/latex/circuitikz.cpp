@@ -221,7 +221,9 @@ std::string TDipole::TexteCircuitikz(int j) {
     if (etiquette) c += ",l=" + texteMath(Fnom);
     // The path may run either way through the element: "<=" from terminal 1 and ">=" from
     // terminal 2 keep the arrow on the same side of the element; the user's inversion swaps them.
-    const bool tensionVersJ = j == 1 ? inverseTension : !inverseTension;
+    // The voltage turns round with the current's inversion too, as the editor draws it.
+    const bool tensionInversee = inverseTension != inverseCourant;
+    const bool tensionVersJ = j == 1 ? tensionInversee : !tensionInversee;
     if (!tension.empty()) c += (tensionVersJ ? ",v>=" : ",v<=") + texteMath(tension);
     const bool courantVersJ = j == 1 ? inverseCourant : !inverseCourant;
     if (!courant.empty()) c += (courantVersJ ? ",i>=" : ",i<=") + texteMath(courant);

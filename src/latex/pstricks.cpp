@@ -5,6 +5,7 @@
 // wire reached has no node yet: the element creates it at the terminal and declares it right before
 // its own line, so every name it writes is a declared node.
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -95,6 +96,26 @@ std::string prefixePorte(TObjet& o, const std::vector<PointPorte>& points) {
     for (int k = 1; !libre(prefixe); ++k) prefixe = base + std::to_string(k);
     for (const PointPorte& p : points) listeNoeuds.ReserveNom(prefixe + p.suffixe);
     return prefixe;
+}
+
+// The symbol the gate macro prints at the top of its box.
+const char* symbolePorte(gTripole m) {
+    switch (m) {
+        case tOR:
+        case tNOR:
+            return "$\\ge\\kern-5pt 1$";
+        case tXOR:
+            return "=1";
+        default:
+            return "\\&";
+    }
+}
+
+// A name the gate macro would print as it stands, in text.
+bool lettresEtChiffres(const std::string& s) {
+    for (const char c : s)
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
 }
 
 }  // namespace
@@ -201,13 +222,26 @@ void TDipole::EcritLatex() {
             macro = "\\vac";
             break;
     }
+    // The editor draws the current arrow beyond terminal 2 pointing back at the element, beyond
+    // terminal 1 when inverted, and the voltage arrow towards terminal 1 when both inversions are
+    // alike, towards terminal 2 when only one is set. pst-circ puts the current on the first lead
+    // with "directconvention", on the second without, and points the voltage at its first node when
+    // "directconvention" and "generator" are both set or both unset. A generator's own "generator"
+    // convention is undone when only the current is inverted, and a voltage inverted without a
+    // current still needs the second convention, which then moves no current arrow.
+    const bool generateur = (Modele == dGT && !variable) || Modele == dGC;
     if (!tension.empty()) {
         ajouteOption(options, "tensionlabel=" + texteMath(tension));
-        if (inverseTension) ajouteOption(options, "dipoleconvention=generator");
+        if (inverseTension)
+            ajouteOption(options, "dipoleconvention=generator");
+        else if (inverseCourant && generateur)
+            ajouteOption(options, "dipoleconvention=receptor");
     }
     if (!courant.empty()) {
         ajouteOption(options, "intensitylabel=" + texteMath(courant));
         if (!inverseCourant) ajouteOption(options, "directconvention=false");
+    } else if (!tension.empty() && inverseTension && !inverseCourant) {
+        ajouteOption(options, "directconvention=false");
     }
     if (variable) ajouteOption(options, "variable");
 
@@ -221,10 +255,19 @@ void TDipole::EcritLatex() {
         const TPointF a = getNoeud(1).FPointF;
         const TPointF b = getNoeud(2).FPointF;
         const TPointF milieu{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
-        ligne = "\\rput{" + degres(Fangle) + "}" + pointLatex(milieu) + "{" + macro +
-                fermeOptions(options + ",logicWidth=1,logicHeight=1,logicWireLength=0") + "(-0.6,-0.5){" +
-                prefixe + "}}";
+        // The editor shows no name on an inverter and its "1" upright: the macro prints no name, and
+        // a turned inverter's "1" is written upright where the macro would have put it.
+        const bool tourne = Fangle != 0;
+        std::string dessin = options + ",logicWidth=1,logicHeight=1,logicWireLength=0,logicLabelstyle=";
+        if (tourne) dessin += ",logicSymbolstyle=";
+        ligne = "\\rput{" + degres(Fangle) + "}" + pointLatex(milieu) + "{" + macro + fermeOptions(dessin) +
+                "(-0.6,-0.5){" + prefixe + "}}";
         listeLatex.push_back(ligne);
+        if (tourne) {
+            const TPointF p = PointRel(-4, -8);
+            const TPointF symbole{p.X - FPointF.X + milieu.X, p.Y - FPointF.Y + milieu.Y};
+            listeLatex.push_back("\\rput" + pointLatex(symbole) + "{\\large\\textbf{1}}");
+        }
         listeLatex.push_back("\\wire" + nomNoeud(*this, 1) + "(" + prefixe + "1)");
         listeLatex.push_back("\\wire(" + prefixe + "Q)" + nomNoeud(*this, 2));
         return;
@@ -340,7 +383,8 @@ void TTripole::EcritLatex() {
     const std::string trois = nomNoeud(*this, 1) + nomNoeud(*this, 2) + nomNoeud(*this, 3);
     const std::string label = "{" + texteMath(Fnom) + "}";
     std::string ligne;
-    std::string prefixe;  // of a gate's connection points
+    std::string prefixe;                      // of a gate's connection points
+    std::vector<std::string> etiquettePorte;  // a gate's symbol and name written upright
     switch (Modele) {
         case AO:
         case tnpn:
@@ -371,6 +415,22 @@ void TTripole::EcritLatex() {
             // which the \wire lines below reach by the terminal codes: both come from the same base.
             // The gate is placed by coordinates, so a turned gate turns about its own corner.
             prefixe = prefixePorte(*this, {{"1", 1, true}, {"2", 2, true}, {"Q", 3, true}});
+            // The macro prints the prefix in the box, turned with it; the editor shows the element's
+            // name (or nothing) and the gate's symbol upright. Where they differ the macro prints
+            // neither and both are written upright at the places it would have used.
+            if (Fangle != 0) {
+                ajouteOption(options, "logicSymbolstyle=");
+                etiquettePorte.push_back("\\rput" +
+                                         pointLatex(PointRel(largeurPorte / 2, 12 - hauteurPorte)) +
+                                         "{\\large\\textbf{" + symbolePorte(Modele) + "}}");
+            }
+            if (Fangle != 0 || Fnom != prefixe) {
+                ajouteOption(options, "logicLabelstyle=");
+                if (!Fnom.empty())
+                    etiquettePorte.push_back("\\rput" + pointLatex(PointRel(largeurPorte / 2, -9)) +
+                                             "{\\small " +
+                                             (lettresEtChiffres(Fnom) ? Fnom : texteMath(Fnom)) + "}");
+            }
             if (Fangle == 0)
                 ligne = macro + fermeOptions(options) + pointLatex(FPointF) + "{" + prefixe + "}";
             else
@@ -383,6 +443,7 @@ void TTripole::EcritLatex() {
     else if (Fangle != 0 && !estPorte(Modele))
         ligne = "\\rput{" + degres(Fangle) + "}{" + ligne + "}";
     listeLatex.push_back(ligne);
+    for (const std::string& l : etiquettePorte) listeLatex.push_back(l);
 
     if (estPorte(Modele)) {
         constexpr std::array<const char*, 3> suffixe{"1", "2", "Q"};

@@ -365,9 +365,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasOptions{"courant", dR, "", "", "I", false, false, R"(\draw  (0,0.5) to [R,i<=$I$]  (1,0.5)  ;)"},
         CasOptions{"courant_inverse", dR, "", "", "I", false, true,
                    R"(\draw  (0,0.5) to [R,i>=$I$]  (1,0.5)  ;)"},
-        // Label, then voltage, then current.
+        // The current's inversion turns the voltage round too, as the editor draws it.
+        CasOptions{"courant_inverse_tension", dR, "R", "U", "I", false, true,
+                   R"(\draw  (0,0.5) to [R,l=$R$,v>=$U$,i>=$I$]  (1,0.5)  ;)"},
+        CasOptions{"tension_courant_inverse_sans_libelle", dGT, "E", "U", "", false, true,
+                   R"(\draw  (0,0.5) to [V,v>=$U$]  (1,0.5)  ;)"},
+        // Label, then voltage, then current; both inversions put the voltage back.
         CasOptions{"tout", dL, "L_1", "U", "I", true, true,
-                   R"(\draw  (0,0.5) to [L,l=$L_1$,v>=$U$,i>=$I$]  (1,0.5)  ;)"},
+                   R"(\draw  (0,0.5) to [L,l=$L_1$,v<=$U$,i>=$I$]  (1,0.5)  ;)"},
         // Only the first "=" is braced.
         CasOptions{"egal", dR, "R=1=2", "", "", false, false,
                    R"(\draw  (0,0.5) to [R,l=$R{=}1=2$]  (1,0.5)  ;)"},

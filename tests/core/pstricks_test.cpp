@@ -167,7 +167,7 @@ TEST_F(PstTest, PorteNandAvecSesFils) {
     // Input 1 meets the resistor on a node of its own and is joined to the gate's point by a wire;
     // the free input gets the gate's own name. The output's node, halfway to the second resistor,
     // carries the gate's code UQ: the gate's own points take the prefix U1, or the gate macro would
-    // move that node onto its output, and the output is wired to it.
+    // move that node onto its output, and the output is wired to it. The box shows the name U.
     EXPECT_EQ(texte, image(R"(\psset{logicHeight=2}
 \psset{logicWireLength=0}
 )",
@@ -176,7 +176,8 @@ TEST_F(PstTest, PorteNandAvecSesFils) {
 \pnode (0,0.5) {R1a}
 \resistor[labeloffset=0](R1a)(R1b){$R1$}
 \pnode (3,1.5) {U2}
-\logic[logicType=nand,invertoutput=true](3,0){U1}
+\logic[logicType=nand,invertoutput=true,logicLabelstyle=](3,0){U1}
+\rput(3.75,0.23){\small U}
 \wire(R1b)(U11)
 \wire(U2)(U12)
 \wire(UQ)(U1Q)
@@ -198,10 +199,11 @@ TEST_F(PstTest, LaPorteNotNAjoutePasLesReglagesDesPortes) {
     ajoute(std::move(d));
     schemaPST();
     EXPECT_EQ(texte.find("\\psset{logic"), std::string::npos);
-    // The inverter sits between its terminals' nodes, with its own sizes, wired to both.
+    // The inverter sits between its terminals' nodes, with its own sizes, wired to both; the macro
+    // prints no name in it, as the editor shows none.
     EXPECT_EQ(corps(true), R"(\pnode (0.75,0.5) {Nota}
 \pnode (2.75,0.5) {Notb}
-\rput{0}(1.75,0.5){\logic[logicType=not,invertoutput=true,logicWidth=1,logicHeight=1,logicWireLength=0](-0.6,-0.5){Not}}
+\rput{0}(1.75,0.5){\logic[logicType=not,invertoutput=true,logicWidth=1,logicHeight=1,logicWireLength=0,logicLabelstyle=](-0.6,-0.5){Not}}
 \wire(Nota)(Not1)
 \wire(NotQ)(Notb))");
 }
@@ -282,7 +284,8 @@ TEST_F(PstTest, LesNomsTapesParLUtilisateurRestentCompilables) {
 
 TEST_F(PstTest, UnePorteSansNomOuNommeeU1SeRelieASesFils) {
     // The gate's last argument is both the base of its pin names and printed text: an unnamed gate
-    // and a gate named U_1 must give a base the wires reach and LaTeX accepts.
+    // and a gate named U_1 must give a base the wires reach and LaTeX accepts. The macro prints
+    // neither base; the box shows the element's name, or nothing, as the editor does.
     for (const char* nom : {"", "U_1"}) {
         reinitialiseDocument();
         auto r = TDipole::Create(dR);
@@ -295,9 +298,10 @@ TEST_F(PstTest, UnePorteSansNomOuNommeeU1SeRelieASesFils) {
         TTripole* porte = ajoute(std::move(p));
         fil(a, 2, porte, 1);
         const std::string base = *nom ? "U1" : "N";
+        const std::string nomAffiche = *nom ? "\n\\rput(3.75,0.23){\\small $U_1$}" : "";
         EXPECT_EQ(corps(), R"(\resistor[labeloffset=0](Ra)(Rb){$R$}
-\logic[logicType=and](3,0){)" + base +
-                               R"(}
+\logic[logicType=and,logicLabelstyle=](3,0){)" +
+                               base + "}" + nomAffiche + R"(
 \wire(Rb)()" + base + "1)")
             << nom;
     }
@@ -449,7 +453,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Placed by its point; its last argument names its connection points, so no math.
         CasLigne{
             "dNot", [] { return dipole(dNot); },
-            R"(\rput{0}(1.25,0){\logic[logicType=not,invertoutput=true,logicWidth=1,logicHeight=1,logicWireLength=0](-0.6,-0.5){Not}}
+            R"(\rput{0}(1.25,0){\logic[logicType=not,invertoutput=true,logicWidth=1,logicHeight=1,logicWireLength=0,logicLabelstyle=](-0.6,-0.5){Not}}
+\wire(Nota)(Not1)
+\wire(NotQ)(Notb))"},
+        // Turned, its "1" is written upright where the macro would have put it.
+        CasLigne{
+            "dNotTourne", [] { return dipole(dNot, [](TDipole& d) { d.Fangle = 2; }); },
+            R"(\rput{90}(0,1.25){\logic[logicType=not,invertoutput=true,logicWidth=1,logicHeight=1,logicWireLength=0,logicLabelstyle=,logicSymbolstyle=](-0.6,-0.5){Not}}
+\rput(-0.2,1.15){\large\textbf{1}}
 \wire(Nota)(Not1)
 \wire(NotQ)(Notb))"},
         CasLigne{"dGTac", [] { return dipole(dGTac); }, R"(\vac(Ea)(Eb){$E$})"}));
@@ -466,14 +477,56 @@ INSTANTIATE_TEST_SUITE_P(
         // A variable generator is an AC source and loses the generator options.
         CasLigne{"generateurVariable", [] { return dipole(dGT, [](TDipole& d) { d.variable = true; }); },
                  R"(\vac[variable](Ea)(Eb){$E$})"},
-        CasLigne{"tensionInversee",
-                 [] {
-                     return dipole(dR, [](TDipole& d) {
-                         d.tension = "U_R";
-                         d.inverseTension = true;
-                     });
-                 },
-                 R"(\resistor[labeloffset=0,tensionlabel=$U_R$,dipoleconvention=generator](Ra)(Rb){$R$})"},
+        CasLigne{
+            "tensionInversee",
+            [] {
+                return dipole(dR, [](TDipole& d) {
+                    d.tension = "U_R";
+                    d.inverseTension = true;
+                });
+            },
+            R"(\resistor[labeloffset=0,tensionlabel=$U_R$,dipoleconvention=generator,directconvention=false](Ra)(Rb){$R$})"},
+        // The arrows point as the editor draws them: a generator's voltage inverted, or turned round
+        // by its current's inversion, loses or regains the generator convention.
+        CasLigne{
+            "generateurTensionInversee",
+            [] {
+                return dipole(dGT, [](TDipole& d) {
+                    d.tension = "u";
+                    d.inverseTension = true;
+                });
+            },
+            R"(\Ucc[dipoleconvention=generator,labelInside=1,tensionlabel=$u$,dipoleconvention=generator,directconvention=false](Ea)(Eb){$E$})"},
+        CasLigne{
+            "generateurCourantInverse",
+            [] {
+                return dipole(dGC, [](TDipole& d) {
+                    d.tension = "u";
+                    d.courant = "i";
+                    d.inverseCourant = true;
+                });
+            },
+            R"(\Icc[dipoleconvention=generator,tensionlabel=$u$,dipoleconvention=receptor,intensitylabel=$i$](Ia)(Ib){$I$})"},
+        CasLigne{
+            "generateurCourantInverseSansLibelle",
+            [] {
+                return dipole(dGT, [](TDipole& d) {
+                    d.tension = "u";
+                    d.inverseCourant = true;
+                });
+            },
+            R"(\Ucc[dipoleconvention=generator,labelInside=1,tensionlabel=$u$,dipoleconvention=receptor](Ea)(Eb){$E$})"},
+        CasLigne{
+            "deuxInversions",
+            [] {
+                return dipole(dGT, [](TDipole& d) {
+                    d.tension = "u";
+                    d.courant = "i";
+                    d.inverseTension = true;
+                    d.inverseCourant = true;
+                });
+            },
+            R"(\Ucc[dipoleconvention=generator,labelInside=1,tensionlabel=$u$,dipoleconvention=generator,intensitylabel=$i$](Ea)(Eb){$E$})"},
         CasLigne{"courantDirect", [] { return dipole(dL, [](TDipole& d) { d.courant = "i"; }); },
                  R"(\coil[dipolestyle=curved,intensitylabel=$i$,directconvention=false](La)(Lb){$L$})"},
         CasLigne{"courantInverse",
@@ -514,12 +567,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Its connection names are printed in the figure: no subscript mark in them.
         CasLigne{
             "notSansNom", [] { return dipole(dNot, [](TDipole& d) { d.Fnom.clear(); }); },
-            R"(\rput{0}(1.25,0){\logic[logicType=not,invertoutput=true,logicWidth=1,logicHeight=1,logicWireLength=0](-0.6,-0.5){N}}
+            R"(\rput{0}(1.25,0){\logic[logicType=not,invertoutput=true,logicWidth=1,logicHeight=1,logicWireLength=0,logicLabelstyle=](-0.6,-0.5){N}}
 \wire(Na)(N1)
 \wire(NQ)(Nb))"},
         CasLigne{
             "notNomme", [] { return dipole(dNot, [](TDipole& d) { d.Fnom = "G_1"; }); },
-            R"(\rput{0}(1.25,0){\logic[logicType=not,invertoutput=true,logicWidth=1,logicHeight=1,logicWireLength=0](-0.6,-0.5){G1}}
+            R"(\rput{0}(1.25,0){\logic[logicType=not,invertoutput=true,logicWidth=1,logicHeight=1,logicWireLength=0,logicLabelstyle=](-0.6,-0.5){G1}}
 \wire(G1a)(G11)
 \wire(G1Q)(G1b))"}));
 
@@ -600,13 +653,22 @@ INSTANTIATE_TEST_SUITE_P(
         CasLigne{"nonOu", [] { return tripole(tNOR); }, R"(\logic[logicType=nor,invertoutput=true](0,0){T})"},
         CasLigne{"ouExclusif", [] { return tripole(tXOR); }, R"(\logic[logicType=exor](0,0){T})"},
         // A gate turns about its own corner.
+        // Its symbol and name stay upright, as the editor shows them.
         CasLigne{"etTourne", [] { return tripole(tAND, [](TTripole& t) { t.Fangle = 2; }); },
-                 R"(\rput{90}(1,0){\logic[logicType=and](0,0){T}})"},
-        // A gate without a name names its connection points after the base its wires use.
+                 R"(\rput{90}(1,0){\logic[logicType=and,logicSymbolstyle=,logicLabelstyle=](0,0){T}}
+\rput(-0.7,0.75){\large\textbf{\&}}
+\rput(0.78,0.75){\small T})"},
+        CasLigne{"ouTourneSurLeDos", [] { return tripole(tOR, [](TTripole& t) { t.Fangle = 4; }); },
+                 R"(\rput{180}(2,1){\logic[logicType=or,logicSymbolstyle=,logicLabelstyle=](0,0){T}}
+\rput(1.25,-0.7){\large\textbf{$\ge\kern-5pt 1$}}
+\rput(1.25,0.78){\small T})"},
+        // A gate names its connection points after the base its wires use; the box shows the
+        // element's name, or nothing, as the editor does.
         CasLigne{"ouIndice", [] { return tripole(tOR, [](TTripole& t) { t.Fnom = "U_{1}"; }); },
-                 R"(\logic[logicType=or](0,0){U1})"},
+                 R"(\logic[logicType=or,logicLabelstyle=](0,0){U1}
+\rput(0.75,0.23){\small $U_{1}$})"},
         CasLigne{"etSansNom", [] { return tripole(tAND, [](TTripole& t) { t.Fnom.clear(); }); },
-                 R"(\logic[logicType=and](0,0){N})"}));
+                 R"(\logic[logicType=and,logicLabelstyle=](0,0){N})"}));
 
 std::unique_ptr<TObjet> quadripole(gQuadripole m) {
     auto q = TQuadripole::Create(m);
