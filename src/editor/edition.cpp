@@ -454,10 +454,14 @@ void TVoltaroMainForm::OuvreOptions() {
 }
 
 void TVoltaroMainForm::Supprime(TObjet* objet) {
-    // Every wire and arrow that ends on the element, or on such a wire or arrow, goes with it, so no
-    // remaining element refers to a removed one, whatever the length of the list.
-    std::unordered_set<const TObjet*> ensemble{objet};
-    std::vector<const TObjet*> aVoir{objet};
+    Supprime(std::vector<TObjet*>{objet});
+}
+
+void TVoltaroMainForm::Supprime(const std::vector<TObjet*>& objets) {
+    // Every wire and arrow that ends on a removed element, or on such a wire or arrow, goes with it,
+    // so no remaining element refers to a removed one, whatever the length of the list.
+    std::unordered_set<const TObjet*> ensemble(objets.begin(), objets.end());
+    std::vector<const TObjet*> aVoir(objets.begin(), objets.end());
     while (!aVoir.empty()) {
         const TObjet* cible = aVoir.back();
         aVoir.pop_back();
@@ -472,7 +476,8 @@ void TVoltaroMainForm::Supprime(TObjet* objet) {
             }
         }
     }
-    auto record = std::make_unique<Tsauvegarde>(objet, uDelete);
+    auto record = objets.size() == 1 ? std::make_unique<Tsauvegarde>(objets.front(), uDelete)
+                                     : std::make_unique<Tsauvegarde>();
     for (int i = listeObjets.Count() - 1; i >= 0; --i) {
         TObjet* o = listeObjets[i];
         if (ensemble.count(o) == 0) continue;

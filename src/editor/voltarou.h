@@ -187,9 +187,10 @@ public:
     float rayonEcran() const;
     void CreeCarrefour(float X, float Y);
     void EnregistreAjout(TObjet* objet);
-    // Removes an element and every wire and voltage arrow attached to it, directly or through other
-    // wires and arrows, as one undo record.
+    // Removes the elements and every wire and voltage arrow attached to them, directly or through
+    // other wires and arrows, as one undo record.
     void Supprime(TObjet* objet);
+    void Supprime(const std::vector<TObjet*>& objets);
     // Escape: ends any edit in progress and drops what it left pending.
     void Echappe();
 
