@@ -149,7 +149,8 @@ void decouvreNoeuds() {
         if (o->genreObjet() == Une_tension) o->ChercheNoeuds();
 }
 
-void DessineSchema(TCanvas& canvas, TObjet* objetCourant, const TRectF& visible) {
+void DessineSchema(TCanvas& canvas, TObjet* objetCourant, const TRectF& visible,
+                   const std::vector<TObjet*>& selection) {
     canvasCourant = &canvas;
     TEtatPinceau& e = canvas.etat;
     const float W = canvas.Largeur();
@@ -203,6 +204,8 @@ void DessineSchema(TCanvas& canvas, TObjet* objetCourant, const TRectF& visible)
         precedentOmis = nullptr;
         o->Affiche(couleurNoire);
     }
+    for (TObjet* o : selection)
+        if (o != objetCourant && peutEtreVisible(*o, visible)) o->Affiche(couleurSelection);
     if (objetCourant != nullptr) objetCourant->Affiche(couleurRouge);
 }
 

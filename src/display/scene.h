@@ -4,6 +4,7 @@
 #pragma once
 
 #include <limits>
+#include <vector>
 
 #include "display/canvas.h"
 #include "model/voltaroker.h"
@@ -13,7 +14,10 @@
 constexpr TRectF toutLeSchema{-std::numeric_limits<float>::infinity(),
                               -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
                               std::numeric_limits<float>::infinity()};
-void DessineSchema(TCanvas& canvas, TObjet* objetCourant, const TRectF& visible = toutLeSchema);
+// Selected elements are drawn again in couleurSelection, then the current element in red.
+constexpr TAlphaColor couleurSelection = 0xFF1F6FD8;
+void DessineSchema(TCanvas& canvas, TObjet* objetCourant, const TRectF& visible = toutLeSchema,
+                   const std::vector<TObjet*>& selection = {});
 
 // The node discovery of every paint: the reset, then the elements that are neither wires nor voltage
 // arrows, then the wires, then the arrows, each pass in list order. An export run without a paint

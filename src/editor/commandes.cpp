@@ -55,6 +55,7 @@ bool TVoltaroMainForm::demandeSauvegarde() {
 void TVoltaroMainForm::videDocument() {
     FormKeyDown(Qt::Key_Escape);
     objetCourant = nullptr;
+    videSelection();
     reinitialiseDocument();
     setWindowTitle("Voltaro");
     ObjetCopie.reset();
@@ -227,8 +228,9 @@ void TVoltaroMainForm::MenuItem14Click(int tag) {
 void TVoltaroMainForm::EditionItemClick() {
     UndoItem->setEnabled(pileSauvegarde.count() > 0);
     RedoItem->setEnabled(pileSauvegarde.countRefaire() > 0);
-    PasteItem->setEnabled(ObjetCopie != nullptr);
-    CopyItem->setEnabled(objetCourant != nullptr);
+    PasteItem->setEnabled(ObjetCopie != nullptr || !GroupeCopie.empty());
+    CopyItem->setEnabled(objetCourant != nullptr || !selection.empty());
+    CutItem->setEnabled(!selection.empty());
 }
 
 void TVoltaroMainForm::UndoItemClick() {
@@ -244,11 +246,19 @@ void TVoltaroMainForm::RedoItemClick() {
 void TVoltaroMainForm::apresHistorique() {
     fichierModifie = true;
     objetCourant = nullptr;
+    videSelection();  // the undone or redone record may have taken selected elements out
     PaintBox->update();
 }
 
 void TVoltaroMainForm::CopyItemClick() {
-    if (etat != eNone || objetCourant == nullptr) return;
+    if (etat != eNone) return;
+    if (!selection.empty()) {
+        copieGroupe();
+        PasteItem->setEnabled(true);
+        return;
+    }
+    if (objetCourant == nullptr) return;
+    GroupeCopie.clear();
     std::unique_ptr<TObjet> copie;
     switch (objetCourant->genreObjet()) {
         case Un_monopole:
@@ -278,7 +288,12 @@ void TVoltaroMainForm::CopyItemClick() {
 }
 
 void TVoltaroMainForm::PasteItemClick() {
-    if (etat != eNone || !ObjetCopie) return;
+    if (etat != eNone) return;
+    if (!GroupeCopie.empty()) {
+        colleGroupe();
+        return;
+    }
+    if (!ObjetCopie) return;
     const TPointF p = ObjetCopie->Point();
     ObjetCopie->SetPosition(p.X + 40, p.Y - 40);
     listeObjets.Add(ObjetCopie.release());

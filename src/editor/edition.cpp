@@ -60,10 +60,21 @@ void TVoltaroMainForm::Echappe() {
         if (objetCourant == objetEnAttente.get()) objetCourant = nullptr;
         objetEnAttente.reset();
     }
+    if (FdeplacementGroupe) {
+        // A group drag given up puts the group back where it was taken.
+        for (TObjet* o : selection) o->Offset(-FdecalageGroupe.X, -FdecalageGroupe.Y);
+        FdeplacementGroupe.reset();
+        FdecalageGroupe = {};
+    }
+    glisseQuoi = Glisse::element;
     Circle->hide();
     Line->hide();
     Rectangle->hide();
     etat = eNone;
+}
+
+bool TVoltaroMainForm::glisse() const {
+    return etat == eDeplace;
 }
 
 void TVoltaroMainForm::EnregistreAjout(TObjet* objet) {
@@ -143,6 +154,8 @@ void TVoltaroMainForm::DecaleSchema(float dx, float dy) {
 }
 
 void TVoltaroMainForm::PaintBoxMouseMove(float X, float Y) {
+    dernierPoint = {X, Y};
+    dernierPointConnu = true;
     switch (etat) {
         case eNone: {
             TObjet* proche = objetSous(X, Y);
@@ -209,9 +222,22 @@ void TVoltaroMainForm::PaintBoxMouseMove(float X, float Y) {
             break;
         }
         case eDeplace:
-            if (objetCourant != nullptr) objetCourant->SetPosition(X, Y);
-            PaintBox->update();
-            PaintBox->setCursor(Qt::PointingHandCursor);
+            switch (glisseQuoi) {
+                case Glisse::element:
+                    if (objetCourant != nullptr) objetCourant->SetPosition(X, Y);
+                    PaintBox->update();
+                    PaintBox->setCursor(Qt::PointingHandCursor);
+                    break;
+                case Glisse::bande:
+                    Rectangle->etire(QPointF(Xinit, Yinit), QPointF(X, Y));
+                    Rectangle->show();
+                    Rectangle->raise();
+                    break;
+                case Glisse::groupe:
+                    deplaceGroupe(X, Y);
+                    PaintBox->setCursor(Qt::SizeAllCursor);
+                    break;
+            }
             break;
         case eDecale:
             // The diagram follows the mouse by steps, so it never lags more than 20 pixels behind.
@@ -238,26 +264,47 @@ void TVoltaroMainForm::PaintBoxMouseDown(Qt::MouseButton bouton, Qt::KeyboardMod
         case eNone:
             if (bouton == Qt::LeftButton) {
                 ChercheObjetProche(X, Y);
-                if (objetCourant != nullptr) {
-                    if (touches & Qt::ControlModifier) {
+                // A press on a member of a group acts on the whole group; on any other element it
+                // acts on that element alone and leaves the group.
+                const bool groupe =
+                    objetCourant != nullptr && estSelectionne(objetCourant) && selection.size() > 1;
+                if (objetCourant != nullptr && (touches & Qt::ShiftModifier)) {
+                    basculeSelection(objetCourant);
+                } else if (objetCourant != nullptr) {
+                    if (!groupe) videSelection();
+                    if ((touches & Qt::ControlModifier) && groupe) {
+                        TourneSelection();
+                    } else if (touches & Qt::ControlModifier) {
                         objetCourant->Rotate();
                         fichierModifie = true;
+                    } else if (groupe) {
+                        commenceDeplacementGroupe(X, Y);
                     } else {
                         objetCourant->SavePosition(X, Y);
                         etat = eDeplace;
+                        glisseQuoi = Glisse::element;
                     }
                     PaintBox->setCursor(Qt::PointingHandCursor);
-                } else {
+                } else if (touches & Qt::ShiftModifier) {
+                    // The whole diagram follows the mouse.
                     PaintBox->setCursor(Qt::SizeAllCursor);
                     etat = eDecale;
                     oldX = Xinit = X;
                     oldY = Yinit = Y;
+                } else {
+                    etat = eDeplace;
+                    glisseQuoi = Glisse::bande;
+                    Xinit = X;
+                    Yinit = Y;
                 }
             }
             // Other buttons act on release, on the element under the mouse then, never on the one
             // picked earlier.
             break;
         case eDeplace:
+            // Another button pressed during a drag ends it there.
+            if (glisseQuoi == Glisse::groupe) finitDeplacementGroupe(X, Y);
+            glisseQuoi = Glisse::element;
             etat = eNone;
             break;
         case eAjoute:
@@ -362,7 +409,14 @@ void TVoltaroMainForm::PaintBoxMouseDown(Qt::MouseButton bouton, Qt::KeyboardMod
         EditionItem->menuAction()->setEnabled(false);
     else
         PaintBox->update();
-    AideLabel->setText(QString::fromStdString(TexteAide(etat)));
+    if (etat == eDeplace && glisseQuoi == Glisse::bande)
+        AideLabel->setText(QString::fromStdString(texteBande()));
+    else if (etat == eDeplace && glisseQuoi == Glisse::groupe)
+        AideLabel->setText(QString::fromStdString(texteSelection(static_cast<int>(selection.size()))));
+    else if (etat != eNone || selection.empty())
+        AideLabel->setText(QString::fromStdString(TexteAide(etat)));
+    else
+        montreSelection();
     if (etat == eNone) relacheBoutons();
 }
 
@@ -374,6 +428,14 @@ void TVoltaroMainForm::PaintBoxMouseUp(Qt::MouseButton bouton, float X, float Y)
             OuvreOptions();
             finitOptions();
         }
+    } else if (etat == eDeplace && glisseQuoi == Glisse::bande) {
+        etat = eNone;
+        glisseQuoi = Glisse::element;
+        objetCourant = nullptr;
+        selectionneDans(Xinit, Yinit, X, Y);
+    } else if (etat == eDeplace && glisseQuoi == Glisse::groupe) {
+        glisseQuoi = Glisse::element;
+        finitDeplacementGroupe(X, Y);
     } else if (etat == eDeplace) {
         if (objetCourant != nullptr) {
             if (distance(objetCourant->PointClick(), X, Y) > rayonEcran())
@@ -494,8 +556,18 @@ void TVoltaroMainForm::FormKeyDown(int touche) {
     switch (touche) {
         case Qt::Key_Backspace:
         case Qt::Key_Delete:
+            if (etat == eNone && !selection.empty()) {
+                SupprimeSelection();
+                objetCourant = nullptr;
+                AideLabel->clear();
+                PaintBox->update();
+                break;
+            }
             if (objetCourant == nullptr) return;
-            if (objetCourant != objetEnAttente.get()) Supprime(objetCourant);
+            if (objetCourant != objetEnAttente.get()) {
+                videSelection();
+                Supprime(objetCourant);
+            }
             objetCourant = nullptr;
             Echappe();
             AideLabel->clear();
@@ -504,6 +576,7 @@ void TVoltaroMainForm::FormKeyDown(int touche) {
             break;
         case Qt::Key_Escape:
             if (etat == eAjoute && objetEnAttente) CopyItem->setEnabled(false);
+            videSelection();
             Echappe();
             EditionItem->menuAction()->setEnabled(objetCourant != nullptr);
             relacheBoutons();

@@ -70,13 +70,17 @@ void TVoltaroMainForm::construitMenus() {
     UndoItem = ajouteItem(EditionItem, "UndoItem", "Défaire", QKeySequence("Ctrl+Z"));
     RedoItem = ajouteItem(EditionItem, "RedoItem", "Refaire", QKeySequence("Ctrl+Y"));
     RedoItem->setShortcuts({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")});
+    CutItem = ajouteItem(EditionItem, "CutItem", "Couper", QKeySequence("Ctrl+X"));
     CopyItem = ajouteItem(EditionItem, "CopyItem", "Copier", QKeySequence("Ctrl+C"));
     PasteItem = ajouteItem(EditionItem, "PasteItem", "Coller", QKeySequence("Ctrl+V"));
+    SelectAllItem = ajouteItem(EditionItem, "SelectAllItem", "Tout sélectionner", QKeySequence("Ctrl+A"));
     connect(EditionItem, &QMenu::aboutToShow, this, &TVoltaroMainForm::EditionItemClick);
     connect(UndoItem, &QAction::triggered, this, [this] { protege([this] { UndoItemClick(); }); });
     connect(RedoItem, &QAction::triggered, this, [this] { protege([this] { RedoItemClick(); }); });
     connect(CopyItem, &QAction::triggered, this, [this] { protege([this] { CopyItemClick(); }); });
-    connect(PasteItem, &QAction::triggered, this, &TVoltaroMainForm::PasteItemClick);
+    connect(PasteItem, &QAction::triggered, this, [this] { protege([this] { PasteItemClick(); }); });
+    connect(CutItem, &QAction::triggered, this, [this] { protege([this] { CutItemClick(); }); });
+    connect(SelectAllItem, &QAction::triggered, this, &TVoltaroMainForm::SelectAllItemClick);
 
     // The View menu's items are added where their panels are built.
     AffichageMenu = ajouteMenu(barre, "AffichageMenu", "Affichage");

@@ -28,6 +28,7 @@
 #include "latex/latex.h"
 #include "model/affichage.h"
 #include "model/textes_editeur.h"
+#include "model/undo.h"
 #include "persistence/inifile.h"
 #include "persistence/reglages.h"
 
@@ -68,7 +69,8 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
                          static_cast<float>(bas.x()), static_cast<float>(bas.y())};
     // An element waiting to be placed is not in the diagram yet: it is drawn as a light grey ghost
     // where the mouse last was, once the mouse has moved over the page.
-    DessineSchema(canvas, fenetre.etat == eAjoute ? nullptr : fenetre.objetCourant, visible);
+    DessineSchema(canvas, fenetre.etat == eAjoute ? nullptr : fenetre.objetCourant, visible,
+                  fenetre.selection);
     if (fenetre.etat == eAjoute && fenetre.objetEnAttente && fenetre.objetEnAttente->Point() != TPointF{})
         fenetre.objetEnAttente->Affiche(couleurFantome);
     // The canvas lives only for this paint: nothing may draw on it afterwards.
@@ -116,7 +118,7 @@ void TPaintBox::mouseMoveEvent(QMouseEvent* e) {
     const QPointF p = modele(e->position());
     fenetre.protege([&] { fenetre.PaintBoxMouseMove(static_cast<float>(p.x()), static_cast<float>(p.y())); });
     // A drag at the edge of the view scrolls it, so an element can be brought anywhere.
-    if ((e->buttons() & Qt::LeftButton) && fenetre.etat == eDeplace) {
+    if ((e->buttons() & Qt::LeftButton) && fenetre.glisse()) {
         FdernierEcran = mapTo(fenetre.Vue->viewport(), e->position());
         if (fenetre.Vue->defileAuBord(e->position()))
             Fdefilement.start();
@@ -128,7 +130,7 @@ void TPaintBox::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void TPaintBox::defile() {
-    if (fenetre.etat != eDeplace || !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+    if (!fenetre.glisse() || !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
         Fdefilement.stop();
         return;
     }
@@ -238,6 +240,7 @@ TVoltaroMainForm::TVoltaroMainForm(std::unique_ptr<TQuestions> q, QWidget* paren
     PaintBox = new TPaintBox(*this);
     Vue->setSurface(PaintBox);
     setCentralWidget(Vue);
+    Vue->installEventFilter(this);
     Circle = new TForme(TForme::Genre::cercle, *Vue, PaintBox);
     Line = new TForme(TForme::Genre::ligne, *Vue, PaintBox);
     Rectangle = new TForme(TForme::Genre::rectangle, *Vue, PaintBox);
@@ -360,9 +363,36 @@ void TVoltaroMainForm::keyPressEvent(QKeyEvent* event) {
             protege([&] { FormKeyDown(event->key()); });
             event->accept();
             return;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (flecheSurSelection(*event)) return;
+            QMainWindow::keyPressEvent(event);
+            return;
         default:
             QMainWindow::keyPressEvent(event);
     }
+}
+
+bool TVoltaroMainForm::flecheSurSelection(QKeyEvent& event) {
+    const int k = event.key();
+    if (k != Qt::Key_Left && k != Qt::Key_Right && k != Qt::Key_Up && k != Qt::Key_Down) return false;
+    if (event.modifiers() != Qt::NoModifier && event.modifiers() != Qt::KeypadModifier) return false;
+    const int sx = k == Qt::Key_Left ? -1 : k == Qt::Key_Right ? 1 : 0;
+    const int sy = k == Qt::Key_Up ? -1 : k == Qt::Key_Down ? 1 : 0;
+    bool fait = false;
+    protege([&] { fait = DecaleSelection(sx, sy); });
+    if (fait) event.accept();
+    return fait;
+}
+
+bool TVoltaroMainForm::eventFilter(QObject* cible, QEvent* event) {
+    // The view takes the focus on a click and scrolls with the arrows: with a selection they move it.
+    if (cible == Vue && event->type() == QEvent::KeyPress &&
+        flecheSurSelection(static_cast<QKeyEvent&>(*event)))
+        return true;
+    return QMainWindow::eventFilter(cible, event);
 }
 
 void TVoltaroMainForm::keyReleaseEvent(QKeyEvent* event) {
@@ -379,7 +409,8 @@ void TVoltaroMainForm::protege(const std::function<void()>& action) {
 }
 
 void TVoltaroMainForm::actualiseMenus() {
-    const TEtatMenus m = etatMenus(etat, ObjetCopie != nullptr, objetCourant != nullptr);
+    const TEtatMenus m = etatMenus(etat, ObjetCopie != nullptr || !GroupeCopie.empty(),
+                                   objetCourant != nullptr || !selection.empty());
     SaveMenu->setEnabled(m.SaveMenu);
     SaveAsMenu->setEnabled(m.SaveAsMenu);
     PrintMenu->setEnabled(m.PrintMenu);
@@ -387,7 +418,9 @@ void TVoltaroMainForm::actualiseMenus() {
     RedoItem->setEnabled(m.RedoItem);
     PasteItem->setEnabled(m.PasteItem);
     CopyItem->setEnabled(m.CopyItem);
-    EditionItem->menuAction()->setEnabled(m.EditionItem);
+    CutItem->setEnabled(m.CopyItem && !selection.empty());
+    SelectAllItem->setEnabled(etat == eNone && listeObjets.Count() > 0);
+    EditionItem->menuAction()->setEnabled(m.EditionItem || SelectAllItem->isEnabled());
     // A LaTeX command or a dialog may have changed the dialect.
     TikzItem->setChecked(modeTikz);
     PstItem->setChecked(!modeTikz);

@@ -37,6 +37,7 @@ class TAboutBox;
 class TAideDlg;
 class TApercuLatex;
 class TVue;
+class Tsauvegarde;
 
 // The drawing surface: paints the scene and hands every mouse event to the window's state machine.
 // The state machine sees model points: the view maps every mouse point through its zoom and scroll.
@@ -113,6 +114,9 @@ public:
     bool fichierModifie = false;
     bool espaceTenu = false;  // Space held: a left drag pans
     Tetat etat = eNone;
+    // What a left drag (eDeplace) moves: one element, a rubber band, or the whole selection.
+    enum class Glisse : std::uint8_t { element, bande, groupe };
+    Glisse glisseQuoi = Glisse::element;
     TObjet* objetCourant = nullptr;
     int borneCourante = 0;
     // Pending objects belong to the window until they join listeObjets.
@@ -127,6 +131,15 @@ public:
     QString dossierDialogues;  // where the file dialogs open: the documents folder, then the last used
     QToolButton* BoutonCourant = nullptr;
     std::unique_ptr<TObjet> ObjetCopie;
+    // The selection: elements chosen by a rubber band, Shift+clicks or Select all, with the wires and
+    // arrows whose both ends are chosen, in list order. Whatever takes elements out of the list
+    // otherwise than through it (undo, redo, a new or opened document, a deletion) empties it.
+    std::vector<TObjet*> selection;
+    // The copied group: copies of the chosen elements and of the wires and arrows between them,
+    // pointing at each other. Each paste copies it again.
+    std::vector<std::unique_ptr<TObjet>> GroupeCopie;
+    TPointF dernierPoint;  // the last model point the mouse moved to over the surface
+    bool dernierPointConnu = false;
 
     // Components.
     TVue* Vue = nullptr;  // the scroll area around PaintBox; owns the zoom
@@ -147,7 +160,8 @@ public:
             *MRUseparator = nullptr, *UndoItem = nullptr, *RedoItem = nullptr, *CopyItem = nullptr,
             *PasteItem = nullptr, *PreambPstMenu = nullptr, *SchemaPstMenu = nullptr,
             *PreambTikzMenu = nullptr, *SchemaTikzMenu = nullptr, *AideMenu = nullptr, *AidepdfItem = nullptr,
-            *FrenchMenu = nullptr, *EnglishMenu = nullptr, *SymbolesSimplesItem = nullptr;
+            *FrenchMenu = nullptr, *EnglishMenu = nullptr, *SymbolesSimplesItem = nullptr, *CutItem = nullptr,
+            *SelectAllItem = nullptr;
     std::array<QAction*, 11> exemplesItems{};
     // The compiled picture: the preview panel, its View menu item, the dialect switch (Latex menu and
     // tool bar) and the picture export of the File menu.
@@ -193,6 +207,30 @@ public:
     void Supprime(const std::vector<TObjet*>& objets);
     // Escape: ends any edit in progress and drops what it left pending.
     void Echappe();
+    // A left drag that moves something or draws a band is in progress: the view scrolls at its edge.
+    bool glisse() const;
+
+    // Selection and group operations (selection.cpp); each group edit is one undo record.
+    bool estSelectionne(const TObjet* o) const;
+    void videSelection();
+    // Every element whose points all lie in the rectangle, then the wires and arrows between them.
+    void selectionneDans(float x1, float y1, float x2, float y2);
+    // Shift+click: adds the element, or takes it out with the wires and arrows that hung on it.
+    void basculeSelection(TObjet* o);
+    void SelectAllItemClick();
+    // The group's grid step: 20, the step of the elements, unless it holds only junctions and frames.
+    float pasSelection() const;
+    void commenceDeplacementGroupe(float X, float Y);
+    void deplaceGroupe(float X, float Y);
+    void finitDeplacementGroupe(float X, float Y);
+    // Arrow keys: the selection one grid step that way; false when nothing is selected.
+    bool DecaleSelection(int sensX, int sensY);
+    void TourneSelection();
+    void SupprimeSelection();
+    void CutItemClick();
+    // Copy and paste of the selection; a paste lands at the mouse and is selected.
+    void copieGroupe();
+    void colleGroupe();
 
     // Document commands (commandes.cpp).
     void NewClick();
@@ -252,6 +290,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* cible, QEvent* event) override;
 
 private:
     void FormCreate();
@@ -289,4 +328,11 @@ private:
     TCarrefourDlg* carrefourDlg = nullptr;
     TAboutBox* aboutBox = nullptr;
     TAideDlg* aideDlg = nullptr;
+    // The group drag in progress: the selection's states before it, and the offset applied so far.
+    std::unique_ptr<Tsauvegarde> FdeplacementGroupe;
+    TPointF FdecalageGroupe;
+    // The selection after a change: the status line tells how many and where the diagram shift went.
+    void montreSelection();
+    // Arrow keys with a selection: nudge it; false when they are left to scroll the view.
+    bool flecheSurSelection(QKeyEvent& event);
 };

@@ -45,6 +45,18 @@ std::string TexteAideObjet() {
                  " : right-click to change ; Del. to delete ; Ctrl+click to rotate");
 }
 
+std::string texteBande() {
+    // A drag on empty space used to shift the diagram: say where that went.
+    return choix("Sélectionner les éléments du cadre (Maj+glisser : déplacer le dessin)",
+                 "Select the elements inside the band (Shift+drag: shift diagram)");
+}
+
+std::string texteSelection(int n) {
+    const std::string nombre = std::to_string(n);
+    return anglais ? nombre + " element(s) selected ; Shift+drag on empty space shifts the diagram"
+                   : nombre + " élément(s) sélectionné(s) ; Maj+glisser sur un espace vide déplace le dessin";
+}
+
 std::string nomElement(const TObjet& o) {
     std::string genre;
     switch (o.genreObjet()) {
@@ -94,7 +106,7 @@ std::string nomElement(const TObjet& o) {
     return o.Fnom.empty() ? genre : genre + " " + o.Fnom;
 }
 
-const std::array<TTexteMenu, 31> textesMenus{{
+const std::array<TTexteMenu, 33> textesMenus{{
     {"AboutMenu", "A propos", "About"},
     {"ExitMenu", "Quitter Voltaro", "Quit Voltaro"},
     {"FileMenu", "Fichier", "File"},
@@ -111,6 +123,8 @@ const std::array<TTexteMenu, 31> textesMenus{{
     {"RedoItem", "Refaire", "Redo"},
     {"CopyItem", "Copier", "Copy"},
     {"PasteItem", "Coller", "Paste"},
+    {"CutItem", "Couper", "Cut"},
+    {"SelectAllItem", "Tout sélectionner", "Select all"},
     {"PreambPstMenu", "Préambule PST vers presse-papiers", "PST preamble to clipboard"},
     {"SchemaPstMenu", "Schéma PST vers presse-papiers", "PST diagram to clipboard"},
     {"PreambTikzMenu", "Préambule Tikz vers presse-papiers", "TikZ preamble to clipboard"},

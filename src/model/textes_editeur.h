@@ -12,6 +12,10 @@
 std::string TexteAide(Tetat etat);
 // What the status bar adds after the name of the element under the mouse.
 std::string TexteAideObjet();
+// The status bar while a rubber band is drawn.
+std::string texteBande();
+// The status bar once a rubber band or a Shift+click has chosen n elements.
+std::string texteSelection(int n);
 // The element as the user knows it, in the interface language: its kind, then its label when it has
 // one ("Résistance R1", "Resistor R1", "Wire").
 std::string nomElement(const TObjet& o);
@@ -22,7 +26,7 @@ struct TTexteMenu {
     const char* francais;
     const char* anglais;
 };
-extern const std::array<TTexteMenu, 31> textesMenus;
+extern const std::array<TTexteMenu, 33> textesMenus;
 // The text of a menu item in the current language; the name must be one of textesMenus.
 std::string texteMenu(const std::string& nom);
 

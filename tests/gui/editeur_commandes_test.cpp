@@ -654,7 +654,7 @@ TEST_F(CommandesTest, EveryEditOfAnOpenDiagramMarksItModified) {
          }},
         {"shift",
          [&] {
-             appuie(600, 400);
+             appuie(600, 400, Qt::LeftButton, Qt::ShiftModifier);
              bouge(640, 400, Qt::LeftButton);
              relache(640, 400);
          }},

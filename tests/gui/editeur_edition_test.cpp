@@ -253,10 +253,10 @@ TEST_F(EditeurTest, DeleteWhileAWireIsDrawnDeletesTheElementUnderTheMouse) {
     EXPECT_EQ(listeObjets[0], r);
 }
 
-TEST_F(EditeurTest, DraggingEmptySpaceShiftsTheWholeDiagramWithoutRecord) {
+TEST_F(EditeurTest, ShiftDraggingEmptySpaceShiftsTheWholeDiagramWithoutRecord) {
     TObjet* r = pose("ResistanceBtn", 200, 200);
     const int records = pileSauvegarde.count();
-    appuie(400, 300);
+    appuie(400, 300, Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_EQ(fenetre->etat, eDecale);
     bouge(430, 300, Qt::LeftButton);
     bouge(460, 340, Qt::LeftButton);
@@ -266,7 +266,7 @@ TEST_F(EditeurTest, DraggingEmptySpaceShiftsTheWholeDiagramWithoutRecord) {
     EXPECT_EQ(pileSauvegarde.count(), records);
 
     // Too near the left edge: refused.
-    appuie(400, 300);
+    appuie(400, 300, Qt::LeftButton, Qt::ShiftModifier);
     bouge(100, 300, Qt::LeftButton);
     relache(100, 300);
     EXPECT_EQ(r->Point(), (TPointF{260, 240}));
@@ -275,7 +275,7 @@ TEST_F(EditeurTest, DraggingEmptySpaceShiftsTheWholeDiagramWithoutRecord) {
     auto* cadre = ajoute(TFrame::Create());
     cadre->Debut = {120, 100};
     cadre->Fin = {300, 200};
-    appuie(600, 400);
+    appuie(600, 400, Qt::LeftButton, Qt::ShiftModifier);
     bouge(560, 380, Qt::LeftButton);
     relache(560, 380);
     EXPECT_EQ(r->Point(), (TPointF{220, 220}));
