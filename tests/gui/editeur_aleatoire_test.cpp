@@ -1,17 +1,21 @@
 // Long random sessions on the real window: tools armed, presses, drags, releases, double clicks,
-// Ctrl+clicks, keys, undo, copy and paste, options confirmed or abandoned, in any order a restless
-// user could produce. After every step the diagram must hold together: no wire or arrow may point at
-// an element that left the list, and a paint (node discovery included) must go through. Under the
+// Ctrl+clicks, keys, undo and redo, copy, cut and paste, zooms, rubber bands, Shift+clicks, Select
+// all, and group drags, nudges, rotations and deletions, options confirmed or abandoned, in any order
+// a restless user could produce. After every step the diagram must hold together: no wire or arrow may point
+// at an element that left the list, and a paint (node discovery included) must go through. Under the
 // sanitizers this also proves that nothing is used after being freed.
 //
 // Pure chance rarely lands a click on a terminal, so a share of the steps aims: wires and arrows are
 // drawn between terminals (or to an empty spot, which makes a junction), and deletions pick the start
 // or the end of a wire or arrow. Each session then checks that it really built and removed many of
-// them by either end, so the coherence check is not vacuous.
+// them by either end, and deleted and pasted groups holding wires, so the coherence check is not
+// vacuous. At the end, undoing everything then redoing everything must give back the saved bytes.
 #include <QAction>
 #include <random>
 
 #include "editeur_fixture.h"
+#include "model/undo.h"
+#include "persistence/diagramme.h"
 
 namespace {
 
@@ -120,8 +124,132 @@ protected:
         }
     }
 
+    static bool estLien(const TObjet* o) {
+        return o->genreObjet() == Un_lien || o->genreObjet() == Une_tension;
+    }
+    static int nombreLiens(const std::vector<TObjet*>& v) {
+        return static_cast<int>(std::count_if(v.begin(), v.end(), estLien));
+    }
+    // An element of the list that is not a wire or an arrow, nullptr when none.
+    TObjet* unElement(bool seulementSelectionne) {
+        std::vector<TObjet*> c;
+        for (TObjet* o : listeObjets)
+            if (!estLien(o) && o->genreObjet() != Un_frame &&
+                (!seulementSelectionne || std::find(fenetre->selection.begin(), fenetre->selection.end(),
+                                                    o) != fenetre->selection.end()))
+                c.push_back(o);
+        return c.empty() ? nullptr : c[hasard() % c.size()];
+    }
+    void raccourci(const char* s) {
+        QTest::keySequence(fenetre.get(), QKeySequence(s));
+        peint();
+    }
+
+    // Selects, by Shift+clicks, the two ends of a wire or arrow of the list, which brings it along.
+    void choisitAutourDUnFil() {
+        const std::vector<Bouts> b = bouts();
+        if (b.empty()) return;
+        touche(Qt::Key_Escape);
+        const Bouts& x = b[hasard() % b.size()];
+        for (const TObjet* bout : {x.debut, x.fin}) {
+            const TPointF p = bout->Point();
+            clique(p.X, p.Y, Qt::LeftButton, Qt::ShiftModifier);
+        }
+    }
+
+    // The gestures on groups: zoom, bands, Shift+clicks, Select all, drags, nudges, rotations,
+    // deletions, cut, paste, redo.
+    void unPasDeGroupe() {
+        const QPoint p = point();
+        const QPoint q = point();
+        const auto fx = [](QPoint a) { return static_cast<float>(a.x()); };
+        const auto fy = [](QPoint a) { return static_cast<float>(a.y()); };
+        // Deletions and pastes come three times as often as the other gestures.
+        const unsigned tirage = hasard() % 15;
+        switch (tirage < 11 ? tirage : 8 + tirage % 2) {
+            case 0: {  // another zoom, the page's corner kept in view
+                constexpr double zooms[] = {0.5, 0.75, 1.0};
+                fenetre->Vue->changeZoom(zooms[hasard() % 3]);
+                fenetre->Vue->amene(QPointF(0, 0), QPointF(0, 0));
+                ++zooms_;
+                break;
+            }
+            case 1:  // a band, wherever it starts
+            case 2:
+                appuie(fx(p), fy(p));
+                bouge(fx(q), fy(q), Qt::LeftButton);
+                relache(fx(q), fy(q));
+                break;
+            case 3:
+                if (TObjet* o = unElement(false))
+                    clique(o->Point().X, o->Point().Y, Qt::LeftButton, Qt::ShiftModifier);
+                break;
+            case 4:
+                raccourci("Ctrl+A");
+                break;
+            case 5:  // the group dragged by one of its elements
+                if (TObjet* o = unElement(true)) {
+                    const TPointF d = o->Point();
+                    appuie(d.X, d.Y);
+                    bouge(fx(q), fy(q), Qt::LeftButton);
+                    relache(fx(q), fy(q));
+                }
+                break;
+            case 6: {
+                constexpr Qt::Key fleches[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+                touche(fleches[hasard() % 4]);
+                break;
+            }
+            case 7:
+                if (TObjet* o = unElement(true))
+                    clique(o->Point().X, o->Point().Y, Qt::LeftButton, Qt::ControlModifier);
+                break;
+            case 8: {  // Delete or cut of the group, often one chosen around a wire or arrow
+                if (hasard() % 2 == 0) choisitAutourDUnFil();
+                const std::vector<TObjet*> groupe = fenetre->selection;
+                const int avant = listeObjets.Count();
+                if (hasard() % 2 == 0)
+                    touche(Qt::Key_Delete);
+                else
+                    raccourci("Ctrl+X");
+                if (groupe.size() > 1 && nombreLiens(groupe) > 0 && listeObjets.Count() < avant)
+                    ++groupesSupprimes;
+                break;
+            }
+            case 9: {  // copy, then paste at the mouse; the diagram is kept small enough to stay quick
+                if (listeObjets.Count() > 80) break;
+                if (hasard() % 2 == 0) choisitAutourDUnFil();
+                if (!fenetre->selection.empty() && fenetre->selection.size() < 12) raccourci("Ctrl+C");
+                bouge(fx(p), fy(p));
+                const int avant = listeObjets.Count();
+                raccourci("Ctrl+V");
+                std::vector<TObjet*> colles;
+                for (int i = avant; i < listeObjets.Count(); ++i) colles.push_back(listeObjets[i]);
+                if (colles.size() > 1 && nombreLiens(colles) > 0) ++groupesColles;
+                break;
+            }
+            default:
+                if (fenetre->RedoItem->isEnabled()) fenetre->RedoItem->trigger();
+                peint();
+                break;
+        }
+    }
+
     void unPas() {
         const QPoint p = point();
+        if (hasard() % 4 == 0) {
+            unPasDeGroupe();
+        } else {
+            unPasSimple(p);
+        }
+        int fils = 0;
+        int fleches = 0;
+        for (const Bouts& b : bouts()) ++(b.fleche ? fleches : fils);
+        filsMax = std::max(filsMax, fils);
+        flechesMax = std::max(flechesMax, fleches);
+    }
+
+    void unPasSimple(QPoint p) {
         switch (hasard() % 20) {
             case 0:
             case 1:
@@ -186,11 +314,6 @@ protected:
                 supprimeUnBout();
                 break;
         }
-        int fils = 0;
-        int fleches = 0;
-        for (const Bouts& b : bouts()) ++(b.fleche ? fleches : fils);
-        filsMax = std::max(filsMax, fils);
-        flechesMax = std::max(flechesMax, fleches);
     }
 
     // Every end of every wire and arrow names an element of the list.
@@ -223,10 +346,12 @@ protected:
     int filsMax = 0, flechesMax = 0;  // most wires and arrows in the list at once
     // Wires and arrows that left with the element they start or end at.
     int filsParDebut = 0, filsParFin = 0, flechesParDebut = 0, flechesParFin = 0;
+    // Groups holding wires or arrows that a Delete or a cut removed, or a paste brought; zooms.
+    int groupesSupprimes = 0, groupesColles = 0, zooms_ = 0;
 };
 
 TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
-    for (int pas = 0; pas < 600; ++pas) {
+    for (int pas = 0; pas < 700; ++pas) {
         unPas();
         ASSERT_TRUE(schemaCoherent()) << "after step " << pas;
     }
@@ -244,6 +369,26 @@ TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
     EXPECT_GE(filsParFin, 10);
     EXPECT_GE(flechesParDebut, 4);
     EXPECT_GE(flechesParFin, 4);
+    SCOPED_TRACE(::testing::Message() << groupesSupprimes << " groups deleted, " << groupesColles
+                                      << " pasted, " << zooms_ << " zooms");
+    EXPECT_GE(groupesSupprimes, 2);
+    EXPECT_GE(groupesColles, 2);
+    EXPECT_GE(zooms_, 5);
+
+    // Undo everything the journal holds, then redo it all: the same saved bytes, and a diagram that
+    // holds together at the far end.
+    touche(Qt::Key_Escape);
+    const std::string fin = octetsDiagramme();
+    ASSERT_EQ(fenetre->etat, eNone);
+    const int pas = pileSauvegarde.count();
+    EXPECT_GT(pas, 20);
+    for (int i = 0; i < pas; ++i) fenetre->UndoItemClick();
+    EXPECT_EQ(pileSauvegarde.count(), 0);
+    ASSERT_TRUE(schemaCoherent());
+    fenetre->PaintBox->repaint();
+    for (int i = 0; i < pas; ++i) fenetre->RedoItemClick();
+    EXPECT_EQ(pileSauvegarde.countRefaire(), 0);
+    EXPECT_EQ(octetsDiagramme(), fin);
 }
 
 INSTANTIATE_TEST_SUITE_P(Graines, EditeurAuHasard, ::testing::Values(1u, 2u, 3u, 4u));
