@@ -272,9 +272,21 @@ void TDipole::EcritLatex() {
         listeLatex.push_back("\\wire(" + prefixe + "Q)" + nomNoeud(*this, 2));
         return;
     } else {
+        // pst-circ turns its current and voltage arrows along the leads from each node to the body;
+        // a node on the terminal itself leaves a lead of no length, and the arrows come out turned
+        // anyhow. That end is then given half a centimetre of lead, where the editor draws the
+        // current arrow.
+        const bool fleches = !tension.empty() || !courant.empty();
         for (int i = 1; i <= 2; ++i) {
             declareBorneLibre(*this, i);
-            ligne += nomNoeud(*this, i);
+            const TPointF b = getBorne(i);
+            if (!fleches || !memePoint(getNoeud(i).FPointF, b)) {
+                ligne += nomNoeud(*this, i);
+                continue;
+            }
+            const float dx = b.X - FPointF.X, dy = b.Y - FPointF.Y;
+            const float n = std::hypot(dx, dy);
+            ligne += pointLatex({b.X + 20 * dx / n, b.Y + 20 * dy / n});
         }
         ligne += "{" + texteMath(Fnom) + "}";
     }

@@ -485,7 +485,8 @@ INSTANTIATE_TEST_SUITE_P(
                     d.inverseTension = true;
                 });
             },
-            R"(\resistor[labeloffset=0,tensionlabel=$U_R$,dipoleconvention=generator,directconvention=false](Ra)(Rb){$R$})"},
+            R"(\resistor[labeloffset=0,tensionlabel=$U_R$,dipoleconvention=generator,directconvention=false](0,0)(2,0){$R$})"},
+        // An end with no wire has no lead to turn the arrows along: it is given half a centimetre.
         // The arrows point as the editor draws them: a generator's voltage inverted, or turned round
         // by its current's inversion, loses or regains the generator convention.
         CasLigne{
@@ -496,7 +497,7 @@ INSTANTIATE_TEST_SUITE_P(
                     d.inverseTension = true;
                 });
             },
-            R"(\Ucc[dipoleconvention=generator,labelInside=1,tensionlabel=$u$,dipoleconvention=generator,directconvention=false](Ea)(Eb){$E$})"},
+            R"(\Ucc[dipoleconvention=generator,labelInside=1,tensionlabel=$u$,dipoleconvention=generator,directconvention=false](0,0)(2,0){$E$})"},
         CasLigne{
             "generateurCourantInverse",
             [] {
@@ -506,7 +507,7 @@ INSTANTIATE_TEST_SUITE_P(
                     d.inverseCourant = true;
                 });
             },
-            R"(\Icc[dipoleconvention=generator,tensionlabel=$u$,dipoleconvention=receptor,intensitylabel=$i$](Ia)(Ib){$I$})"},
+            R"(\Icc[dipoleconvention=generator,tensionlabel=$u$,dipoleconvention=receptor,intensitylabel=$i$](0,0)(2,0){$I$})"},
         CasLigne{
             "generateurCourantInverseSansLibelle",
             [] {
@@ -515,7 +516,7 @@ INSTANTIATE_TEST_SUITE_P(
                     d.inverseCourant = true;
                 });
             },
-            R"(\Ucc[dipoleconvention=generator,labelInside=1,tensionlabel=$u$,dipoleconvention=receptor](Ea)(Eb){$E$})"},
+            R"(\Ucc[dipoleconvention=generator,labelInside=1,tensionlabel=$u$,dipoleconvention=receptor](0,0)(2,0){$E$})"},
         CasLigne{
             "deuxInversions",
             [] {
@@ -526,9 +527,9 @@ INSTANTIATE_TEST_SUITE_P(
                     d.inverseCourant = true;
                 });
             },
-            R"(\Ucc[dipoleconvention=generator,labelInside=1,tensionlabel=$u$,dipoleconvention=generator,intensitylabel=$i$](Ea)(Eb){$E$})"},
+            R"(\Ucc[dipoleconvention=generator,labelInside=1,tensionlabel=$u$,dipoleconvention=generator,intensitylabel=$i$](0,0)(2,0){$E$})"},
         CasLigne{"courantDirect", [] { return dipole(dL, [](TDipole& d) { d.courant = "i"; }); },
-                 R"(\coil[dipolestyle=curved,intensitylabel=$i$,directconvention=false](La)(Lb){$L$})"},
+                 R"(\coil[dipolestyle=curved,intensitylabel=$i$,directconvention=false](0,0)(2,0){$L$})"},
         CasLigne{"courantInverse",
                  [] {
                      return dipole(dL, [](TDipole& d) {
@@ -536,7 +537,7 @@ INSTANTIATE_TEST_SUITE_P(
                          d.inverseCourant = true;
                      });
                  },
-                 R"(\coil[dipolestyle=curved,intensitylabel=$i{=}2$](La)(Lb){$L$})"},
+                 R"(\coil[dipolestyle=curved,intensitylabel=$i{=}2$](0,0)(2,0){$L$})"},
         CasLigne{
             "toutEnsemble",
             [] {
@@ -547,7 +548,7 @@ INSTANTIATE_TEST_SUITE_P(
                     d.Fnom = "C=1";
                 });
             },
-            R"(\capacitor[tensionlabel=$u$,intensitylabel=$i$,directconvention=false,variable](C=1a)(C=1b){$C{=}1$})"},
+            R"(\capacitor[tensionlabel=$u$,intensitylabel=$i$,directconvention=false,variable](0,0)(2,0){$C{=}1$})"},
         // Node names keep what PSTricks reads as a name: the braces go, the label keeps them.
         CasLigne{"nomAccolades", [] { return dipole(dR, [](TDipole& d) { d.Fnom = "R_{12}"; }); },
                  R"(\resistor[labeloffset=0](R_12a)(R_12b){$R_{12}$})"},
