@@ -470,16 +470,11 @@ std::string TQuadripole::DessineCircuitikz() {
     s += r + f.echelle;
     setNomObjet(f.nom);
     const float x = (getBorne(1).X + getBorne(3).X) / 2;
-    // A turned shape sits where the element's turn takes its unturned place (on the line of the
-    // primary's first terminal, or on the element's point).
-    TPointF lieu{x, f.labelSurBase ? getBorne(1).Y : Point().Y};
-    if (!r.empty()) {
-        // The height of terminal 1 in the element's own frame, the turn taken back.
-        const double a = Fangle * std::numbers::pi / 4;
-        const double dx = static_cast<double>(getBorne(1).X) - Point().X;
-        const double dy = static_cast<double>(getBorne(1).Y) - Point().Y;
-        lieu = PointRel(0, f.labelSurBase ? static_cast<float>(dx * std::sin(a) + dy * std::cos(a)) : 0);
-    }
+    // Every shape is centred on the element's point: the transformer's and gyrator's anchors then
+    // fall on the terminals, a centimetre above and below. Set on the first terminal's line, they
+    // stood a centimetre too high and the wires reached them with steps the editor does not show.
+    // A turned shape sits where the element's turn takes it, which is its point too.
+    const TPointF lieu = r.empty() ? TPointF{x, Point().Y} : PointRel(0, 0);
     std::string ligne;
     if (f.labelSurBase) {
         ligne = "\\draw " + pointLatex(lieu) + " node[" + s + "] (" + FnomObjet + ") {} (" + FnomObjet +

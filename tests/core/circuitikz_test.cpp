@@ -624,7 +624,7 @@ TEST_F(Circuitikz, TransformateurANoyau) {
     q->noyau = true;
     q->Fnom = "T_1";
     EXPECT_EQ(exporte(), R"(\begin{tikzpicture}
-\draw (2,3) node[transformer core,yscale=0.952] (T) {} (T.base) node{$T_1$} ;
+\draw (2,2) node[transformer core,yscale=0.952] (T) {} (T.base) node{$T_1$} ;
 \draw  (1,3) -| (T.A1) (T.A2) |- (1,1)  ;
 \draw  (3,3) -| (T.B1) (T.B2) |- (3,1)  ;
 \end{tikzpicture})");
@@ -634,7 +634,7 @@ TEST_F(Circuitikz, TransformateurSansNoyau) {
     auto* q = ajoute(TQuadripole::Create(qTransfo));
     q->FPointF = {200, 200};
     EXPECT_EQ(exporte(), R"(\begin{tikzpicture}
-\draw (2,3) node[transformer,yscale=0.952] (T) {} (T.base) node{} ;
+\draw (2,2) node[transformer,yscale=0.952] (T) {} (T.base) node{} ;
 \draw  (1,3) -| (T.A1) (T.A2) |- (1,1)  ;
 \draw  (3,3) -| (T.B1) (T.B2) |- (3,1)  ;
 \end{tikzpicture})");
@@ -663,7 +663,7 @@ TEST_F(Circuitikz, GyrateurAtteintParUnDipole) {
     q->FPointF = {200, 200};
     fil(r, 2, q, 1);
     EXPECT_EQ(exporte(), R"(\begin{tikzpicture}
-\draw (3,3) node[gyrator,yscale=0.952] (G) {} (G.base) node{} ;
+\draw (3,2) node[gyrator,yscale=0.952] (G) {} (G.base) node{} ;
 \draw  (0,3) to [R,l=$R$]  (1.5,3) -| (G.A1) (G.A2) |- (2,1)  ;
 \draw  (4,3) -| (G.B1) (G.B2) |- (4,1)  ;
 \end{tikzpicture})");

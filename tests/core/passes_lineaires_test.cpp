@@ -3,8 +3,8 @@
 // exported as the command line does (load, paint, export) and compared with the reference run of
 // the scanning exporter (voltaro-export at 1f78e83), kept here as a digest and length of each text.
 // The PSTricks references were renewed when gates and inverters came to print their names and
-// symbols upright (only those lines changed), and when a dipole with an arrow whose end has no lead
-// was given one (only those dipoles' lines changed).
+// symbols upright and when a dipole with an arrow whose end has no lead was given one, and the TikZ
+// ones when transformers and gyrators were centred on their point (only those lines changed).
 // A chain as long as the diagram is written without a call per element on the stack.
 #include <pthread.h>
 
@@ -99,12 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
     Schemas, PassesLineaires,
     ::testing::Values(
         // Every kind in cells of named junctions, grounds and arrows, chained to their neighbours.
-        CasSchema{"regulier2000", 2000, 0, {0x6237913c8884ff72, 98474}, {0x4b9be614ad6ee1d5, 70206}},
-        CasSchema{"regulier5000", 5000, 0, {0x04a5be5569c00ac7, 250928}, {0x2cb89fc9f8d13065, 177626}},
+        CasSchema{"regulier2000", 2000, 0, {0x6237913c8884ff72, 98474}, {0x8b2869f9d0066971, 70205}},
+        CasSchema{"regulier5000", 5000, 0, {0x04a5be5569c00ac7, 250928}, {0x407e7f3ed48aab4d, 177626}},
         // Coinciding points and names, wires to any terminal (off-element ones too), arrows anywhere.
-        CasSchema{"hasard1", 1500, 1, {0xd1d43188f7fac85c, 146564}, {0x4a2d1849870c1e9c, 100303}},
-        CasSchema{"hasard2", 1500, 2, {0x325715e0c62773f1, 146678}, {0x4f5056866e76e0ad, 101537}},
-        CasSchema{"hasard3", 3000, 3, {0x096f62da923ee669, 300109}, {0xc5978217caf5c8b9, 208159}}),
+        CasSchema{"hasard1", 1500, 1, {0xd1d43188f7fac85c, 146564}, {0x4d1221cb67fdc464, 100185}},
+        CasSchema{"hasard2", 1500, 2, {0x325715e0c62773f1, 146678}, {0xd3cf67fd77c19823, 101400}},
+        CasSchema{"hasard3", 3000, 3, {0x096f62da923ee669, 300109}, {0x41e98f6ba481318c, 207875}}),
     [](const ::testing::TestParamInfo<CasSchema>& info) { return std::string(info.param.nom); });
 
 // Two resistors joined by wires all in parallel: the TikZ path chaining used to call itself once
