@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 
 #include "latex/latex.h"
 #include "latex/tables_passe.h"
@@ -47,9 +49,33 @@ std::string texteFixe(double x, int chiffres, int decimales) {
     return s;
 }
 
+// The text of v / 40 when it needs no rounding, which is where almost every coordinate of a diagram
+// falls (the grid is 20 pixels): an even whole number of pixels is a whole number of hundredths, and
+// it is written as it is when those fit the digits texteFixe keeps at that size (two decimals below
+// 100, one below 1,000, none below 10,000). Nothing otherwise: texteFixe then does the rounding.
+std::optional<std::string> nombreExact(float v) {
+    if (v != std::trunc(v) || std::fabs(v) >= 400000) return std::nullopt;
+    const auto pixels = static_cast<long>(v);
+    if (pixels % 2 != 0) return std::nullopt;
+    const long centiemes = std::labs(pixels) / 2 * 5;
+    const long pas = centiemes < 10000 ? 1 : centiemes < 100000 ? 10 : 100;
+    if (centiemes % pas != 0) return std::nullopt;
+    char tampon[16];
+    char* fin = tampon;
+    if (pixels < 0) *fin++ = '-';
+    fin = std::to_chars(fin, tampon + sizeof tampon, centiemes / 100).ptr;
+    if (const long reste = centiemes % 100; reste != 0) {
+        *fin++ = '.';
+        *fin++ = static_cast<char>('0' + reste / 10);
+        if (reste % 10 != 0) *fin++ = static_cast<char>('0' + reste % 10);
+    }
+    return std::string(tampon, fin);
+}
+
 }  // namespace
 
 std::string nombreLatex(float v) {
+    if (std::optional<std::string> exact = nombreExact(v)) return std::move(*exact);
     std::string t = texteFixe(static_cast<double>(v) / 40, 4, 2);
     // Trailing zeros go from fixed-point text only: in 1.5E10 the zero belongs to the exponent.
     if (t.find('.') != std::string::npos && t.find('E') == std::string::npos) {
@@ -61,7 +87,16 @@ std::string nombreLatex(float v) {
 }
 
 std::string pointLatex(TPointF p) {
-    return "(" + nombreLatex(p.X - origineX) + "," + nombreLatex(origineY - p.Y) + ")";
+    const std::string x = nombreLatex(p.X - origineX);
+    const std::string y = nombreLatex(origineY - p.Y);
+    std::string r;
+    r.reserve(x.size() + y.size() + 3);
+    r += '(';
+    r += x;
+    r += ',';
+    r += y;
+    r += ')';
+    return r;
 }
 
 void ajouteOption(std::string& options, const std::string& option) {

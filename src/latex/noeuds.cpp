@@ -32,11 +32,7 @@ bool memePoint(TPointF a, TPointF b) {
 }
 
 std::string nomLibre(const std::string& nom) {
-    if (!listeNoeuds.NomPris(nom)) return nom;
-    for (int k = 1;; ++k) {
-        std::string essai = nom + "_" + std::to_string(k);
-        if (!listeNoeuds.NomPris(essai)) return essai;
-    }
+    return listeNoeuds.NomLibre(nom);
 }
 
 int indexNoeud(TPointF point, const std::string& nom) {

@@ -139,8 +139,21 @@ int TListNoeud::Cherche(TPointF p) const {
     return trouve;
 }
 
+std::string TListNoeud::NomLibre(const std::string& nom) {
+    if (!NomPris(nom)) return nom;
+    int& pris = suffixes[nom];  // nom_1 to nom_pris are all taken
+    for (int k = pris + 1;; ++k) {
+        std::string essai = nom + "_" + std::to_string(k);
+        if (!NomPris(essai)) {
+            pris = k - 1;  // the name answered may be left unused: it is tried again next time
+            return essai;
+        }
+    }
+}
+
 void TListNoeud::Delete(int index) {
     if (index < 0 || index >= Count()) throw std::out_of_range("node index " + std::to_string(index));
+    suffixes.clear();  // a name may become free again
     const auto nom = noms.find(items[static_cast<std::size_t>(index)]->Fnom);
     if (nom != noms.end() && --nom->second == 0) noms.erase(nom);
     items[static_cast<std::size_t>(index)]->Frang = -1;

@@ -514,11 +514,14 @@ public:
         items.clear();
         noms.clear();
         cases.clear();
+        suffixes.clear();
     }
     // Whether a node has this name, or a macro of the picture defines a node of that name itself (the
     // connection points of a logic gate): PSTricks keeps the last point given to a name.
     bool NomPris(const std::string& nom) const { return noms.contains(nom); }
     void ReserveNom(const std::string& nom) { ++noms[nom]; }
+    // nom when no node holds it, else the first of nom_1, nom_2, ... that none holds.
+    std::string NomLibre(const std::string& nom);
     // The first node after the origin (index 0) at point p, two coordinates being the same when they
     // differ by a few units in the last place of a Single (see memeCoordonnee); 0 when there is none.
     int Cherche(TPointF p) const;
@@ -530,6 +533,9 @@ private:
     // Nodes by cell of 32 consecutive Singles in each coordinate: two points that count as the same
     // are at most 21 Singles apart, so they lie in the same or a neighbouring cell.
     std::unordered_map<std::uint64_t, std::vector<int>> cases;
+    // By base name, how many of its suffixed names are known to be taken: names are only added between
+    // a Clear and a Delete, so the next search goes on from there instead of trying them all again.
+    std::unordered_map<std::string, int> suffixes;
 };
 
 // Two coordinates computed from the same pixel arithmetic may differ in their last bits; a relative

@@ -123,9 +123,15 @@ std::string utf8Propre(std::string_view s) {
 std::string depuisCp1252(std::string_view s) {
     std::string r;
     r.reserve(s.size() + s.size() / 2);
-    for (char c : s) {
-        const unsigned char o = static_cast<unsigned char>(c);
-        ajouteUtf8(r, o >= 0x80 && o < 0xA0 ? cp1252Haut[o - 0x80] : char32_t{o});
+    for (std::size_t i = 0; i < s.size();) {
+        // ASCII, nearly all of a diagram, is the same in both and goes over by runs.
+        std::size_t fin = i;
+        while (fin < s.size() && static_cast<unsigned char>(s[fin]) < 0x80) ++fin;
+        r.append(s, i, fin - i);
+        if (fin == s.size()) break;
+        const unsigned char o = static_cast<unsigned char>(s[fin]);
+        ajouteUtf8(r, o < 0xA0 ? cp1252Haut[o - 0x80] : char32_t{o});
+        i = fin + 1;
     }
     return r;
 }
@@ -211,6 +217,35 @@ std::string_view sansBlancsFin(std::string_view s) {
     std::size_t n = s.size();
     while (n > 0 && blanc(s[n - 1])) --n;
     return s.substr(0, n);
+}
+
+// The next line from i, whatever ends it (CR LF, LF or CR alone), and i moved past that end.
+std::string_view ligneSuivante(std::string_view texte, std::size_t& i) {
+    std::size_t fin = i;
+    while (fin < texte.size() && texte[fin] != '\n' && texte[fin] != '\r') ++fin;
+    const std::string_view brute = texte.substr(i, fin - i);
+    i = fin + (fin + 1 < texte.size() && texte[fin] == '\r' && texte[fin + 1] == '\n' ? 2 : 1);
+    return brute;
+}
+
+std::string_view sansBlancs(std::string_view s) {
+    return sansBlancsFin(sansBlancsDebut(s));
+}
+
+bool enTete(std::string_view ligne) {
+    return ligne.size() >= 2 && ligne.front() == '[' && ligne.back() == ']';
+}
+
+// Each line that is not blank, up to the next header, becomes one entry of the section that starts at
+// i: counted first, the entries take their room at once.
+std::size_t lignesDeSection(std::string_view texte, std::size_t i) {
+    std::size_t n = 0;
+    while (i < texte.size()) {
+        const std::string_view ligne = sansBlancs(ligneSuivante(texte, i));
+        if (enTete(ligne)) break;
+        if (!ligne.empty()) ++n;
+    }
+    return n;
 }
 
 char minuscule(char c) {
@@ -315,6 +350,12 @@ std::string texteReel(double v) {
     if (std::isnan(v)) return "NAN";
     if (std::isinf(v)) return v > 0 ? "INF" : "-INF";
     std::array<char, 64> tampon{};
+    // Whole numbers of up to 15 digits, every coordinate on the grid, are their own 15 digits.
+    if (v == std::trunc(v) && std::fabs(v) < 1e15) {
+        const auto entier =
+            std::to_chars(tampon.data(), tampon.data() + tampon.size(), static_cast<long long>(v));
+        return std::string(tampon.data(), entier.ptr);
+    }
     const auto resultat =
         std::to_chars(tampon.data(), tampon.data() + tampon.size(), v, std::chars_format::scientific, 14);
     const std::string_view forme(tampon.data(), static_cast<std::size_t>(resultat.ptr - tampon.data()));
@@ -389,16 +430,14 @@ void TMemIniFile::analyse(std::string_view texte) {
     bool texteHorsSection = false;
     std::size_t i = 0;
     while (i < texte.size()) {
-        std::size_t fin = texte.find_first_of("\r\n", i);
-        if (fin == std::string_view::npos) fin = texte.size();
-        const std::string_view brute = texte.substr(i, fin - i);
-        const std::string_view ligne = sansBlancsFin(sansBlancsDebut(brute));
-        i = fin + (fin + 1 < texte.size() && texte[fin] == '\r' && texte[fin + 1] == '\n' ? 2 : 1);
+        const std::string_view brute = ligneSuivante(texte, i);
+        const std::string_view ligne = sansBlancs(brute);
 
         if (ligne.empty()) continue;
-        if (ligne.size() >= 2 && ligne.front() == '[' && ligne.back() == ']') {
-            const std::string_view nom = sansBlancsFin(sansBlancsDebut(ligne.substr(1, ligne.size() - 2)));
+        if (enTete(ligne)) {
+            const std::string_view nom = sansBlancs(ligne.substr(1, ligne.size() - 2));
             courante = FindexSections.contains(cleComparaison(nom)) ? nullptr : &ajouteSection(nom);
+            if (courante != nullptr) courante->cles.reserve(lignesDeSection(texte, i));
             if (courante == nullptr) {
                 horsSection = &Fepilogue;
                 horsSection->emplace_back(brute);
@@ -453,9 +492,18 @@ TMemIniFile::Section& TMemIniFile::ajouteSection(std::string_view nom) {
     return Fsections.back();
 }
 
-const TMemIniFile::Section* TMemIniFile::trouveSection(const std::string& section) const {
+std::optional<std::size_t> TMemIniFile::positionSection(const std::string& section) const {
+    if (FderniereSection && section == FnomDerniereSection) return FderniereSection;
     const auto it = FindexSections.find(cleComparaison(section));
-    return it == FindexSections.end() ? nullptr : &Fsections[it->second];
+    if (it == FindexSections.end()) return std::nullopt;
+    FnomDerniereSection = section;
+    FderniereSection = it->second;
+    return it->second;
+}
+
+const TMemIniFile::Section* TMemIniFile::trouveSection(const std::string& section) const {
+    const auto i = positionSection(section);
+    return i ? &Fsections[*i] : nullptr;
 }
 
 const TMemIniFile::Cle* TMemIniFile::trouve(const std::string& section, const std::string& cle) const {
@@ -466,8 +514,11 @@ const TMemIniFile::Cle* TMemIniFile::trouve(const std::string& section, const st
 }
 
 std::string& TMemIniFile::valeurAEcrire(const std::string& section, const std::string& cle) {
-    const auto it = FindexSections.find(cleComparaison(section));
-    Section& s = it == FindexSections.end() ? ajouteSection(section) : Fsections[it->second];
+    const auto i = positionSection(section);
+    Section& s = i ? Fsections[*i] : ajouteSection(section);
+    // Room for the keys an element writes, so that a section written key by key is not moved each time
+    // it doubles.
+    if (s.cles.empty()) s.cles.reserve(clesSansIndex);
     return *s.place(cle).first;
 }
 
@@ -480,6 +531,7 @@ std::vector<std::string> TMemIniFile::ReadSections() const {
 }
 
 void TMemIniFile::Clear() {
+    FderniereSection.reset();
     Fsections.clear();
     FindexSections.clear();
     Fpreface.clear();
@@ -497,6 +549,7 @@ bool TMemIniFile::ValueExists(const std::string& section, const std::string& cle
 void TMemIniFile::EraseSection(const std::string& section) {
     const auto it = FindexSections.find(cleComparaison(section));
     if (it == FindexSections.end()) return;
+    FderniereSection.reset();
     // Left in place as erased so that the positions held by the index stay right.
     Section& s = Fsections[it->second];
     s.effacee = true;

@@ -78,6 +78,7 @@ private:
     void charge(std::string_view octets);
     void analyse(std::string_view texteUtf8);
     Section& ajouteSection(std::string_view nom);
+    std::optional<std::size_t> positionSection(const std::string& section) const;
     const Section* trouveSection(const std::string& section) const;
     const Cle* trouve(const std::string& section, const std::string& cle) const;
     std::string& valeurAEcrire(const std::string& section, const std::string& cle);
@@ -88,6 +89,11 @@ private:
     EncodageIni Fencodage = EncodageIni::Cp1252;  // Cp1252 also stands for a new or pure-ASCII file
     std::vector<Section> Fsections;               // erased sections stay, marked, so indexes hold
     std::unordered_map<std::string, std::size_t> FindexSections;  // compared name -> position
+    // The section found last, by its name as asked: an element's keys are read and written one after
+    // the other, and the same name needs no hashing again. Positions stay right until a section is
+    // erased or the layer emptied, which forget it.
+    mutable std::optional<std::size_t> FderniereSection;
+    mutable std::string FnomDerniereSection;
     // Lines before the first section, and those of repeated sections (which reading ignores),
     // written back before and after the sections so that nothing the user wrote is lost.
     std::vector<std::string> Fpreface;

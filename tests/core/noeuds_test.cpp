@@ -100,6 +100,28 @@ TEST_F(NoeudTest, IndexNoeudRetrouveUnPointDansLaTolerance) {
     EXPECT_EQ(noeuds(), "A(100,200) D(100.01,200) E(0,0) F(1e-30,0)");
 }
 
+// Many corners asking for one name: each takes the first free suffix, a name taken meanwhile by
+// another node or a reservation is passed over, and a name answered but never used is answered again.
+TEST_F(NoeudTest, NomLibreDonneLePremierSuffixeLibre) {
+    preparerNoeuds();
+    for (int k = 0; k < 3; ++k) indexNoeud({100.0f * static_cast<float>(k + 1), 0}, "N");
+    EXPECT_EQ(noeuds(), "N(100,0) N_1(200,0) N_2(300,0)");
+    EXPECT_EQ(nomLibre("N"), "N_3");
+    EXPECT_EQ(nomLibre("N"), "N_3");  // not used: still free
+    indexNoeud({400, 0}, "N_3");
+    listeNoeuds.ReserveNom("N_4");
+    indexNoeud({500, 0}, "N_6");
+    EXPECT_EQ(nomLibre("N"), "N_5");
+    indexNoeud({600, 0}, "N");
+    EXPECT_EQ(nomLibre("N"), "N_7");
+    EXPECT_EQ(nomLibre("N_1"), "N_1_1");  // a suffixed name is a base of its own
+    // A new pass starts again from the plain name.
+    preparerNoeuds();
+    EXPECT_EQ(nomLibre("N"), "N");
+    indexNoeud({100, 0}, "N");
+    EXPECT_EQ(nomLibre("N"), "N_1");
+}
+
 TEST_F(NoeudTest, NomImprimableGardeCeQuiPeutNommerUnNoeud) {
     EXPECT_EQ(nomImprimable("R \xc3\xa9"), "R");  // space and an accented e dropped
     EXPECT_EQ(nomImprimable("a\tb\x7f"
