@@ -7,6 +7,7 @@
 
 #include "display/canvas.h"
 #include "display/scene.h"
+#include "latex/erreur_export.h"
 #include "latex/latex.h"
 #include "model/voltaroker.h"
 #include "persistence/diagramme.h"
@@ -34,8 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     if (listeObjets.Count() <= maxElementsExportes) {
         TCanvasMuet canvas(1000, 800);
         DessineSchema(canvas, listeObjets.Count() > 0 ? listeObjets[0] : nullptr);
-        schemaPST();
-        schemaTikz();
+        // A diagram TeX cannot typeset (a coordinate past its range) is refused with a message,
+        // which is the exporter's answer, not a fault; each dialect decides on its own.
+        for (void (*exporte)() : {&schemaPST, &schemaTikz}) {
+            try {
+                exporte();
+            } catch (const ErreurExport&) {
+            }
+        }
         canvasCourant = nullptr;
     }
     reinitialiseDocument();
