@@ -150,14 +150,15 @@ void tensionDialecte(TTension& t) {
         traceLibelle(r.origine, s * nx, s * ny, t.Fnom, true, 2);
         return;
     }
-    // "to[open, v<=...]": circuitikz's European voltage arrow, curved under the path towards its
-    // start, and the poles at both ends.
+    // "to[open, v>=...]": circuitikz's European voltage arrow, over the middle 70 % of the path
+    // whatever its length, bowed about a third of a centimetre to its right and pointing at its end;
+    // the poles at both ends.
     std::vector<TPt> p;
-    const float l = std::min(L * 0.7f, 30.0f);
-    ajouteArc(p, {0, -l * 0.9f + 9}, l, l * 0.9f, 30, 120);
+    const float l = 0.7f * L, bombe = std::min(14.0f, 0.85f * l);
+    ajouteArc(p, {0, -bombe}, l / std::cos(std::numbers::pi_v<float> / 6), 2 * bombe, 150, -120);
     polyligne(r, p);
     if (p.size() >= 2) pointeFleche(r, p[p.size() - 2], p.back(), 7, 3);
     pole(a, plein1);
     pole(b, plein2);
-    traceLibelle(r.point(0, 10), nx, ny, t.Fnom, true, 2);
+    traceLibelle(r.point(0, bombe + 1), nx, ny, t.Fnom, true, 2);
 }

@@ -227,20 +227,21 @@ void TDipole::EcritLatex() {
     // alike, towards terminal 2 when only one is set. pst-circ puts the current on the first lead
     // with "directconvention", on the second without, and points the voltage at its first node when
     // "directconvention" and "generator" are both set or both unset. A generator's own "generator"
-    // convention is undone when only the current is inverted, and a voltage inverted without a
-    // current still needs the second convention, which then moves no current arrow.
+    // convention is undone when only the current is inverted or when its current label brings
+    // "directconvention" off; a voltage without a current label still needs the second convention
+    // (which then moves no current arrow) when it is inverted, and on a receptor.
     const bool generateur = (Modele == dGT && !variable) || Modele == dGC;
     if (!tension.empty()) {
         ajouteOption(options, "tensionlabel=" + texteMath(tension));
         if (inverseTension)
             ajouteOption(options, "dipoleconvention=generator");
-        else if (inverseCourant && generateur)
+        else if (generateur && (inverseCourant || !courant.empty()))
             ajouteOption(options, "dipoleconvention=receptor");
     }
     if (!courant.empty()) {
         ajouteOption(options, "intensitylabel=" + texteMath(courant));
         if (!inverseCourant) ajouteOption(options, "directconvention=false");
-    } else if (!tension.empty() && inverseTension && !inverseCourant) {
+    } else if (!tension.empty() && !inverseCourant && (inverseTension || !generateur)) {
         ajouteOption(options, "directconvention=false");
     }
     if (variable) ajouteOption(options, "variable");

@@ -528,6 +528,23 @@ INSTANTIATE_TEST_SUITE_P(
                 });
             },
             R"(\Ucc[dipoleconvention=generator,labelInside=1,tensionlabel=$u$,dipoleconvention=generator,intensitylabel=$i$](0,0)(2,0){$E$})"},
+        // With no inversion the voltage points at the first terminal, as the editor draws it: a
+        // receptor needs "directconvention" off, a generator keeps its convention unless its current
+        // label turns "directconvention" off.
+        CasLigne{"tensionRecepteur", [] { return dipole(dR, [](TDipole& d) { d.tension = "u"; }); },
+                 R"(\resistor[labeloffset=0,tensionlabel=$u$,directconvention=false](0,0)(2,0){$R$})"},
+        CasLigne{"tensionSourceAlternative", [] { return dipole(dGTac, [](TDipole& d) { d.tension = "u"; }); },
+                 R"(\vac[tensionlabel=$u$,directconvention=false](0,0)(2,0){$E$})"},
+        CasLigne{"tensionGenerateur", [] { return dipole(dGT, [](TDipole& d) { d.tension = "u"; }); },
+                 R"(\Ucc[dipoleconvention=generator,labelInside=1,tensionlabel=$u$](0,0)(2,0){$E$})"},
+        CasLigne{"tensionEtCourantGenerateur",
+                 [] {
+                     return dipole(dGC, [](TDipole& d) {
+                         d.tension = "u";
+                         d.courant = "i";
+                     });
+                 },
+                 R"(\Icc[dipoleconvention=generator,tensionlabel=$u$,dipoleconvention=receptor,intensitylabel=$i$,directconvention=false](0,0)(2,0){$I$})"},
         CasLigne{"courantDirect", [] { return dipole(dL, [](TDipole& d) { d.courant = "i"; }); },
                  R"(\coil[dipolestyle=curved,intensitylabel=$i$,directconvention=false](0,0)(2,0){$L$})"},
         CasLigne{"courantInverse",

@@ -156,6 +156,47 @@ TEST_P(SymbolesDialecte, LeDipoleSuitSesNoeudsExportes) {
     EXPECT_NE(t.find("(40,0)"), std::string::npos) << t;
 }
 
+// A voltage arrow points at its end node in both dialects, as the export writes it (\tension from
+// the first node to the second, circuitikz's "v>="), and circuitikz's curved arrow spans the middle
+// 70 % of the path at every length, bowed at most a third of a centimetre.
+TEST_P(SymbolesDialecte, LaFlecheDeTensionPointeVersSaFin) {
+    for (const bool droite : {false, true}) {
+        for (const float longueur : {40.0f, 200.0f, 400.0f}) {
+            SCOPED_TRACE(std::to_string(longueur) + (droite ? " straight" : " curved"));
+            reinitialiseDocument();
+            straight = droite;
+            auto j1 = TCarrefour::Create();
+            j1->FPointF = {100, 300};
+            auto j2 = TCarrefour::Create();
+            j2->FPointF = {100 + longueur, 300};
+            auto t = TTension::Create();
+            t->Debut = ajoute(std::move(j1));
+            t->Fin = ajoute(std::move(j2));
+            t->BorneDebut = t->BorneFin = 1;
+            t->Fnom = "u";
+            TTension* u = ajoute(std::move(t));
+            decouvreNoeuds();
+            dessine(*u);
+            const auto pointe = std::find_if(canvas.appels.begin(), canvas.appels.end(), [](const Appel& a) {
+                return a.genre == Appel::remplitPolygone;
+            });
+            ASSERT_NE(pointe, canvas.appels.end());
+            EXPECT_GT(pointe->points[0].X, 100 + longueur / 2) << "the tip is on the end's side";
+            if (modeTikz && !droite) {
+                EXPECT_NEAR(pointe->points[0].X, 100 + 0.85f * longueur, 1.5f);
+                const TRectF e = etendue({*pointe});
+                float creux = 300;
+                for (const Appel& a : canvas.appels)
+                    if (a.genre == Appel::chemin)
+                        for (const TPointF q : a.points) creux = std::max(creux, q.Y);
+                EXPECT_GT(creux, 300 + std::min(8.0f, longueur / 8)) << "bowed below a left-to-right path";
+                EXPECT_LE(creux, 300 + 14.5f);
+                EXPECT_GE(e.Left, 100 + 0.5f * longueur);
+            }
+        }
+    }
+}
+
 // pst-circ's three-node transistor puts its bar basesep right of the base node, which the export
 // writes as half a centimetre before the emitter's column, and its body around that bar: with the
 // base wired far to the left, the body stays on the collector-emitter column, not past it.
