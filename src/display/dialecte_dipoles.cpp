@@ -398,37 +398,61 @@ void porteNon(TDipole& d) {
     }
 }
 
-void fleches(const TDipole& d, const TRepere& r, float L, const TForme& f) {
+// circuitikz's European voltage sources draw their voltage as a short straight arrow beside the
+// symbol, on the label's side of the path; other bipoles bow it below the path.
+bool flecheDeSource(const TDipole& d) { return d.Modele == dGT || d.Modele == dBat || d.Modele == dGTac; }
+
+// The arrows as each package draws them. pst-circ: the current arrow at the middle of a lead
+// (the second, pointing back at the body; the first when inverted) and the voltage arrow a
+// centimetre to the left of the line from the first node to the second, from the middle of one lead
+// to the middle of the other, its label 1.2 cm out. circuitikz: the current arrow on the lead it
+// points to, and the voltage below the path or, for a source, beside the symbol on the label's side
+// ("cote" is -1 when the path enters by terminal 2).
+void fleches(const TDipole& d, const TRepere& r, float L, const TForme& f, float cote) {
     const TPointF haut = r.point(0, -1), bas = r.point(0, 1);
     const float nx = haut.X - r.origine.X, ny = haut.Y - r.origine.Y;
     if (!d.courant.empty()) {
-        // On the lead after terminal 2, pointing back to the body (terminal 1 when inverted).
         const float s = d.inverseCourant ? -1 : 1;
-        const float x = s * std::max(f.demi + 8, (f.demi + L) / 2 + 3);
+        float x = s * std::max(f.demi + 8, (f.demi + L) / 2 + 3);
+        if (modeTikz) x = -s * std::max(f.demi + 8, (f.demi + L) / 2 - 3);
         pointeFleche(r, {x + 4 * s, 0}, {x - 4 * s, 0}, 7, 3);
         traceLibelle(r.point(x, -4), nx, ny, d.courant, true, 1);
     }
-    if (!d.tension.empty()) {
-        float s = d.inverseTension ? -1 : 1;
-        if (d.inverseCourant) s = -s;
-        const float h = f.libelleDedans ? f.dessus + 8 : std::max(f.dessus, 10.0f) + 8;
-        const float l = std::max(f.demi, 16.0f);
-        if (modeTikz && !straight) {
-            // circuitikz's European arrow spans most of the path, bowed below it.
-            const float la = std::max(l, 0.8f * L) * 1.15f, bombe = std::min(la * 0.5f, 12.0f);
-            std::vector<TPt> p;
-            ajouteArc(p, {0, h - bombe}, la, bombe, 30, 120);
-            if (s < 0)
-                for (auto& q : p) q.l = -q.l;
-            polyligne(r, p);
-            const TPt fin = p.back(), avant = p[p.size() - 2];
-            pointeFleche(r, avant, fin, 7, 3);
-        } else {
-            trait(r, {l * s, h}, {-l * s, h});
-            pointeFleche(r, {0, h}, {-l * s, h}, 7, 3);
-        }
-        traceLibelle(r.point(0, h + 2), bas.X - r.origine.X, bas.Y - r.origine.Y, d.tension, true, 1);
+    if (d.tension.empty()) return;
+    float s = d.inverseTension ? -1 : 1;
+    if (d.inverseCourant) s = -s;
+    if (!modeTikz) {
+        const float l = std::max((f.demi + L) / 2, f.demi);
+        const float h = -1.0f * cm;
+        trait(r, {l * s, h}, {-l * s, h});
+        pointeFleche(r, {0, h}, {-l * s, h}, 7, 3);
+        traceLibelle(r.point(0, -1.2f * cm), 0, 0, d.tension, true, 1);
+        return;
     }
+    if (flecheDeSource(d)) {
+        const float h = -cote * 0.6f * cm, l = 0.3f * cm;
+        trait(r, {l * s, h}, {-l * s, h});
+        pointeFleche(r, {0, h}, {-l * s, h}, 7, 3);
+        traceLibelle(r.point(0, h - cote * 2), cote * nx, cote * ny, d.tension, true, 1);
+        return;
+    }
+    const float h = f.libelleDedans ? f.dessus + 8 : std::max(f.dessus, 10.0f) + 8;
+    const float l = std::max(f.demi, 16.0f);
+    if (!straight) {
+        // circuitikz's European arrow spans most of the path, bowed below it.
+        const float la = std::max(l, 0.8f * L) * 1.15f, bombe = std::min(la * 0.5f, 12.0f);
+        std::vector<TPt> p;
+        ajouteArc(p, {0, h - bombe}, la, bombe, 30, 120);
+        if (s < 0)
+            for (auto& q : p) q.l = -q.l;
+        polyligne(r, p);
+        const TPt fin = p.back(), avant = p[p.size() - 2];
+        pointeFleche(r, avant, fin, 7, 3);
+    } else {
+        trait(r, {l * s, h}, {-l * s, h});
+        pointeFleche(r, {0, h}, {-l * s, h}, 7, 3);
+    }
+    traceLibelle(r.point(0, h + 2), bas.X - r.origine.X, bas.Y - r.origine.Y, d.tension, true, 1);
 }
 
 }  // namespace
@@ -481,5 +505,5 @@ void dipoleDialecte(TDipole& d) {
         else
             traceLibelle(r.point(0, -std::max(f.dessus, 0.7f * cm - 8)), nx, ny, d.Fnom, true);
     }
-    fleches(d, r, L, f);
+    fleches(d, r, L, f, cote);
 }

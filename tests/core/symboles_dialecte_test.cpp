@@ -197,6 +197,58 @@ TEST_P(SymbolesDialecte, LaFlecheDeTensionPointeVersSaFin) {
     }
 }
 
+// A dipole's own arrows sit where each package puts them, pointing the same way in both: pst-circ
+// draws the current at the middle of the second lead and the voltage a centimetre to the left of the
+// line between the nodes, reaching the middles of both leads; circuitikz draws the current on the
+// lead it points to, and the voltage below the path or, for a voltage source, beside it on the
+// label's side. Nodes 2 cm on each side; every arrow here points at terminal 1.
+TEST_P(SymbolesDialecte, LesFlechesDuDipoleSontOuLeDialecteLesDessine) {
+    struct Cas {
+        gDipole modele;
+        float hauteurTension;  // where the voltage arrow's head is, below the path when positive
+    };
+    for (const auto& [modele, hauteur] : {Cas{dR, modeTikz ? 1.0f : -40}, Cas{dGT, modeTikz ? -24.0f : -40}}) {
+        SCOPED_TRACE(nomsDipoles[modele]);
+        reinitialiseDocument();
+        preparerNoeuds();
+        auto d = dipole(modele);
+        d->tension = "u";
+        d->courant = "i";
+        d->setIndexBorne(1, listeNoeuds.Add(std::make_unique<TNoeud>(TPointF{O.X - 80, O.Y}, "A")));
+        d->setIndexBorne(2, listeNoeuds.Add(std::make_unique<TNoeud>(TPointF{O.X + 80, O.Y}, "B")));
+        dessine(*d);
+        const Appel* courant = nullptr;
+        const Appel* tension = nullptr;
+        for (const Appel& a : canvas.appels) {
+            if (a.genre != Appel::remplitPolygone) continue;
+            const TPointF pointe = a.points[0];
+            if (std::fabs(pointe.Y - O.Y) < 5 && std::fabs(pointe.X - O.X) > 25) courant = &a;
+            if (std::fabs(pointe.Y - O.Y) > 5) tension = &a;
+        }
+        ASSERT_NE(courant, nullptr);
+        ASSERT_NE(tension, nullptr);
+        for (const Appel* a : {courant, tension})
+            EXPECT_LT(a->points[0].X, std::min(a->points[1].X, a->points[2].X)) << "points at terminal 1";
+        if (modeTikz)
+            EXPECT_LT(courant->points[0].X, O.X - 25) << "on the first lead";
+        else
+            EXPECT_GT(courant->points[0].X, O.X + 25) << "on the second lead";
+        const float y = (tension->points[1].Y + tension->points[2].Y) / 2 - O.Y;
+        if (hauteur > 0)
+            EXPECT_GT(y, 5) << "below the path";
+        else
+            EXPECT_NEAR(y, hauteur, 3);
+        if (!modeTikz) {
+            float gauche = O.X, droite = O.X;
+            for (const Appel& a : canvas.appels)
+                if (a.genre == Appel::ligne && std::fabs(a.points[0].Y - O.Y + 40) < 1)
+                    for (const TPointF q : a.points) gauche = std::min(gauche, q.X), droite = std::max(droite, q.X);
+            EXPECT_LT(gauche, O.X - 40) << "from the middle of the first lead";
+            EXPECT_GT(droite, O.X + 40) << "to the middle of the second";
+        }
+    }
+}
+
 // pst-circ's three-node transistor puts its bar basesep right of the base node, which the export
 // writes as half a centimetre before the emitter's column, and its body around that bar: with the
 // base wired far to the left, the body stays on the collector-emitter column, not past it.
