@@ -199,6 +199,17 @@ std::string cadrePST() {
         libelles.push_back({x0, y0});
         libelles.push_back({x0 + l, y0 + h});
     };
+    // pst-circ centres a dipole's voltage label 1.2 cm to the left of the line from its first node to
+    // its second, past the unit kept around a top or side row.
+    const auto etendTension = [&](const TDipole& d) {
+        const TPointF a = d.getNoeud(1).FPointF, b = d.getNoeud(2).FPointF;
+        const float dx = b.X - a.X, dy = b.Y - a.Y, n = std::hypot(dx, dy);
+        if (!(n > 0)) return;
+        const float l = largeurLibelle(d.tension) / 2 + 4, h = 12, ecart = 1.2f * 40;
+        const TPointF c{(a.X + b.X) / 2 + dy / n * ecart, (a.Y + b.Y) / 2 - dx / n * ecart};
+        libelles.push_back({c.X - l, c.Y - h});
+        libelles.push_back({c.X + l, c.Y + h});
+    };
     for (int k = 1; k < listeNoeuds.Count(); ++k) etend(listeNoeuds[k].FPointF);
     for (const TObjet* o : listeObjets) {
         switch (o->genreObjet()) {
@@ -221,6 +232,8 @@ std::string cadrePST() {
                 etend(o->Point());
                 for (int i = 1; i <= o->Nbornes; ++i) etend(o->getBorne(i));
                 if (contientPorte(o)) etend(o->PointRel(largeurPorte, -hauteurPorte));
+                if (const auto* d = dynamic_cast<const TDipole*>(o); d != nullptr && !d->tension.empty())
+                    etendTension(*d);
         }
     }
     if (vide) return "(0,0)(0,0)";

@@ -99,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
     Schemas, PassesLineaires,
     ::testing::Values(
         // Every kind in cells of named junctions, grounds and arrows, chained to their neighbours.
-        CasSchema{"regulier2000", 2000, 0, {0x369603ef62cfb794, 99125}, {0x8b2869f9d0066971, 70205}},
-        CasSchema{"regulier5000", 5000, 0, {0xed5341234d06e0f5, 252443}, {0x407e7f3ed48aab4d, 177626}},
+        CasSchema{"regulier2000", 2000, 0, {0x1c799bb5e602c352, 99126}, {0x8b2869f9d0066971, 70205}},
+        CasSchema{"regulier5000", 5000, 0, {0x923ca1a266e9840f, 252444}, {0x407e7f3ed48aab4d, 177626}},
         // Coinciding points and names, wires to any terminal (off-element ones too), arrows anywhere.
         CasSchema{"hasard1", 1500, 1, {0x10f571f3a4c5fbb8, 153096}, {0x4d1221cb67fdc464, 100185}},
         CasSchema{"hasard2", 1500, 2, {0xe5082022930ade57, 152934}, {0xd3cf67fd77c19823, 101400}},

@@ -134,6 +134,37 @@ TEST_F(PstTest, LeCadreContientLesLibellesLongs) {
     }
 }
 
+// pst-circ centres a dipole's voltage label 1.2 units to the left of the line from its first node to
+// its second: the picture takes it in on that side, past the unit kept around the points.
+TEST_F(PstTest, LeCadreContientLaTensionDuDipole) {
+    struct Cas {
+        int angle;
+        const char* tension;
+        const char* cadre;
+    };
+    const Cas cas[] = {
+        {0, "", "(-1,-1)(3,1)"},
+        {0, "u", "(-1,-1)(3,2)"},  // above a left-to-right resistor
+        {4, "u", "(-1,-2)(3,1)"},  // below one turned back
+        {2, "u", "(-2,-1)(1,3)"},  // left of one running up
+        {0, "u_{\\mathrm{entr\\acute{e}e}}^{\\mathrm{efficace}} = 12", "(-2,-1)(4,2)"},  // and wider
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.angle) + " " + c.tension);
+        reinitialiseDocument();
+        auto r = TDipole::Create(dR);
+        r->FPointF = {120, 120};  // on whole units
+        r->Fangle = c.angle;
+        r->tension = c.tension;
+        ajoute(std::move(r));
+        schemaPST();
+        const std::string debut = "\\begin{pspicture}";
+        const std::size_t i = texte.find(debut);
+        ASSERT_NE(i, std::string::npos);
+        EXPECT_EQ(texte.substr(i + debut.size(), texte.find('\n', i) - i - debut.size()), c.cadre) << texte;
+    }
+}
+
 TEST_F(PstTest, AmpliOpAvecLesOptionsParDefaut) {
     auto t = TTripole::Create(AO);
     t->FPointF = {200, 200};
