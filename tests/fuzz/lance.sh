@@ -10,6 +10,9 @@ cibles=$1
 secondes=$2
 racine=$(cd "$(dirname "$0")/../.." && pwd)
 
+# Leaks of the system's own libraries that no code of ours can free are not findings.
+export LSAN_OPTIONS="suppressions=$racine/tests/fuzz/fuites_connues.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
 
