@@ -374,11 +374,12 @@ void porteTikz(TTripole& t) {
     trait(r, {w, 0}, {a, 0});
     const bool non = t.Modele == tNAND || t.Modele == tNOR;
     if (non) polyligne(r, {{w, -6}, {w + 8, 0}, {w, 0}});
-    mot(r, {0, t.Fnom.empty() ? 0.0f : -7.0f}, motPorte(t.Modele), 13);
+    mot(r, {0, 0}, motPorte(t.Modele), 13);
     raccordHV(extremiteExportee(t, 1), r.point(-a, 9));
     raccordHV(extremiteExportee(t, 2), r.point(-a, -9));
     raccordHV(extremiteExportee(t, 3), r.point(a, 0));
-    if (!t.Fnom.empty()) traceLibelle(r.point(0, 6), 0, 0, t.Fnom, true);
+    // Above the box: circuitikz would print a node's text over the symbol.
+    if (!t.Fnom.empty()) traceLibelle(r.point(0, -h - 3), 0, -1, t.Fnom, true);
 }
 
 void portePst(TTripole& t) {

@@ -403,6 +403,11 @@ std::string TTripole::DessineCircuitikz() {
         return "\\draw " + pointLatex(q) + " node[" + s + "] (" + FnomObjet + ") {} (" + FnomObjet +
                ".text) node" + ancre + " {" + texteMath(Fnom) + "};";
     }
+    // circuitikz prints a node's text in the middle of a European gate's box, over the gate's own
+    // symbol: the name goes above the box, where the editor shows it.
+    if (estPorte(Modele) && !Fnom.empty())
+        return "\\draw " + pointLatex(q) + " node[" + s + "] (" + FnomObjet + ") {} (" + FnomObjet +
+               ".north) node[above] {" + texteMath(Fnom) + "};";
     if (Modele != AO || inversion || Fnom.empty())
         return "\\draw " + pointLatex(q) + " node[" + s + "] (" + FnomObjet + ") " + "{" + texteMath(Fnom) +
                "};";

@@ -573,7 +573,7 @@ INSTANTIATE_TEST_SUITE_P(
 \draw  (2.25,0.5) -| (porte.out) ;
 )"},
         CasTripole{"and_nomme", tAND, [](TTripole& t) { t.Fnom = "U_1"; },
-                   R"(\draw (2,0.5) node[and port,yscale=0.9] (porte) {$U_1$};
+                   R"(\draw (2,0.5) node[and port,yscale=0.9] (porte) {} (porte.north) node[above] {$U_1$};
 \draw  (0,0.25) -| (porte.in 2) ;
 \draw  (0,0.75) -| (porte.in 1) ;
 \draw  (2,0.5) -| (porte.out) ;

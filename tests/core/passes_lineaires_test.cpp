@@ -99,12 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
     Schemas, PassesLineaires,
     ::testing::Values(
         // Every kind in cells of named junctions, grounds and arrows, chained to their neighbours.
-        CasSchema{"regulier2000", 2000, 0, {0x1c799bb5e602c352, 99126}, {0x8b2869f9d0066971, 70205}},
-        CasSchema{"regulier5000", 5000, 0, {0x923ca1a266e9840f, 252444}, {0x407e7f3ed48aab4d, 177626}},
+        CasSchema{"regulier2000", 2000, 0, {0x1c799bb5e602c352, 99126}, {0xdf121479f5899088, 70974}},
+        CasSchema{"regulier5000", 5000, 0, {0x923ca1a266e9840f, 252444}, {0x5b2a691ed662832d, 179655}},
         // Coinciding points and names, wires to any terminal (off-element ones too), arrows anywhere.
-        CasSchema{"hasard1", 1500, 1, {0x10f571f3a4c5fbb8, 153096}, {0x4d1221cb67fdc464, 100185}},
-        CasSchema{"hasard2", 1500, 2, {0xe5082022930ade57, 152934}, {0xd3cf67fd77c19823, 101400}},
-        CasSchema{"hasard3", 3000, 3, {0x8457af999caa626b, 312460}, {0x41e98f6ba481318c, 207875}}),
+        CasSchema{"hasard1", 1500, 1, {0x10f571f3a4c5fbb8, 153096}, {0xd7b7d2f316bc5cd0, 100342}},
+        CasSchema{"hasard2", 1500, 2, {0xe5082022930ade57, 152934}, {0x7975574e183089c7, 101526}},
+        CasSchema{"hasard3", 3000, 3, {0x8457af999caa626b, 312460}, {0xf66111a5f1644644, 208416}}),
     [](const ::testing::TestParamInfo<CasSchema>& info) { return std::string(info.param.nom); });
 
 // Two resistors joined by wires all in parallel: the TikZ path chaining used to call itself once

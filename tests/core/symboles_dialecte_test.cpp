@@ -249,6 +249,33 @@ TEST_P(SymbolesDialecte, LesFlechesDuDipoleSontOuLeDialecteLesDessine) {
     }
 }
 
+// circuitikz prints a node's text over a European gate's symbol: the name stands above the box, on
+// screen as in the export, and the symbol keeps the middle.
+TEST_F(AfficheTest, LeNomDUnePorteTikzEstAuDessusDeLaBoite) {
+    symbolesSimples = false;
+    modeTikz = true;
+    TTripole* p = ajoute(tripole(tAND));
+    p->Fnom = "U";
+    dessine(*p);
+    const float milieu = O.Y - hauteurPorte / 2;
+    const Appel* nom = nullptr;
+    const Appel* symbole = nullptr;
+    for (const Appel& a : canvas.appels) {
+        if (a.genre != Appel::texte) continue;
+        if (a.contenu == "U") nom = &a;
+        if (a.contenu == "&") symbole = &a;
+    }
+    ASSERT_NE(nom, nullptr);
+    ASSERT_NE(symbole, nullptr);
+    EXPECT_LT(nom->boite.Bottom, milieu - 16) << "above the box";
+    EXPECT_NEAR((symbole->boite.Top + symbole->boite.Bottom) / 2, milieu, 1);
+    std::string tikz;
+    puitsPressePapier = [&tikz](const std::string& t) { tikz = t; };
+    schemaTikz();
+    puitsPressePapier = nullptr;
+    EXPECT_NE(tikz.find("{} (porte.north) node[above] {$U$}"), std::string::npos) << tikz;
+}
+
 // pst-circ's three-node transistor puts its bar basesep right of the base node, which the export
 // writes as half a centimetre before the emitter's column, and its body around that bar: with the
 // base wired far to the left, the body stays on the collector-emitter column, not past it.
