@@ -83,12 +83,12 @@ std::string prefixePorte(TObjet& o, const std::vector<PointPorte>& points) {
         for (const PointPorte& p : points) {
             const std::string nom = prefixe + p.suffixe;
             if (!listeNoeuds.NomPris(nom)) continue;
-            bool dejaLa = false;
-            for (int k = 1; k < listeNoeuds.Count() && p.surLaBorne; ++k) {
-                if (listeNoeuds[k].Fnom == nom)
-                    dejaLa = memePoint(listeNoeuds[k].FPointF, o.getBorne(p.borne));
-            }
-            if (!dejaLa) return false;
+            // Taken, which is harmless only when it names the very node on the gate's terminal (a
+            // node's name is held by no other node). Looked up by the terminal's point: a scan of
+            // the node list for each gate made the export quadratic in the number of gates.
+            if (!p.surLaBorne) return false;
+            const int k = listeNoeuds.Cherche(o.getBorne(p.borne));
+            if (k <= 0 || listeNoeuds[k].Fnom != nom) return false;
         }
         return true;
     };
