@@ -294,8 +294,11 @@ std::string TTension::DessineCircuitikz() {
     if (!straight) {
         // The arrow points from the start to the end, as on screen, in PSTricks and as the straight
         // arrow below does: ">" turns circuitikz's voltage arrow toward the path's end.
+        // circuitikz draws no voltage arrow for an empty label: an empty box keeps the arrow the user
+        // placed, as the editor and PSTricks draw it.
+        const std::string libelle = Fnom.empty() ? "\\mbox{}" : texteMath(Fnom);
         return "\\draw node (A) at " + T(n1) + "{}" + " node (B) at " + T(n2) + "{}" +
-               " (A) to[open,v>=" + texteMath(Fnom) + "," + marqueExtremite[c1] + "-" + marqueExtremite[c2] +
+               " (A) to[open,v>=" + libelle + "," + marqueExtremite[c1] + "-" + marqueExtremite[c2] +
                "] (B);";
     }
 

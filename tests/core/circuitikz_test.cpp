@@ -681,6 +681,7 @@ struct CasTension {
     int labelOffset;
     Bout fin;  // what the arrow ends on
     const char* texte;
+    const char* libelle = "U_1";
 };
 
 void PrintTo(const CasTension& c, std::ostream* os) {
@@ -703,7 +704,7 @@ TEST_P(Tension, FlecheDeTension) {
     u->BorneDebut = 1;
     u->Fin = b;
     u->BorneFin = 1;
-    u->Fnom = "U_1";
+    u->Fnom = c.libelle;
     u->LabelOffset = c.labelOffset;
     // The arrow is drawn between its nodes, so its own Point, (0,0), places nothing: the start at
     // x = 100 sets the origin's x, the end at y = 200 its y. It points from its start to its end.
@@ -732,7 +733,12 @@ INSTANTIATE_TEST_SUITE_P(
 )"},
         CasTension{"courbe_connecte", false, -3, Bout::noeudConnecte,
                    R"(\draw node (A) at  (0.5,2.5) {} node (B) at  (3,0) {} (A) to[open,v>=$U_1$,*-*] (B);
-)"}),
+)"},
+        // circuitikz leaves out the arrow of an empty label; an empty box keeps it.
+        CasTension{"courbe_sans_libelle", false, 0, Bout::noeudConnecte,
+                   R"(\draw node (A) at  (0.5,2.5) {} node (B) at  (3,0) {} (A) to[open,v>=\mbox{},*-*] (B);
+)",
+                   ""}),
     [](const ::testing::TestParamInfo<CasTension>& i) { return std::string(i.param.nom); });
 
 TEST_F(Circuitikz, FlecheDroiteHorizontaleRaccourcieDe10Pixels) {

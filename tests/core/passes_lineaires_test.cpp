@@ -99,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
     Schemas, PassesLineaires,
     ::testing::Values(
         // Every kind in cells of named junctions, grounds and arrows, chained to their neighbours.
-        CasSchema{"regulier2000", 2000, 0, {0x1c799bb5e602c352, 99126}, {0xdf121479f5899088, 70974}},
-        CasSchema{"regulier5000", 5000, 0, {0x923ca1a266e9840f, 252444}, {0x5b2a691ed662832d, 179655}},
+        CasSchema{"regulier2000", 2000, 0, {0x1c799bb5e602c352, 99126}, {0x6b32fa6ef7228150, 71170}},
+        CasSchema{"regulier5000", 5000, 0, {0x923ca1a266e9840f, 252444}, {0x09ddfe72d78e12cd, 180138}},
         // Coinciding points and names, wires to any terminal (off-element ones too), arrows anywhere.
         CasSchema{"hasard1", 1500, 1, {0x10f571f3a4c5fbb8, 153096}, {0xd7b7d2f316bc5cd0, 100342}},
         CasSchema{"hasard2", 1500, 2, {0xe5082022930ade57, 152934}, {0x7975574e183089c7, 101526}},
