@@ -17,7 +17,12 @@
 TPuitsTexte puitsPressePapier;
 
 void versPressePapier() {
+    // The text of a large picture runs to megabytes: growing it line by line would copy it again
+    // and again.
+    std::size_t taille = listeLatex.size();
+    for (const std::string& ligne : listeLatex) taille += ligne.size();
     std::string texte;
+    texte.reserve(taille);
     for (std::size_t k = 0; k < listeLatex.size(); ++k) {
         if (k > 0) texte += '\n';
         texte += listeLatex[k];
