@@ -7,10 +7,40 @@ TTablesPasse tablesPasse;
 void TTableNoms::prepare() {
     if (valide && version == listeObjets.Version()) return;
     positions.clear();
+    positions.reserve(static_cast<std::size_t>(listeObjets.Count()));
     int p = 0;
-    for (const TObjet* o : listeObjets) positions[o->*champ].insert(p++);
+    for (const TObjet* o : listeObjets) {
+        const std::string& nom = o->*champ;
+        if (!nom.empty()) positions[nom].ajoute(p);
+        ++p;
+    }
     valide = true;
     version = listeObjets.Version();
+}
+
+int TTableNoms::TDetenteurs::suivant(int depuis, int moi) const {
+    if (plusieurs.empty()) return seul >= depuis && seul != moi ? seul : -1;
+    auto it = plusieurs.lower_bound(depuis);
+    if (it != plusieurs.end() && *it == moi) ++it;
+    return it == plusieurs.end() ? -1 : *it;
+}
+
+void TTableNoms::TDetenteurs::ajoute(int p) {
+    if (plusieurs.empty() && (seul < 0 || seul == p)) {
+        seul = p;
+        return;
+    }
+    if (seul >= 0) plusieurs.insert(seul);
+    seul = -1;
+    plusieurs.insert(p);
+}
+
+void TTableNoms::TDetenteurs::retire(int p) {
+    if (plusieurs.empty()) {
+        if (seul == p) seul = -1;
+        return;
+    }
+    plusieurs.erase(p);
 }
 
 void TAdjacence::agrandit(std::size_t n) {

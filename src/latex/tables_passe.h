@@ -30,11 +30,26 @@ public:
     void vide() { valide = false; }
 
 private:
+    // The list positions that hold one name. Most names have one holder, kept without a set of its
+    // own: a rebuild then costs one table entry per named element.
+    class TDetenteurs {
+    public:
+        // The first holder at or after depuis other than moi, -1 when there is none.
+        int suivant(int depuis, int moi) const;
+        void ajoute(int p);
+        void retire(int p);
+        bool vide() const { return seul < 0 && plusieurs.empty(); }
+
+    private:
+        int seul = -1;            // the holder while there is only one
+        std::set<int> plusieurs;  // every holder once there have been two
+    };
     void prepare();
     std::string TObjet::*champ;
     bool valide = false;
     std::uint64_t version = 0;
-    std::unordered_map<std::string, std::set<int>> positions;
+    // An empty name is never asked for (every name asked for has a letter), so it is not kept.
+    std::unordered_map<std::string, TDetenteurs> positions;
 };
 
 // The elements whose terminals sit at each node, in list order, for the path chaining; the pending
@@ -110,9 +125,8 @@ std::string TTableNoms::donneNom(TObjet& o, std::string nom, Renomme renomme) {
         bool perime = false;
         for (;;) {
             const auto it = positions.find(courant);
-            auto p = it == positions.end() ? std::set<int>::iterator{} : it->second.lower_bound(depuis);
-            if (it != positions.end() && p != it->second.end() && *p == moi) ++p;
-            if (it == positions.end() || p == it->second.end()) {
+            const int p = it == positions.end() ? -1 : it->second.suivant(depuis, moi);
+            if (p < 0) {
                 // The end of the list: a name taken during this round may belong to an element
                 // passed earlier, so another round starts from the beginning.
                 if (!renommeCeTour) break;
@@ -122,13 +136,13 @@ std::string TTableNoms::donneNom(TObjet& o, std::string nom, Renomme renomme) {
             }
             // A name written by hand since the table was built: the table is rebuilt, the walk
             // starts again.
-            if (listeObjets[*p]->*champ != courant) {
+            if (listeObjets[p]->*champ != courant) {
                 perime = true;
                 break;
             }
             courant = renomme(courant);
             renommeCeTour = true;
-            depuis = *p + 1;
+            depuis = p + 1;
         }
         if (perime) {
             valide = false;
@@ -137,10 +151,10 @@ std::string TTableNoms::donneNom(TObjet& o, std::string nom, Renomme renomme) {
         if (moi >= 0 && ancien != courant) {
             const auto it = positions.find(ancien);
             if (it != positions.end()) {
-                it->second.erase(moi);
-                if (it->second.empty()) positions.erase(it);
+                it->second.retire(moi);
+                if (it->second.vide()) positions.erase(it);
             }
-            positions[courant].insert(moi);
+            positions[courant].ajoute(moi);
         }
         o.*champ = courant;
         return courant;
