@@ -75,6 +75,12 @@ public:
     // Fills the text into the box, centred both ways, without wrapping, in the fill colour.
     virtual void FillText(const TRectF& boite, const std::string& texte, float opacite) = 0;
 
+    // The grey surface, the page and the grid: the same picture at every paint while the view stays,
+    // and on a large screen the costliest part of a paint. A canvas may keep it and put it back
+    // instead of drawing it again, as long as it leaves the pen as drawing would have.
+    using TDessinFond = void (*)(TCanvas&);
+    virtual void DessineFond(TDessinFond dessine) { dessine(*this); }
+
     TEtatPinceau etat;
 };
 

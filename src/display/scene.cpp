@@ -133,6 +133,28 @@ void placeSansDessiner(TObjet& o) {
     }
 }
 
+// Grey surface, white page and the grid; it leaves the pen for dashed light lines.
+void fond(TCanvas& canvas) {
+    TEtatPinceau& e = canvas.etat;
+    const float W = canvas.Largeur();
+    const float H = canvas.Hauteur();
+    e.remplissage = TGenreRemplissage::plein;
+    e.couleurRemplissage = grisClair;
+    canvas.FillRect({0, 0, W, H}, 1);
+    e.couleurRemplissage = blanc;
+    canvas.FillRect({0, 0, std::min(W, largeurPage), std::min(H, hauteurPage)}, 1);
+
+    e.remplissage = TGenreRemplissage::aucun;
+    e.epaisseur = 1;
+    e.tiret = TTiret::continu;
+    e.couleurTrait = gris;
+    e.trait = TGenreTrait::plein;
+    grille(canvas, 0);
+    e.tiret = TTiret::tirets;
+    e.couleurTrait = grisClair;
+    grille(canvas, pixelsParCm / 2);
+}
+
 }  // namespace
 
 void decouvreNoeuds() {
@@ -155,22 +177,7 @@ void DessineSchema(TCanvas& canvas, TObjet* objetCourant, const TRectF& visible,
     TEtatPinceau& e = canvas.etat;
     const float W = canvas.Largeur();
     const float H = canvas.Hauteur();
-
-    e.remplissage = TGenreRemplissage::plein;
-    e.couleurRemplissage = grisClair;
-    canvas.FillRect({0, 0, W, H}, 1);
-    e.couleurRemplissage = blanc;
-    canvas.FillRect({0, 0, std::min(W, largeurPage), std::min(H, hauteurPage)}, 1);
-
-    e.remplissage = TGenreRemplissage::aucun;
-    e.epaisseur = 1;
-    e.tiret = TTiret::continu;
-    e.couleurTrait = gris;
-    e.trait = TGenreTrait::plein;
-    grille(canvas, 0);
-    e.tiret = TTiret::tirets;
-    e.couleurTrait = grisClair;
-    grille(canvas, pixelsParCm / 2);
+    canvas.DessineFond(fond);
 
     e.couleurTrait = couleurNoire;
     e.couleurRemplissage = couleurNoire;
