@@ -120,15 +120,30 @@ void BM_PeintureMuette(benchmark::State& state) {
     fin(state);
 }
 
+// The editor's repaint while the view stays (a drag, a hover): the window keeps its page and grid.
 void BM_PeintureQt(benchmark::State& state) {
     preparation(state);
+    QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    TCacheFond fond;
+    for (auto _ : state) {
+        QPainter painter(&image);
+        QtCanvas canvas(painter, image.size(), &fond);
+        DessineSchema(canvas, nullptr, vue);
+    }
+    fin(state);
+}
+
+// An empty page after the view changed (a scroll, a zoom, a resize): the page and grid drawn anew.
+void BM_PageVideQt(benchmark::State& state) {
+    fichierIni = (std::filesystem::temp_directory_path() / "voltaro-bench-absent.ini").string();
+    reinitialiseDocument();
     QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&image);
         QtCanvas canvas(painter, image.size());
         DessineSchema(canvas, nullptr, vue);
     }
-    fin(state);
+    canvasCourant = nullptr;
 }
 
 void BM_SchemaPST(benchmark::State& state) {
@@ -156,6 +171,7 @@ BENCHMARK(BM_Decouverte)->Apply(tailles);
 BENCHMARK(BM_PeintureMuette)->Apply(tailles);
 BENCHMARK(BM_PeintureQt)->Apply(tailles);
 BENCHMARK(BM_SchemaPST)->Apply(tailles);
+BENCHMARK(BM_PageVideQt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SchemaTikz)->Apply(tailles);
 
 int main(int argc, char** argv) {

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QString>
+#include <QtMath>
 #include <cmath>
 
 namespace {
@@ -32,8 +33,8 @@ QPolygonF polygone(const std::vector<TPointF>& points) {
 
 }  // namespace
 
-QtCanvas::QtCanvas(QPainter& painter, QSize taille)
-    : painter(painter), taille(taille), transformation(painter.transform()) {
+QtCanvas::QtCanvas(QPainter& painter, QSize taille, TCacheFond* cache)
+    : painter(painter), taille(taille), transformation(painter.transform()), cache(cache) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -84,6 +85,44 @@ QFont QtCanvas::police() const {
     f.setBold(etat.gras);
     f.setItalic(etat.italique);
     return f;
+}
+
+void QtCanvas::DessineFond(TDessinFond dessine) {
+    QPaintDevice* appareil = painter.device();
+    if (cache == nullptr || appareil == nullptr) {
+        dessine(*this);
+        return;
+    }
+    const qreal ratio = appareil->devicePixelRatioF();
+    const QSize pixels(qCeil(appareil->width() * ratio), qCeil(appareil->height() * ratio));
+    const QTransform versAppareil = painter.deviceTransform();
+    if (cache->image.size() != pixels || cache->image.devicePixelRatio() != ratio ||
+        cache->transformation != versAppareil || cache->taille != taille) {
+        // Drawn on transparency: where the page does not reach, what the window had shows through.
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        {
+            QPainter peintre(&image);
+            peintre.setTransform(transformation);
+            QtCanvas canvas(peintre, taille);
+            canvas.etat = etat;
+            dessine(canvas);
+        }
+        *cache = {std::move(image), versAppareil, taille};
+    }
+    // The pen is left as the drawing leaves it, whether or not it was drawn.
+    TCanvasMuet muet(Largeur(), Hauteur());
+    muet.etat = etat;
+    dessine(muet);
+    etat = muet.etat;
+
+    painter.save();
+    painter.resetTransform();
+    painter.setOpacity(1);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(QPointF(0, 0), cache->image);
+    painter.restore();
 }
 
 void QtCanvas::DrawLine(TPointF a, TPointF b, float opacite) {

@@ -3,16 +3,27 @@
 // (in pixels, like the symbols' coordinates) and the bold style are set, on a narrow sans face.
 #pragma once
 
+#include <QImage>
 #include <QPainter>
 #include <QSize>
 #include <QTransform>
 
 #include "display/canvas.h"
 
+// The page and grid as last drawn, in device pixels, with what they were drawn for. A window keeps
+// one across its paints: while the view neither scrolls, zooms nor resizes, a paint puts the picture
+// back instead of stroking some hundred grid lines again.
+struct TCacheFond {
+    QImage image;
+    QTransform transformation;  // the painter's device transform
+    QSize taille;               // the canvas's surface, in model pixels
+};
+
 class QtCanvas : public TCanvas {
 public:
     // The painter must outlive the canvas; taille is the surface that DessineSchema fills and grids.
-    QtCanvas(QPainter& painter, QSize taille);
+    // With a cache, the page and grid are drawn from it when it was made for the same view.
+    QtCanvas(QPainter& painter, QSize taille, TCacheFond* cache = nullptr);
 
     float Largeur() const override { return static_cast<float>(taille.width()); }
     float Hauteur() const override { return static_cast<float>(taille.height()); }
@@ -29,6 +40,7 @@ public:
     float TextWidth(const std::string& texte) override;
     float TextHeight(const std::string& texte) override;
     void FillText(const TRectF& boite, const std::string& texte, float opacite) override;
+    void DessineFond(TDessinFond dessine) override;
 
 private:
     // Sets the painter for a stroke only, or a fill only; false when the state draws nothing.
@@ -39,4 +51,5 @@ private:
     QPainter& painter;
     QSize taille;
     QTransform transformation;  // the painter's own, kept under the half-pixel shift of thin lines
+    TCacheFond* cache;
 };

@@ -60,8 +60,10 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     const TVue& vue = *fenetre.Vue;
     painter.setTransform(vue.transformation());
     const QPointF coin = vue.versModele(QPointF(width(), height()));
-    QtCanvas canvas(painter, QSize(static_cast<int>(std::ceil(std::max(0.0, coin.x()))),
-                                   static_cast<int>(std::ceil(std::max(0.0, coin.y())))));
+    QtCanvas canvas(painter,
+                    QSize(static_cast<int>(std::ceil(std::max(0.0, coin.x()))),
+                          static_cast<int>(std::ceil(std::max(0.0, coin.y())))),
+                    &Ffond);
     // Only what reaches the part being repainted is drawn: a large diagram costs what it shows.
     const QPointF haut = vue.versModele(QPointF(event->rect().topLeft()));
     const QPointF bas = vue.versModele(QPointF(event->rect().bottomRight() + QPoint(1, 1)));

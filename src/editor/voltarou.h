@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/qtcanvas.h"
 #include "editor/questions.h"
 #include "model/voltaroker.h"
 
@@ -66,6 +67,7 @@ private:
     QPointF FpanoramiqueDernier;
     QTimer Fdefilement;
     QPointF FdernierEcran;  // the last mouse point of a drag, in the viewport
+    TCacheFond Ffond;       // the page and grid of the last paint
 };
 
 // The three shapes drawn over the surface without repainting it: the marker of the terminal under

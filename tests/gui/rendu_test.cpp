@@ -148,6 +148,45 @@ TEST_F(RenduTest, ElementCourantEnRouge) {
     EXPECT_GT(compte(rendSchema(QSize(900, 1200), listeObjets[0]), QRect(0, 0, 900, 1200), rouge), 20);
 }
 
+// A window keeps its page and grid between paints. Whatever the view did in between, a paint from
+// the kept picture is the paint drawn afresh, pixel for pixel: a stale picture would show the grid
+// of the previous zoom or scroll under the symbols.
+TEST_F(RenduTest, LaPageGardeeDonneLaMemeImageQueLaPageRedessinee) {
+    OuvreFichier(VOLTARO_TEST_DATA "/dipoles.pst");
+    ASSERT_GT(listeObjets.Count(), 0);
+    const auto peint = [](QSize taille, const QTransform& vue, TCacheFond* fond) {
+        QImage image(taille, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0xFFD3D3D3);  // what the window fills before the scene
+        QPainter painter(&image);
+        painter.setTransform(vue);
+        QtCanvas canvas(painter, QSize(1200, 1400), fond);
+        DessineSchema(canvas, listeObjets[0]);
+        canvasCourant = nullptr;
+        return image;
+    };
+    struct Vue {
+        const char* nom;
+        QSize taille;
+        QTransform transformation;
+    };
+    const std::vector<Vue> vues{
+        {"100 %", {700, 500}, {}},
+        {"scrolled", {700, 500}, QTransform::fromTranslate(-120, -80)},
+        {"scrolled by a fraction", {700, 500}, QTransform::fromTranslate(-33.5, -7.25)},
+        {"200 %", {700, 500}, QTransform::fromScale(2, 2)},
+        {"75 %, scrolled", {700, 500}, QTransform(0.75, 0, 0, 0.75, -40, -10)},
+        {"larger window", {900, 650}, QTransform(0.75, 0, 0, 0.75, -40, -10)},
+        {"100 % again", {700, 500}, {}},
+    };
+    TCacheFond fond;
+    for (const Vue& v : vues) {
+        SCOPED_TRACE(v.nom);
+        const QImage attendue = peint(v.taille, v.transformation, nullptr);
+        EXPECT_EQ(peint(v.taille, v.transformation, &fond), attendue);  // kept from the previous view
+        EXPECT_EQ(peint(v.taille, v.transformation, &fond), attendue);  // kept from this one
+    }
+}
+
 // The image's canvas dies with the call: the shared canvas goes back to what it was.
 TEST_F(RenduTest, CanvasCourantRendu) {
     TCanvasMuet muet(10, 10);
