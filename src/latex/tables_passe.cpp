@@ -44,39 +44,62 @@ void TTableNoms::TDetenteurs::retire(int p) {
 }
 
 void TAdjacence::agrandit(std::size_t n) {
-    if (parNoeud.size() < n) {
-        parNoeud.resize(n);
+    if (fin.size() < n) {
+        fin.resize(n, 0);
         tete.resize(n, 0);
+        propre.resize(n, -1);
     }
 }
 
 void TAdjacence::construit() {
-    parNoeud.clear();
-    tete.clear();
-    agrandit(static_cast<std::size_t>(listeNoeuds.Count()));
-    int p = 0;
-    for (TObjet* e : listeObjets) {
+    const auto n = static_cast<std::size_t>(listeNoeuds.Count());
+    // Counted first, so that each node's run starts where the runs before it end.
+    std::vector<std::size_t>& compte = tete;
+    compte.assign(n, 0);
+    for (const TObjet* e : listeObjets) {
         // An element already drawn never becomes still to draw again during the chaining.
+        if (!e->Atracer()) continue;
+        for (int i = 1; i <= e->Nbornes; ++i) {
+            const auto r = static_cast<std::size_t>(e->getNoeud(i).Rang());
+            if (r >= compte.size()) compte.resize(r + 1, 0);
+            ++compte[r];
+        }
+    }
+    fin.assign(compte.size(), 0);
+    std::size_t total = 0;
+    for (std::size_t r = 0; r < compte.size(); ++r) {
+        const std::size_t c = compte[r];
+        compte[r] = total;  // now where the next entry of node r goes
+        total += c;
+        fin[r] = total;
+    }
+    entrees.resize(total);
+    int p = 0;
+    for (const TObjet* e : listeObjets) {
         if (e->Atracer()) {
             for (int i = 1; i <= e->Nbornes; ++i) {
                 const auto r = static_cast<std::size_t>(e->getNoeud(i).Rang());
-                agrandit(r + 1);
-                parNoeud[r].emplace_back(p, i);
+                entrees[compte[r]++] = {p, i};
             }
         }
         ++p;
     }
+    for (std::size_t r = 0; r < fin.size(); ++r) tete[r] = r == 0 ? 0 : fin[r - 1];
+    propre.assign(fin.size(), -1);
+    ajoutees.clear();
     construite = true;
     version = listeObjets.Version();
 }
 
 std::pair<TObjet*, int> TAdjacence::premierATracer(const TNoeud& n) {
     if (!construite || version != listeObjets.Version()) construit();
-    if (n.Rang() < 0 || static_cast<std::size_t>(n.Rang()) >= parNoeud.size()) return {nullptr, 0};
+    if (n.Rang() < 0 || static_cast<std::size_t>(n.Rang()) >= fin.size()) return {nullptr, 0};
     const auto r = static_cast<std::size_t>(n.Rang());
-    auto& entrees = parNoeud[r];
-    for (std::size_t k = tete[r]; k < entrees.size(); ++k) {
-        const auto [p, i] = entrees[k];
+    const bool aPart = propre[r] >= 0;
+    const std::vector<Entree>& liste = aPart ? ajoutees[static_cast<std::size_t>(propre[r])] : entrees;
+    const std::size_t bout = aPart ? liste.size() : fin[r];
+    for (std::size_t k = tete[r]; k < bout; ++k) {
+        const auto [p, i] = liste[k];
         TObjet* e = listeObjets[p];
         // Drawn elements and terminals bound to another node since stay out for good: the entries
         // in front of the first that still counts are dropped, so each is passed over once.
@@ -95,10 +118,18 @@ void TAdjacence::borneLiee(const TObjet& o, int i, int k) {
     if (p < 0) return;
     const auto r = static_cast<std::size_t>(k);
     agrandit(r + 1);
-    auto& entrees = parNoeud[r];
-    const std::pair<int, int> entree{p, i};
-    const auto debut = entrees.begin() + static_cast<std::ptrdiff_t>(tete[r]);
-    entrees.insert(std::upper_bound(debut, entrees.end(), entree), entree);
+    if (propre[r] < 0) {
+        // The node's run moves out of the shared array, the entries that still count with it.
+        const auto de = static_cast<std::ptrdiff_t>(tete[r]);
+        const auto a = static_cast<std::ptrdiff_t>(std::max(fin[r], tete[r]));
+        ajoutees.emplace_back(entrees.begin() + de, entrees.begin() + a);
+        propre[r] = static_cast<int>(ajoutees.size() - 1);
+        tete[r] = 0;
+    }
+    auto& liste = ajoutees[static_cast<std::size_t>(propre[r])];
+    const Entree entree{p, i};
+    const auto debut = liste.begin() + static_cast<std::ptrdiff_t>(tete[r]);
+    liste.insert(std::upper_bound(debut, liste.end(), entree), entree);
 }
 
 void TCarrefours::construit() {

@@ -61,20 +61,23 @@ public:
     std::pair<TObjet*, int> premierATracer(const TNoeud& n);
     // Terminal i of o has just been bound to node k.
     void borneLiee(const TObjet& o, int i, int k);
-    void vide() {
-        construite = false;
-        parNoeud.clear();
-        tete.clear();
-    }
+    void vide() { construite = false; }
     const TNoeud* suite = nullptr;
 
 private:
+    using Entree = std::pair<int, int>;  // (list position, terminal)
     void construit();
     void agrandit(std::size_t n);
     bool construite = false;
     std::uint64_t version = 0;
-    std::vector<std::vector<std::pair<int, int>>> parNoeud;  // (list position, terminal), sorted
-    std::vector<std::size_t> tete;                           // entries before it no longer count
+    // Every node's entries in one array, node after node, each run sorted: one allocation for the
+    // whole diagram instead of one per node. A node that gains a terminal after the build gets a run
+    // of its own in `ajoutees`, which `propre` names (-1 while it has none).
+    std::vector<Entree> entrees;
+    std::vector<std::size_t> fin;   // end of each node's run
+    std::vector<std::size_t> tete;  // entries before it no longer count
+    std::vector<int> propre;
+    std::vector<std::vector<Entree>> ajoutees;
 };
 
 // Junctions by node: the last one at each node (what a voltage arrow's end shows), the last named
