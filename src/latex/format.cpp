@@ -8,7 +8,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <optional>
 
 #include "latex/latex.h"
 #include "latex/tables_passe.h"
@@ -52,30 +51,27 @@ std::string texteFixe(double x, int chiffres, int decimales) {
 // The text of v / 40 when it needs no rounding, which is where almost every coordinate of a diagram
 // falls (the grid is 20 pixels): an even whole number of pixels is a whole number of hundredths, and
 // it is written as it is when those fit the digits texteFixe keeps at that size (two decimals below
-// 100, one below 1,000, none below 10,000). Nothing otherwise: texteFixe then does the rounding.
-std::optional<std::string> nombreExact(float v) {
-    if (v != std::trunc(v) || std::fabs(v) >= 400000) return std::nullopt;
+// 100, one below 1,000, none below 10,000). Written into tampon, which must hold 16 characters; the
+// end of the text, or null when texteFixe must do the rounding.
+char* nombreExact(float v, char* tampon) {
+    if (v != std::trunc(v) || std::fabs(v) >= 400000) return nullptr;
     const auto pixels = static_cast<long>(v);
-    if (pixels % 2 != 0) return std::nullopt;
+    if (pixels % 2 != 0) return nullptr;
     const long centiemes = std::labs(pixels) / 2 * 5;
     const long pas = centiemes < 10000 ? 1 : centiemes < 100000 ? 10 : 100;
-    if (centiemes % pas != 0) return std::nullopt;
-    char tampon[16];
+    if (centiemes % pas != 0) return nullptr;
     char* fin = tampon;
     if (pixels < 0) *fin++ = '-';
-    fin = std::to_chars(fin, tampon + sizeof tampon, centiemes / 100).ptr;
+    fin = std::to_chars(fin, tampon + 16, centiemes / 100).ptr;
     if (const long reste = centiemes % 100; reste != 0) {
         *fin++ = '.';
         *fin++ = static_cast<char>('0' + reste / 10);
         if (reste % 10 != 0) *fin++ = static_cast<char>('0' + reste % 10);
     }
-    return std::string(tampon, fin);
+    return fin;
 }
 
-}  // namespace
-
-std::string nombreLatex(float v) {
-    if (std::optional<std::string> exact = nombreExact(v)) return std::move(*exact);
+std::string nombreArrondi(float v) {
     std::string t = texteFixe(static_cast<double>(v) / 40, 4, 2);
     // Trailing zeros go from fixed-point text only: in 1.5E10 the zero belongs to the exponent.
     if (t.find('.') != std::string::npos && t.find('E') == std::string::npos) {
@@ -86,16 +82,35 @@ std::string nombreLatex(float v) {
     return t;
 }
 
+// Appends nombreLatex(v) to s without a string of its own for the usual exact case: a picture
+// writes tens of thousands of coordinates.
+void ajouteNombre(std::string& s, float v) {
+    char tampon[16];
+    if (char* fin = nombreExact(v, tampon))
+        s.append(tampon, fin);
+    else
+        s += nombreArrondi(v);
+}
+
+void ajoutePoint(std::string& s, TPointF p) {
+    s += '(';
+    ajouteNombre(s, p.X - origineX);
+    s += ',';
+    ajouteNombre(s, origineY - p.Y);
+    s += ')';
+}
+
+}  // namespace
+
+std::string nombreLatex(float v) {
+    char tampon[16];
+    if (char* fin = nombreExact(v, tampon)) return std::string(tampon, fin);
+    return nombreArrondi(v);
+}
+
 std::string pointLatex(TPointF p) {
-    const std::string x = nombreLatex(p.X - origineX);
-    const std::string y = nombreLatex(origineY - p.Y);
     std::string r;
-    r.reserve(x.size() + y.size() + 3);
-    r += '(';
-    r += x;
-    r += ',';
-    r += y;
-    r += ')';
+    ajoutePoint(r, p);
     return r;
 }
 
@@ -143,11 +158,18 @@ void TObjet::setNomObjet(const std::string& defaut) {
 }
 
 void TNoeud::EcritLatex() const {
-    listeLatex.push_back("\\pnode " + pointLatex(FPointF) + " {" + Fnom + "}");
+    std::string& ligne = listeLatex.emplace_back("\\pnode ");
+    ajoutePoint(ligne, FPointF);
+    ligne += " {";
+    ligne += Fnom;
+    ligne += '}';
 }
 
 std::string TNoeud::TexteCircuitikz() const {
-    return " " + pointLatex(FPointF) + " ";
+    std::string r = " ";
+    ajoutePoint(r, FPointF);
+    r += ' ';
+    return r;
 }
 
 void suiteChemin(const TNoeud& noeud, std::string&) {
