@@ -126,7 +126,9 @@ void verifiePortee() {
         const TObjet* o = listeObjets[k];
         if (o->genreObjet() != Un_lien) verifie(k, o->Point());  // a wire's own point means nothing
         for (int i = 1; i <= o->Nbornes; ++i) verifie(k, o->getBorne(i));
-        if (const auto* f = dynamic_cast<const TFrame*>(o)) {
+        // Only frames are of this kind: the cast is not tried on every element.
+        const auto* f = o->genreObjet() == Un_frame ? dynamic_cast<const TFrame*>(o) : nullptr;
+        if (f != nullptr) {
             verifie(k, f->Debut);
             verifie(k, f->Fin);
         }
@@ -302,7 +304,13 @@ void schemaTikz() {
         for (int j = 1; j <= maxBornes && o->Atracer(); ++j) {
             ligneSupplementaire.clear();
             const std::string s = cheminCircuitikz(*o, j);
-            if (!s.empty()) listeLatex.push_back("\\draw " + s + " ;");
+            if (!s.empty()) {
+                std::string& ligne = listeLatex.emplace_back();
+                ligne.reserve(s.size() + 8);
+                ligne += "\\draw ";
+                ligne += s;
+                ligne += " ;";
+            }
             if (!ligneSupplementaire.empty()) listeLatex.push_back(ligneSupplementaire);
         }
     }

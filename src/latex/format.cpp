@@ -115,10 +115,8 @@ std::string pointLatex(TPointF p) {
 }
 
 void ajouteOption(std::string& options, const std::string& option) {
-    if (options.empty())
-        options = "[" + option;
-    else
-        options += "," + option;
+    options += options.empty() ? '[' : ',';
+    options += option;
 }
 
 std::string texteMath(const std::string& s) {

@@ -36,7 +36,13 @@ std::string degres(int angle) {
 }
 
 std::string nomNoeud(const TObjet& o, int i) {
-    return "(" + o.getNoeud(i).Fnom + ")";
+    const std::string& nom = o.getNoeud(i).Fnom;
+    std::string r;
+    r.reserve(nom.size() + 2);
+    r += '(';
+    r += nom;
+    r += ')';
+    return r;
 }
 
 std::string fermeOptions(const std::string& options) {
