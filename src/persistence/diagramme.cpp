@@ -24,15 +24,17 @@ ErreurPasUnDiagramme::ErreurPasUnDiagramme(const std::string& chemin)
 
 namespace {
 
-bool sectionDElement(const std::string& nom) {
+bool sectionDElement(std::string_view nom) {
     if (nom.empty() || std::find(lettreGenre.begin(), lettreGenre.end(), nom[0]) == lettreGenre.end())
         return false;
     return std::all_of(nom.begin() + 1, nom.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool aUneSectionDElement(const TMemIniFile& F) {
-    const std::vector<std::string> sections = F.ReadSections();
-    return std::any_of(sections.begin(), sections.end(), sectionDElement);
+    for (std::size_t i = 0; i < F.NombreSections(); ++i) {
+        if (sectionDElement(F.NomSection(i))) return true;
+    }
+    return false;
 }
 
 // Blank: white space only, after a byte-order mark (whose UTF-16 forms put a zero beside each).
@@ -100,7 +102,9 @@ std::unique_ptr<TObjet> objetDeLettre(char lettre) {
 
 void litDiagramme(TMemIniFile& F) {
     reinitialiseDocument();
-    for (const std::string& nom : F.ReadSections()) {
+    std::string nom;
+    for (std::size_t i = 0; i < F.NombreSections(); ++i) {
+        nom = F.NomSection(i);  // empty for an erased section, as for a nameless one
         if (nom.empty()) continue;
         std::unique_ptr<TObjet> o = objetDeLettre(nom[0]);
         if (!o) continue;

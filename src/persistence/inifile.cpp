@@ -14,8 +14,10 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -96,8 +98,19 @@ std::optional<char32_t> litUtf8(std::string_view s, std::size_t& i) {
     return valeur;
 }
 
+// Eight bytes at once: a diagram is nearly all ASCII, and its bytes are checked at every load and save.
+constexpr std::uint64_t bitsHauts = 0x8080808080808080u;
+
+std::uint64_t huitOctets(std::string_view s, std::size_t i) {
+    std::uint64_t mot = 0;
+    std::memcpy(&mot, s.data() + i, sizeof mot);
+    return mot;
+}
+
 bool estUtf8(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
+        while (i + 8 <= s.size() && (huitOctets(s, i) & bitsHauts) == 0) i += 8;
+        if (i == s.size()) break;
         if (static_cast<unsigned char>(s[i]) < 0x80) {
             ++i;
         } else if (!litUtf8(s, i)) {
@@ -108,7 +121,14 @@ bool estUtf8(std::string_view s) {
 }
 
 bool estAscii(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        if ((huitOctets(s, i) & bitsHauts) != 0) return false;
+    }
+    for (; i < s.size(); ++i) {
+        if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
+    }
+    return true;
 }
 
 // UTF-8 with every invalid byte replaced by U+FFFD: text inside the layer is always valid.
@@ -236,26 +256,26 @@ bool enTete(std::string_view ligne) {
     return ligne.size() >= 2 && ligne.front() == '[' && ligne.back() == ']';
 }
 
-// Each line that is not blank, up to the next header, becomes one entry of the section that starts at
-// i: counted first, the entries take their room at once.
-std::size_t lignesDeSection(std::string_view texte, std::size_t i) {
-    std::size_t n = 0;
-    while (i < texte.size()) {
-        const std::string_view ligne = sansBlancs(ligneSuivante(texte, i));
-        if (enTete(ligne)) break;
-        if (!ligne.empty()) ++n;
-    }
-    return n;
-}
-
 char minuscule(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// The form under which names are compared: names that differ only by the case of ASCII letters match.
-std::string cleComparaison(std::string_view nom) {
-    std::string r(nom);
-    for (char& c : r) c = minuscule(c);
+// Names that differ only by the case of ASCII letters are one name: the hash and the index of keys
+// work on the lower-cased form.
+std::uint64_t hacheNom(std::string_view nom) {
+    std::uint64_t h = 0xcbf29ce484222325u;
+    for (const char c : nom) {
+        h ^= static_cast<unsigned char>(minuscule(c));
+        h *= 0x100000001b3u;
+    }
+    return h ^ (h >> 32);
+}
+
+// The key of FindexCles: the section's position, then the key's compared name.
+std::string cleIndex(std::size_t section, std::string_view nom) {
+    std::string r = std::to_string(section);
+    r += '\0';
+    for (const char c : nom) r += minuscule(c);
     return r;
 }
 
@@ -391,42 +411,82 @@ std::string texteReel(double v) {
     return r;
 }
 
+// The encoding of a file's bytes: its byte-order mark; else UTF-8 when they are valid UTF-8 and not
+// pure ASCII; else Windows-1252, which also stands for pure ASCII (that takes the rule of a new file).
+EncodageIni encodageDe(std::string_view octets) {
+    if (octets.starts_with(bomUtf8)) return EncodageIni::Utf8Bom;
+    if (octets.starts_with(bomUtf16LE)) return EncodageIni::Utf16LE;
+    if (octets.starts_with(bomUtf16BE)) return EncodageIni::Utf16BE;
+    if (!estAscii(octets) && estUtf8(octets)) return EncodageIni::Utf8;
+    return EncodageIni::Cp1252;
+}
+
+constexpr std::size_t tailleTexteMaximale = UINT32_MAX;
+
 }  // namespace
 
 TMemIniFile::TMemIniFile(std::string chemin) : Fchemin(std::move(chemin)) {
-    if (const std::optional<std::string> octets = litOctets(Fchemin)) charge(*octets);
+    if (std::optional<std::string> octets = litOctets(Fchemin)) charge(std::move(*octets));
 }
 
-TMemIniFile TMemIniFile::depuisOctets(const std::string& octets, std::string chemin) {
+TMemIniFile TMemIniFile::depuisOctets(std::string octets, std::string chemin) {
     TMemIniFile F;
     F.Fchemin = std::move(chemin);
-    F.charge(octets);
+    F.charge(std::move(octets));
     return F;
 }
 
-void TMemIniFile::charge(std::string_view octets) {
-    if (octets.starts_with(bomUtf8)) {
-        Fencodage = EncodageIni::Utf8Bom;
-        analyse(utf8Propre(octets.substr(bomUtf8.size())));
-    } else if (octets.starts_with(bomUtf16LE)) {
-        Fencodage = EncodageIni::Utf16LE;
-        analyse(depuisUtf16(octets.substr(2), false));
-    } else if (octets.starts_with(bomUtf16BE)) {
-        Fencodage = EncodageIni::Utf16BE;
-        analyse(depuisUtf16(octets.substr(2), true));
-    } else if (estUtf8(octets)) {
-        // Pure ASCII is Windows-1252 as much as UTF-8; it takes the rule of a new file.
-        Fencodage = estAscii(octets) ? EncodageIni::Cp1252 : EncodageIni::Utf8;
-        analyse(octets);
-    } else {
-        Fencodage = EncodageIni::Cp1252;
-        analyse(depuisCp1252(octets));
-    }
+TMemIniFile TMemIniFile::videAvecEncodageDe(std::string_view octets, std::string chemin) {
+    TMemIniFile F;
+    F.Fchemin = std::move(chemin);
+    F.Fencodage = encodageDe(octets);
+    return F;
 }
 
-void TMemIniFile::analyse(std::string_view texte) {
-    Section* courante = nullptr;  // nullptr before the first section and inside a repeated one
-    std::vector<std::string>* horsSection = &Fpreface;
+// Text that is already UTF-8 (nearly every file) becomes the layer's text as it is, without a copy.
+void TMemIniFile::charge(std::string octets) {
+    Fencodage = encodageDe(octets);
+    switch (Fencodage) {
+        case EncodageIni::Utf8Bom:
+            Ftexte = utf8Propre(std::string_view(octets).substr(bomUtf8.size()));
+            break;
+        case EncodageIni::Utf16LE:
+            Ftexte = depuisUtf16(std::string_view(octets).substr(bomUtf16LE.size()), false);
+            break;
+        case EncodageIni::Utf16BE:
+            Ftexte = depuisUtf16(std::string_view(octets).substr(bomUtf16BE.size()), true);
+            break;
+        case EncodageIni::Utf8:
+            Ftexte = std::move(octets);
+            break;
+        case EncodageIni::Cp1252:
+            Ftexte = estAscii(octets) ? std::move(octets) : depuisCp1252(octets);
+            break;
+    }
+    if (Ftexte.size() > tailleTexteMaximale) throw ErreurFichier(Fchemin, "too large to read");
+    analyse();
+}
+
+TMemIniFile::Plage TMemIniFile::plageDe(std::string_view dansTexte) const {
+    return {static_cast<std::uint32_t>(dansTexte.data() - Ftexte.data()),
+            static_cast<std::uint32_t>(dansTexte.size())};
+}
+
+TMemIniFile::Plage TMemIniFile::ajouteTexte(std::string_view s) {
+    if (Ftexte.size() + s.size() > tailleTexteMaximale) throw ErreurFichier(Fchemin, "too large to write");
+    const Plage p{static_cast<std::uint32_t>(Ftexte.size()), static_cast<std::uint32_t>(s.size())};
+    Ftexte.append(s);
+    return p;
+}
+
+void TMemIniFile::analyse() {
+    const std::string_view texte = Ftexte;
+    // Room for every line as a key and every "[" as a header: one block each, never moved.
+    Fcles.reserve(static_cast<std::size_t>(std::count(texte.begin(), texte.end(), '\n')) + 1);
+    Fsections.reserve(static_cast<std::size_t>(std::count(texte.begin(), texte.end(), '[')));
+    constexpr std::size_t aucune = SIZE_MAX;
+    std::size_t courante = aucune;  // none before the first section and inside a repeated one
+    std::vector<Plage>* horsSection = &Fpreface;
     bool texteHorsSection = false;
     std::size_t i = 0;
     while (i < texte.size()) {
@@ -436,169 +496,273 @@ void TMemIniFile::analyse(std::string_view texte) {
         if (ligne.empty()) continue;
         if (enTete(ligne)) {
             const std::string_view nom = sansBlancs(ligne.substr(1, ligne.size() - 2));
-            courante = FindexSections.contains(cleComparaison(nom)) ? nullptr : &ajouteSection(nom);
-            if (courante != nullptr) courante->cles.reserve(lignesDeSection(texte, i));
-            if (courante == nullptr) {
+            if (chercheSection(nom)) {
+                courante = aucune;
                 horsSection = &Fepilogue;
-                horsSection->emplace_back(brute);
+                horsSection->push_back(plageDe(brute));
+            } else {
+                ajouteSection(plageDe(nom));
+                courante = Fsections.size() - 1;
             }
             continue;
         }
-        if (courante == nullptr) {
+        if (courante == aucune) {
             if (ligne.front() != ';' && horsSection == &Fpreface) texteHorsSection = true;
-            horsSection->emplace_back(brute);
+            horsSection->push_back(plageDe(brute));
             continue;
         }
         const std::size_t egal = ligne.front() == ';' ? std::string_view::npos : ligne.find('=');
-        bool lue = false;
         if (egal != std::string_view::npos) {  // a key without value reads as missing
-            const auto [valeur, nouvelle] = courante->place(sansBlancsFin(ligne.substr(0, egal)));
-            if (nouvelle) *valeur = sansBlancsDebut(ligne.substr(egal + 1));
-            lue = nouvelle;
+            const std::string_view nom = sansBlancsFin(ligne.substr(0, egal));
+            if (!positionCle(courante, nom)) {
+                ajouteCle(courante, {plageDe(nom), plageDe(sansBlancsDebut(ligne.substr(egal + 1))), false});
+                continue;
+            }
         }
-        if (!lue) courante->cles.push_back({{}, std::string(brute), true});
+        ajouteCle(courante, {{}, plageDe(brute), true});
     }
+    FcurseurCle = 0;
     Fcompris = !Fsections.empty() || !texteHorsSection;
 }
 
-std::optional<std::size_t> TMemIniFile::Section::position(std::string_view cle) const {
-    if (index.empty()) {
-        const auto it = std::find_if(cles.begin(), cles.end(),
-                                     [&](const Cle& c) { return !c.libre && memeNom(c.nom, cle); });
-        if (it == cles.end()) return std::nullopt;
-        return static_cast<std::size_t>(it - cles.begin());
+std::optional<std::size_t> TMemIniFile::chercheSection(std::string_view nom) const {
+    if (FtableSections.empty()) return std::nullopt;
+    const std::size_t masque = FtableSections.size() - 1;
+    for (std::size_t i = hacheNom(nom) & masque;; i = (i + 1) & masque) {
+        const std::uint32_t occupant = FtableSections[i];
+        if (occupant == 0) return std::nullopt;
+        const Section& s = Fsections[occupant - 1];
+        if (!s.effacee && memeNom(vue(s.nom), nom)) return occupant - 1;
     }
-    const auto it = index.find(cleComparaison(cle));
-    if (it == index.end()) return std::nullopt;
-    return it->second;
 }
 
-std::pair<std::string*, bool> TMemIniFile::Section::place(std::string_view cle) {
-    if (const auto i = position(cle)) return {&cles[*i].valeur, false};
-    cles.push_back({std::string(cle), {}});
-    if (!index.empty()) {
-        index.emplace(cleComparaison(cle), cles.size() - 1);
-    } else if (cles.size() > clesSansIndex) {
-        for (std::size_t i = 0; i < cles.size(); ++i) {
-            if (!cles[i].libre) index.emplace(cleComparaison(cles[i].nom), i);
+void TMemIniFile::placeSection(std::size_t s) {
+    const std::size_t masque = FtableSections.size() - 1;
+    std::size_t i = hacheNom(vue(Fsections[s].nom)) & masque;
+    while (FtableSections[i] != 0) i = (i + 1) & masque;
+    FtableSections[i] = static_cast<std::uint32_t>(s + 1);
+    ++FoccupeesSections;
+}
+
+TMemIniFile::Section& TMemIniFile::ajouteSection(Plage nom) {
+    Fsections.push_back(Section{nom, static_cast<std::uint32_t>(Fcles.size()), 0, 0, false, false});
+    if ((FoccupeesSections + 1) * 2 > FtableSections.size()) {
+        // Rebuilt at a quarter full at most, without the erased sections.
+        std::size_t actives = 0;
+        for (const Section& s : Fsections) actives += s.effacee ? 0 : 1;
+        std::size_t taille = 16;
+        while (taille < 4 * actives) taille *= 2;
+        FtableSections.assign(taille, 0);
+        FoccupeesSections = 0;
+        for (std::size_t s = 0; s < Fsections.size(); ++s) {
+            if (!Fsections[s].effacee) placeSection(s);
         }
+    } else {
+        placeSection(Fsections.size() - 1);
     }
-    return {&cles.back().valeur, true};
-}
-
-TMemIniFile::Section& TMemIniFile::ajouteSection(std::string_view nom) {
-    FindexSections.emplace(cleComparaison(nom), Fsections.size());
-    Fsections.push_back(Section{std::string(nom), {}, {}, false});
     return Fsections.back();
 }
 
-std::optional<std::size_t> TMemIniFile::positionSection(const std::string& section) const {
+std::optional<std::uint32_t> TMemIniFile::positionCle(std::size_t s, std::string_view cle) const {
+    const Section& section = Fsections[s];
+    if (section.indexee) {
+        const auto it = FindexCles.find(cleIndex(s, cle));
+        if (it == FindexCles.end()) return std::nullopt;
+        return it->second;
+    }
+    // Keys are read in file order: the search starts after the key found last.
+    const std::uint32_t n = section.nombre;
+    std::uint32_t k = FcurseurCle < n ? FcurseurCle : 0;
+    for (std::uint32_t vues = 0; vues < n; ++vues) {
+        const Cle& c = Fcles[section.premiere + k];
+        if (!c.libre && memeNom(vue(c.nom), cle)) {
+            FcurseurCle = k + 1;
+            return k;
+        }
+        if (++k == n) k = 0;
+    }
+    return std::nullopt;
+}
+
+void TMemIniFile::indexeSection(std::size_t s) {
+    Section& section = Fsections[s];
+    for (std::uint32_t k = 0; k < section.nombre; ++k) {
+        const Cle& c = Fcles[section.premiere + k];
+        if (!c.libre) FindexCles.emplace(cleIndex(s, vue(c.nom)), k);
+    }
+    section.indexee = true;
+}
+
+void TMemIniFile::ajouteCle(std::size_t s, const Cle& c) {
+    Section& section = Fsections[s];
+    if (section.nombre == section.place) {
+        if (section.premiere + section.place == Fcles.size()) {
+            Fcles.emplace_back();
+            ++section.place;
+        } else {
+            const std::size_t ancienne = section.premiere;
+            const std::size_t nouvelle = Fcles.size();
+            const std::uint32_t place = std::max<std::uint32_t>(4, 2 * section.nombre);
+            Fcles.resize(nouvelle + place);
+            std::copy_n(Fcles.begin() + static_cast<std::ptrdiff_t>(ancienne), section.nombre,
+                        Fcles.begin() + static_cast<std::ptrdiff_t>(nouvelle));
+            section.premiere = static_cast<std::uint32_t>(nouvelle);
+            section.place = place;
+        }
+    }
+    Fcles[section.premiere + section.nombre] = c;
+    ++section.nombre;
+    if (c.libre) return;
+    if (section.indexee) {
+        FindexCles.emplace(cleIndex(s, vue(c.nom)), section.nombre - 1);
+    } else if (section.nombre > clesSansIndex) {
+        indexeSection(s);
+    }
+}
+
+std::optional<std::size_t> TMemIniFile::positionSection(std::string_view section) const {
     if (FderniereSection && section == FnomDerniereSection) return FderniereSection;
-    const auto it = FindexSections.find(cleComparaison(section));
-    if (it == FindexSections.end()) return std::nullopt;
-    FnomDerniereSection = section;
-    FderniereSection = it->second;
-    return it->second;
+    const auto s = chercheSection(section);
+    if (!s) return std::nullopt;
+    FnomDerniereSection.assign(section);
+    FderniereSection = s;
+    FcurseurCle = 0;
+    return s;
 }
 
-const TMemIniFile::Section* TMemIniFile::trouveSection(const std::string& section) const {
-    const auto i = positionSection(section);
-    return i ? &Fsections[*i] : nullptr;
+const TMemIniFile::Cle* TMemIniFile::trouve(std::string_view section, std::string_view cle) const {
+    const auto s = positionSection(section);
+    if (!s) return nullptr;
+    const auto k = positionCle(*s, cle);
+    return k ? &Fcles[Fsections[*s].premiere + *k] : nullptr;
 }
 
-const TMemIniFile::Cle* TMemIniFile::trouve(const std::string& section, const std::string& cle) const {
-    const Section* s = trouveSection(section);
-    if (s == nullptr) return nullptr;
-    const auto i = s->position(cle);
-    return i ? &s->cles[*i] : nullptr;
-}
-
-std::string& TMemIniFile::valeurAEcrire(const std::string& section, const std::string& cle) {
-    const auto i = positionSection(section);
-    Section& s = i ? Fsections[*i] : ajouteSection(section);
-    // Room for the keys an element writes, so that a section written key by key is not moved each time
-    // it doubles.
-    if (s.cles.empty()) s.cles.reserve(clesSansIndex);
-    return *s.place(cle).first;
+TMemIniFile::Cle& TMemIniFile::cleAEcrire(std::string_view section, std::string_view cle) {
+    std::size_t s = 0;
+    if (const auto trouvee = positionSection(section)) {
+        s = *trouvee;
+    } else {
+        ajouteSection(ajouteTexte(section));
+        s = Fsections.size() - 1;
+        FnomDerniereSection.assign(section);
+        FderniereSection = s;
+        FcurseurCle = 0;
+    }
+    if (const auto k = positionCle(s, cle)) return Fcles[Fsections[s].premiere + *k];
+    ajouteCle(s, {ajouteTexte(cle), {}, false});
+    return Fcles[Fsections[s].premiere + Fsections[s].nombre - 1];
 }
 
 std::vector<std::string> TMemIniFile::ReadSections() const {
     std::vector<std::string> noms;
     for (const Section& s : Fsections) {
-        if (!s.effacee) noms.push_back(s.nom);
+        if (!s.effacee) noms.emplace_back(vue(s.nom));
     }
     return noms;
 }
 
+std::string_view TMemIniFile::NomSection(std::size_t i) const {
+    const Section& s = Fsections.at(i);
+    return s.effacee ? std::string_view() : vue(s.nom);
+}
+
 void TMemIniFile::Clear() {
     FderniereSection.reset();
+    FcurseurCle = 0;
+    Ftexte.clear();
     Fsections.clear();
-    FindexSections.clear();
+    Fcles.clear();
+    FtableSections.clear();
+    FoccupeesSections = 0;
+    FindexCles.clear();
     Fpreface.clear();
     Fepilogue.clear();
 }
 
-bool TMemIniFile::SectionExists(const std::string& section) const {
-    return trouveSection(section) != nullptr;
+bool TMemIniFile::SectionExists(std::string_view section) const {
+    return positionSection(section).has_value();
 }
 
-bool TMemIniFile::ValueExists(const std::string& section, const std::string& cle) const {
+bool TMemIniFile::ValueExists(std::string_view section, std::string_view cle) const {
     return trouve(section, cle) != nullptr;
 }
 
-void TMemIniFile::EraseSection(const std::string& section) {
-    const auto it = FindexSections.find(cleComparaison(section));
-    if (it == FindexSections.end()) return;
+void TMemIniFile::EraseSection(std::string_view section) {
+    const auto s = chercheSection(section);
+    if (!s) return;
     FderniereSection.reset();
-    // Left in place as erased so that the positions held by the index stay right.
-    Section& s = Fsections[it->second];
-    s.effacee = true;
-    s.cles = {};
-    s.index = {};
-    FindexSections.erase(it);
+    Section& erasee = Fsections[*s];
+    erasee.effacee = true;
+    erasee.nombre = 0;
+    erasee.indexee = false;
 }
 
-std::string TMemIniFile::ReadString(const std::string& section, const std::string& cle,
+std::string TMemIniFile::ReadString(std::string_view section, std::string_view cle,
                                     const std::string& defaut) const {
     const Cle* c = trouve(section, cle);
-    return c != nullptr ? c->valeur : defaut;
+    return c != nullptr ? std::string(vue(c->valeur)) : defaut;
 }
 
-int TMemIniFile::ReadInteger(const std::string& section, const std::string& cle, int defaut) const {
+int TMemIniFile::ReadInteger(std::string_view section, std::string_view cle, int defaut) const {
     const Cle* c = trouve(section, cle);
-    return c != nullptr ? entier(c->valeur).value_or(defaut) : defaut;
+    return c != nullptr ? entier(vue(c->valeur)).value_or(defaut) : defaut;
 }
 
-bool TMemIniFile::ReadBool(const std::string& section, const std::string& cle, bool defaut) const {
+bool TMemIniFile::ReadBool(std::string_view section, std::string_view cle, bool defaut) const {
     return ReadInteger(section, cle, defaut ? 1 : 0) != 0;
 }
 
-double TMemIniFile::ReadFloat(const std::string& section, const std::string& cle, double defaut) const {
+double TMemIniFile::ReadFloat(std::string_view section, std::string_view cle, double defaut) const {
     const Cle* c = trouve(section, cle);
-    return c != nullptr ? reel(c->valeur).value_or(defaut) : defaut;
+    return c != nullptr ? reel(vue(c->valeur)).value_or(defaut) : defaut;
 }
 
-void TMemIniFile::WriteString(const std::string& section, const std::string& cle, const std::string& valeur) {
-    valeurAEcrire(section, cle) = valeur;
+bool TMemIniFile::dansTexte(std::string_view s) const {
+    const std::less<const char*> avant;
+    return !avant(s.data(), Ftexte.data()) && avant(s.data(), Ftexte.data() + Ftexte.capacity());
 }
 
-void TMemIniFile::WriteInteger(const std::string& section, const std::string& cle, int valeur) {
-    valeurAEcrire(section, cle) = std::to_string(valeur);
+void TMemIniFile::WriteString(std::string_view section, std::string_view cle, std::string_view valeur) {
+    // A name handed in from NomSection lies in the text that the write may move: copied first.
+    if (dansTexte(section) || dansTexte(cle) || dansTexte(valeur)) {
+        WriteString(std::string(section), std::string(cle), std::string(valeur));
+        return;
+    }
+    cleAEcrire(section, cle).valeur = ajouteTexte(valeur);
 }
 
-void TMemIniFile::WriteBool(const std::string& section, const std::string& cle, bool valeur) {
-    valeurAEcrire(section, cle) = valeur ? "1" : "0";
+void TMemIniFile::WriteInteger(std::string_view section, std::string_view cle, int valeur) {
+    std::array<char, 16> tampon{};
+    const auto fin = std::to_chars(tampon.data(), tampon.data() + tampon.size(), valeur).ptr;
+    WriteString(section, cle, std::string_view(tampon.data(), static_cast<std::size_t>(fin - tampon.data())));
 }
 
-void TMemIniFile::WriteFloat(const std::string& section, const std::string& cle, double valeur) {
-    valeurAEcrire(section, cle) = texteReel(valeur);
+void TMemIniFile::WriteBool(std::string_view section, std::string_view cle, bool valeur) {
+    WriteString(section, cle, valeur ? "1" : "0");
+}
+
+void TMemIniFile::WriteFloat(std::string_view section, std::string_view cle, double valeur) {
+    WriteString(section, cle, texteReel(valeur));
 }
 
 std::string TMemIniFile::texte() const {
+    // Measured first, so that the text takes one block of its exact size.
+    std::size_t taille = 0;
+    for (const Plage& l : Fpreface) taille += l.longueur + 2;
+    for (const Plage& l : Fepilogue) taille += l.longueur + 2;
+    for (const Section& s : Fsections) {
+        if (s.effacee) continue;
+        taille += s.nom.longueur + 6;
+        for (std::uint32_t k = 0; k < s.nombre; ++k) {
+            const Cle& c = Fcles[s.premiere + k];
+            taille += (c.libre ? 0 : c.nom.longueur + 1) + c.valeur.longueur + 2;
+        }
+    }
     std::string t;
-    const auto ajouteLignes = [&t](const std::vector<std::string>& lignes) {
-        for (const std::string& l : lignes) {
-            t += l;
+    t.reserve(taille);
+    const auto ajouteLignes = [&](const std::vector<Plage>& lignes) {
+        for (const Plage& l : lignes) {
+            t += vue(l);
             t += "\r\n";
         }
     };
@@ -606,43 +770,54 @@ std::string TMemIniFile::texte() const {
     for (const Section& s : Fsections) {
         if (s.effacee) continue;
         t += '[';
-        t += s.nom;
+        t += vue(s.nom);
         t += "]\r\n";
-        for (const Cle& c : s.cles) {
+        for (std::uint32_t k = 0; k < s.nombre; ++k) {
+            const Cle& c = Fcles[s.premiere + k];
             if (!c.libre) {
-                t += c.nom;
+                t += vue(c.nom);
                 t += '=';
             }
-            t += c.valeur;
+            t += vue(c.valeur);
             t += "\r\n";
         }
         t += "\r\n";
     }
     ajouteLignes(Fepilogue);
-    return estUtf8(t) ? t : utf8Propre(t);
+    if (!estUtf8(t)) return utf8Propre(t);
+    return t;
 }
 
 std::pair<std::string, EncodageIni> TMemIniFile::encode() const {
-    const std::string t = texte();
+    std::string t = texte();
+    const auto avecBom = [&t](std::string_view bom, std::string corps) {
+        std::string r;
+        r.reserve(bom.size() + corps.size());
+        r += bom;
+        r += corps;
+        return r;
+    };
     switch (Fencodage) {
         case EncodageIni::Utf8:
-            return {t, EncodageIni::Utf8};
+            return {std::move(t), EncodageIni::Utf8};
         case EncodageIni::Utf8Bom:
-            return {std::string(bomUtf8) + t, EncodageIni::Utf8Bom};
+            return {avecBom(bomUtf8, std::move(t)), EncodageIni::Utf8Bom};
         case EncodageIni::Utf16LE:
-            return {std::string(bomUtf16LE) + versUtf16(t, false), EncodageIni::Utf16LE};
+            return {avecBom(bomUtf16LE, versUtf16(t, false)), EncodageIni::Utf16LE};
         case EncodageIni::Utf16BE:
-            return {std::string(bomUtf16BE) + versUtf16(t, true), EncodageIni::Utf16BE};
+            return {avecBom(bomUtf16BE, versUtf16(t, true)), EncodageIni::Utf16BE};
         case EncodageIni::Cp1252: {
+            // ASCII is its own Windows-1252.
+            if (estAscii(t)) return {std::move(t), EncodageIni::Cp1252};
             // Windows-1252 when every character has a byte there, unless those bytes happen to form
             // valid UTF-8 ("Ã©" would come back as "é"): then, as for characters that do not fit,
             // UTF-8 with a byte-order mark, which reads back unambiguously.
             std::optional<std::string> cp = versCp1252(t);
-            if (cp && (estAscii(*cp) || !estUtf8(*cp))) return {std::move(*cp), EncodageIni::Cp1252};
-            return {std::string(bomUtf8) + t, EncodageIni::Utf8Bom};
+            if (cp && !estUtf8(*cp)) return {std::move(*cp), EncodageIni::Cp1252};
+            return {avecBom(bomUtf8, std::move(t)), EncodageIni::Utf8Bom};
         }
     }
-    return {t, Fencodage};
+    return {std::move(t), Fencodage};
 }
 
 std::string TMemIniFile::octets() const {

@@ -5,6 +5,7 @@
 // without one, or Windows-1252) is found on loading and kept on writing.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,25 +23,31 @@ public:
     // file exists but cannot be read.
     explicit TMemIniFile(std::string chemin);
     // A layer parsed from raw file bytes, written back (if ever) to chemin.
-    static TMemIniFile depuisOctets(const std::string& octets, std::string chemin = "");
+    static TMemIniFile depuisOctets(std::string octets, std::string chemin = "");
+    // An empty layer that writes to chemin in the encoding the bytes of the file there show: for a
+    // file rewritten whole, which needs no parsing.
+    static TMemIniFile videAvecEncodageDe(std::string_view octets, std::string chemin);
 
     std::vector<std::string> ReadSections() const;
+    // The sections in file order, erased ones included, without copying their names: NomSection
+    // answers an empty name for an erased section. Names stay valid until the layer changes.
+    std::size_t NombreSections() const { return Fsections.size(); }
+    std::string_view NomSection(std::size_t i) const;
     // Empties the layer, keeping its path and encoding: for a file rewritten whole.
     void Clear();
-    bool SectionExists(const std::string& section) const;
-    bool ValueExists(const std::string& section, const std::string& cle) const;
-    void EraseSection(const std::string& section);
+    bool SectionExists(std::string_view section) const;
+    bool ValueExists(std::string_view section, std::string_view cle) const;
+    void EraseSection(std::string_view section);
 
-    std::string ReadString(const std::string& section, const std::string& cle,
-                           const std::string& defaut) const;
-    int ReadInteger(const std::string& section, const std::string& cle, int defaut) const;
-    bool ReadBool(const std::string& section, const std::string& cle, bool defaut) const;
-    double ReadFloat(const std::string& section, const std::string& cle, double defaut) const;
+    std::string ReadString(std::string_view section, std::string_view cle, const std::string& defaut) const;
+    int ReadInteger(std::string_view section, std::string_view cle, int defaut) const;
+    bool ReadBool(std::string_view section, std::string_view cle, bool defaut) const;
+    double ReadFloat(std::string_view section, std::string_view cle, double defaut) const;
 
-    void WriteString(const std::string& section, const std::string& cle, const std::string& valeur);
-    void WriteInteger(const std::string& section, const std::string& cle, int valeur);
-    void WriteBool(const std::string& section, const std::string& cle, bool valeur);
-    void WriteFloat(const std::string& section, const std::string& cle, double valeur);
+    void WriteString(std::string_view section, std::string_view cle, std::string_view valeur);
+    void WriteInteger(std::string_view section, std::string_view cle, int valeur);
+    void WriteBool(std::string_view section, std::string_view cle, bool valeur);
+    void WriteFloat(std::string_view section, std::string_view cle, double valeur);
 
     // Writes the content to the file it was loaded from, through a temporary file renamed over it,
     // so a failed write leaves the previous file whole. Throws ErreurFichier.
@@ -55,48 +62,71 @@ public:
     EncodageIni encodage() const { return Fencodage; }
 
 private:
+    // Every name, value and kept line is a stretch of Ftexte: the text loaded, followed by what was
+    // written since. A file of any size thus takes one block for its text, and a value rewritten
+    // leaves its old bytes behind, unused.
+    struct Plage {
+        std::uint32_t debut = 0;
+        std::uint32_t longueur = 0;
+    };
     // A key, or a line the layer keeps without reading it (a comment, a line without "=", a repeated
     // key), written back as it was: libre, with the line in valeur.
     struct Cle {
-        std::string nom;
-        std::string valeur;
+        Plage nom;
+        Plage valeur;
         bool libre = false;
     };
+    // The keys of a section are Fcles[premiere, premiere + nombre), with room up to premiere + place:
+    // a file's sections lie one after the other, and a section that grows elsewhere than at the end
+    // moves to the end with room to spare, as a vector would.
     struct Section {
-        std::string nom;
-        std::vector<Cle> cles;
-        // Compared name -> position in cles; built only once the section grows large, as a search
-        // through a few keys is cheaper than hashing.
-        std::unordered_map<std::string, std::size_t> index;
-        bool effacee = false;
-
-        std::optional<std::size_t> position(std::string_view cle) const;
-        // The key's value, the key being added at the end when new; answers whether it was new.
-        std::pair<std::string*, bool> place(std::string_view cle);
+        Plage nom;
+        std::uint32_t premiere = 0;
+        std::uint32_t nombre = 0;
+        std::uint32_t place = 0;
+        bool effacee = false;  // left in place, so that positions held elsewhere stay right
+        bool indexee = false;  // its keys are in FindexCles
     };
     TMemIniFile() = default;
-    void charge(std::string_view octets);
-    void analyse(std::string_view texteUtf8);
-    Section& ajouteSection(std::string_view nom);
-    std::optional<std::size_t> positionSection(const std::string& section) const;
-    const Section* trouveSection(const std::string& section) const;
-    const Cle* trouve(const std::string& section, const std::string& cle) const;
-    std::string& valeurAEcrire(const std::string& section, const std::string& cle);
+    void charge(std::string octets);
+    void analyse();
+    std::string_view vue(Plage p) const { return std::string_view(Ftexte).substr(p.debut, p.longueur); }
+    Plage plageDe(std::string_view dansTexte) const;
+    Plage ajouteTexte(std::string_view s);
+    bool dansTexte(std::string_view s) const;
+    std::optional<std::size_t> chercheSection(std::string_view nom) const;
+    void placeSection(std::size_t s);
+    Section& ajouteSection(Plage nom);
+    void indexeSection(std::size_t s);
+    void ajouteCle(std::size_t s, const Cle& c);
+    std::optional<std::size_t> positionSection(std::string_view section) const;
+    std::optional<std::uint32_t> positionCle(std::size_t s, std::string_view cle) const;
+    const Cle* trouve(std::string_view section, std::string_view cle) const;
+    Cle& cleAEcrire(std::string_view section, std::string_view cle);
     std::string texte() const;
     std::pair<std::string, EncodageIni> encode() const;
 
     std::string Fchemin;
     EncodageIni Fencodage = EncodageIni::Cp1252;  // Cp1252 also stands for a new or pure-ASCII file
-    std::vector<Section> Fsections;               // erased sections stay, marked, so indexes hold
-    std::unordered_map<std::string, std::size_t> FindexSections;  // compared name -> position
-    // The section found last, by its name as asked: an element's keys are read and written one after
-    // the other, and the same name needs no hashing again. Positions stay right until a section is
-    // erased or the layer emptied, which forget it.
+    std::string Ftexte;
+    std::vector<Section> Fsections;
+    std::vector<Cle> Fcles;
+    // Open addressing on the compared form of the names: position + 1 of a section, 0 for a free
+    // slot. An erased section keeps its slot, skipped by every search, until the table grows.
+    std::vector<std::uint32_t> FtableSections;
+    std::size_t FoccupeesSections = 0;
+    // Keys of the large sections only (a search through a few keys is cheaper than hashing): the
+    // section's position and the key's compared name -> position among the section's keys.
+    std::unordered_map<std::string, std::uint32_t> FindexCles;
+    // The section found last, by its name as asked, and where in it the last key was: an element's
+    // keys are read and written one after the other in file order, and neither needs a search again.
+    // Forgotten when a section is erased or the layer emptied.
     mutable std::optional<std::size_t> FderniereSection;
     mutable std::string FnomDerniereSection;
+    mutable std::uint32_t FcurseurCle = 0;
     // Lines before the first section, and those of repeated sections (which reading ignores),
     // written back before and after the sections so that nothing the user wrote is lost.
-    std::vector<std::string> Fpreface;
-    std::vector<std::string> Fepilogue;
+    std::vector<Plage> Fpreface;
+    std::vector<Plage> Fepilogue;
     bool Fcompris = true;
 };
