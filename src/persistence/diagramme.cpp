@@ -17,6 +17,7 @@
 
 #include "model/textes_editeur.h"
 #include "model/voltaroker.h"
+#include "persistence/ecriture.h"
 #include "persistence/inifile.h"
 
 ErreurPasUnDiagramme::ErreurPasUnDiagramme(const std::string& chemin)
@@ -140,19 +141,19 @@ void OuvreOctets(const std::string& octets) {
 
 std::string SauveFichier(const std::string& chemin) {
     const std::string cible = cheminPst(chemin);
-    // Loaded for its encoding only: the file is rewritten whole, never merged.
-    TMemIniFile F(cible);
+    // Read for its encoding only: the file is rewritten whole, never merged.
+    const std::string ancien = litOctets(cible).value_or("");
     // The user confirmed replacing the file named; when the extension was changed, the file that
     // would be replaced is another one, never named: it may be replaced only if it is a diagram.
-    if (cible != chemin && !aUneSectionDElement(F) && !fichierBlanc(cible)) throw ErreurPasUnDiagramme(cible);
-    F.Clear();
+    if (cible != chemin && !estUnDiagramme(ancien)) throw ErreurPasUnDiagramme(cible);
+    TMemIniFile F = TMemIniFile::videAvecEncodageDe(ancien, cible);
     ecritDiagramme(F);
     F.UpdateFile();
     return cible;
 }
 
 std::string octetsDiagramme() {
-    TMemIniFile F = TMemIniFile::depuisOctets("");
+    TMemIniFile F = TMemIniFile::videAvecEncodageDe("", "");
     ecritDiagramme(F);
     return F.octets();
 }

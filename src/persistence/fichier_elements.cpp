@@ -67,14 +67,13 @@ void litExtremites(T& o, const TMemIniFile& F, const std::string& S) {
 
 // The label offset a reader gives an arrow whose section has none: the remembered default, as
 // TTension::Create reads it. Nothing when the settings file cannot be read: the key is then written.
+// Taken from the settings as last read, which costs a stat per arrow instead of a parse.
 std::optional<int> labelOffsetSansCle() {
+    if (const TMemIniFile* reglages = reglagesLus())
+        return reglages->ReadInteger("Tension", "labelOffset", 4);
     std::error_code erreur;
     if (!std::filesystem::exists(fichierIni, erreur)) return 0;
-    try {
-        return TMemIniFile(fichierIni).ReadInteger("Tension", "labelOffset", 4);
-    } catch (const ErreurFichier&) {
-        return std::nullopt;
-    }
+    return std::nullopt;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -146,6 +147,7 @@ std::string depuisCp1252(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
         // ASCII, nearly all of a diagram, is the same in both and goes over by runs.
         std::size_t fin = i;
+        while (fin + 8 <= s.size() && (huitOctets(s, fin) & bitsHauts) == 0) fin += 8;
         while (fin < s.size() && static_cast<unsigned char>(s[fin]) < 0x80) ++fin;
         r.append(s, i, fin - i);
         if (fin == s.size()) break;
@@ -207,10 +209,13 @@ std::optional<std::string> versCp1252(std::string_view s) {
     std::string r;
     r.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
-        if (static_cast<unsigned char>(s[i]) < 0x80) {
-            r += s[i++];
-            continue;
-        }
+        // ASCII, nearly all of a diagram, is the same in both and goes over by runs.
+        std::size_t fin = i;
+        while (fin + 8 <= s.size() && (huitOctets(s, fin) & bitsHauts) == 0) fin += 8;
+        while (fin < s.size() && static_cast<unsigned char>(s[fin]) < 0x80) ++fin;
+        r.append(s, i, fin - i);
+        i = fin;
+        if (i == s.size()) break;
         const char32_t c = litUtf8(s, i).value_or(remplacement);
         if (c >= 0xA0 && c <= 0xFF) {
             r += static_cast<char>(c);
@@ -269,6 +274,16 @@ std::uint64_t hacheNom(std::string_view nom) {
         h *= 0x100000001b3u;
     }
     return h ^ (h >> 32);
+}
+
+// The bit of a key name in its section's signature.
+std::uint64_t bitSignature(std::string_view nom) {
+    if (nom.empty()) return 1;
+    const std::uint64_t m = static_cast<unsigned char>(minuscule(nom.front())) |
+                            static_cast<std::uint64_t>(static_cast<unsigned char>(minuscule(nom.back())))
+                                << 8 |
+                            static_cast<std::uint64_t>(nom.size()) << 16;
+    return std::uint64_t{1} << ((m * 0x9E3779B97F4A7C15u) >> 58);
 }
 
 // The key of FindexCles: the section's position, then the key's compared name.
@@ -423,6 +438,19 @@ EncodageIni encodageDe(std::string_view octets) {
 
 constexpr std::size_t tailleTexteMaximale = UINT32_MAX;
 
+// Text that a line holds as it is: parsing trims blanks at both ends and splits at line breaks.
+bool ligneTelleQuelle(std::string_view s) {
+    if (!s.empty() && (blanc(s.front()) || blanc(s.back()))) return false;
+    return std::none_of(s.begin(), s.end(), [](char c) { return c == '\r' || c == '\n'; });
+}
+
+// A key name that reads back as the same key, not as a comment or a header.
+bool nomDeCleTelQuel(std::string_view nom) {
+    if (!nom.empty() && (nom.front() == ';' || nom.front() == '[')) return false;
+    if (!nom.empty() && (blanc(nom.front()) || blanc(nom.back()))) return false;
+    return std::none_of(nom.begin(), nom.end(), [](char c) { return c == '\r' || c == '\n' || c == '='; });
+}
+
 }  // namespace
 
 TMemIniFile::TMemIniFile(std::string chemin) : Fchemin(std::move(chemin)) {
@@ -440,6 +468,7 @@ TMemIniFile TMemIniFile::videAvecEncodageDe(std::string_view octets, std::string
     TMemIniFile F;
     F.Fchemin = std::move(chemin);
     F.Fencodage = encodageDe(octets);
+    F.Fflux = true;
     return F;
 }
 
@@ -545,7 +574,7 @@ void TMemIniFile::placeSection(std::size_t s) {
 }
 
 TMemIniFile::Section& TMemIniFile::ajouteSection(Plage nom) {
-    Fsections.push_back(Section{nom, static_cast<std::uint32_t>(Fcles.size()), 0, 0, false, false});
+    Fsections.push_back(Section{nom, static_cast<std::uint32_t>(Fcles.size()), 0, 0, false, false, 0});
     if ((FoccupeesSections + 1) * 2 > FtableSections.size()) {
         // Rebuilt at a quarter full at most, without the erased sections.
         std::size_t actives = 0;
@@ -565,6 +594,7 @@ TMemIniFile::Section& TMemIniFile::ajouteSection(Plage nom) {
 
 std::optional<std::uint32_t> TMemIniFile::positionCle(std::size_t s, std::string_view cle) const {
     const Section& section = Fsections[s];
+    if ((section.signature & bitSignature(cle)) == 0) return std::nullopt;
     if (section.indexee) {
         const auto it = FindexCles.find(cleIndex(s, cle));
         if (it == FindexCles.end()) return std::nullopt;
@@ -613,6 +643,7 @@ void TMemIniFile::ajouteCle(std::size_t s, const Cle& c) {
     Fcles[section.premiere + section.nombre] = c;
     ++section.nombre;
     if (c.libre) return;
+    section.signature |= bitSignature(vue(c.nom));
     if (section.indexee) {
         FindexCles.emplace(cleIndex(s, vue(c.nom)), section.nombre - 1);
     } else if (section.nombre > clesSansIndex) {
@@ -630,11 +661,82 @@ std::optional<std::size_t> TMemIniFile::positionSection(std::string_view section
     return s;
 }
 
-const TMemIniFile::Cle* TMemIniFile::trouve(std::string_view section, std::string_view cle) const {
+std::optional<TMemIniFile::Plage> TMemIniFile::valeurDe(std::string_view section,
+                                                        std::string_view cle) const {
     const auto s = positionSection(section);
-    if (!s) return nullptr;
-    const auto k = positionCle(*s, cle);
-    return k ? &Fcles[Fsections[*s].premiere + *k] : nullptr;
+    if (!s) return std::nullopt;
+    if (!Fflux) {
+        const auto k = positionCle(*s, cle);
+        if (!k) return std::nullopt;
+        return Fcles[Fsections[*s].premiere + *k].valeur;
+    }
+    // Written in order: the section's lines, up to the "[" of the next header, are "name=value".
+    const Section& sec = Fsections[*s];
+    if ((sec.signature & bitSignature(cle)) == 0) return std::nullopt;
+    const std::size_t fin = *s + 1 < Fsections.size() ? Fsections[*s + 1].nom.debut - 1 : Ftexte.size();
+    const std::string_view lignes = std::string_view(Ftexte).substr(sec.premiere, fin - sec.premiere);
+    for (std::size_t i = 0; i < lignes.size();) {
+        const std::string_view ligne = ligneSuivante(lignes, i);
+        const std::size_t egal = ligne.find('=');
+        if (egal != std::string_view::npos && memeNom(ligne.substr(0, egal), cle))
+            return plageDe(ligne.substr(egal + 1));
+    }
+    return std::nullopt;
+}
+
+bool TMemIniFile::ecritEnFlux(std::string_view section, std::string_view cle, std::string_view valeur) {
+    const auto s = positionSection(section);
+    const bool nouvelle = !s;
+    bool enOrdre = (nouvelle ? ligneTelleQuelle(section) : *s + 1 == Fsections.size()) &&
+                   nomDeCleTelQuel(cle) && ligneTelleQuelle(valeur);
+    if (enOrdre && !nouvelle && (Fsections.back().signature & bitSignature(cle)) != 0) {
+        enOrdre = std::none_of(FclesFlux.begin(), FclesFlux.end(),
+                               [&](const Plage& p) { return memeNom(vue(p), cle); });
+    }
+    if (!enOrdre) {
+        quitteFlux();
+        return false;
+    }
+    // Each line goes in with one copy: a diagram has hundreds of thousands.
+    const auto ajouteMorceaux = [this](std::size_t debut, std::initializer_list<std::string_view> morceaux) {
+        std::size_t taille = debut;
+        for (const std::string_view m : morceaux) taille += m.size();
+        if (taille > tailleTexteMaximale) throw ErreurFichier(Fchemin, "too large to write");
+        Ftexte.resize(taille);
+        char* p = Ftexte.data() + debut;
+        for (const std::string_view m : morceaux) {
+            std::memcpy(p, m.data(), m.size());
+            p += m.size();
+        }
+    };
+    if (nouvelle) {
+        const Plage nom{static_cast<std::uint32_t>(Ftexte.size() + 1),
+                        static_cast<std::uint32_t>(section.size())};
+        ajouteMorceaux(Ftexte.size(), {"[", section, "]\r\n\r\n"});
+        ajouteSection(nom).premiere = nom.debut + nom.longueur + 3;
+        FclesFlux.clear();
+        FnomDerniereSection.assign(section);
+        FderniereSection = Fsections.size() - 1;
+    }
+    // The blank line that ends the section goes after the new key.
+    const std::size_t debut = Ftexte.size() - 2;
+    const Plage nom{static_cast<std::uint32_t>(debut), static_cast<std::uint32_t>(cle.size())};
+    ajouteMorceaux(debut, {cle, "=", valeur, "\r\n\r\n"});
+    FclesFlux.push_back(nom);
+    Section& derniere = Fsections.back();
+    derniere.signature |= bitSignature(cle);
+    ++derniere.nombre;
+    return true;
+}
+
+void TMemIniFile::quitteFlux() {
+    Fflux = false;
+    FclesFlux = {};
+    FderniereSection.reset();
+    Fsections.clear();
+    FtableSections.clear();
+    FoccupeesSections = 0;
+    analyse();
 }
 
 TMemIniFile::Cle& TMemIniFile::cleAEcrire(std::string_view section, std::string_view cle) {
@@ -667,6 +769,8 @@ std::string_view TMemIniFile::NomSection(std::size_t i) const {
 }
 
 void TMemIniFile::Clear() {
+    Fflux = false;
+    FclesFlux.clear();
     FderniereSection.reset();
     FcurseurCle = 0;
     Ftexte.clear();
@@ -684,10 +788,11 @@ bool TMemIniFile::SectionExists(std::string_view section) const {
 }
 
 bool TMemIniFile::ValueExists(std::string_view section, std::string_view cle) const {
-    return trouve(section, cle) != nullptr;
+    return valeurDe(section, cle).has_value();
 }
 
 void TMemIniFile::EraseSection(std::string_view section) {
+    if (Fflux) quitteFlux();
     const auto s = chercheSection(section);
     if (!s) return;
     FderniereSection.reset();
@@ -695,17 +800,18 @@ void TMemIniFile::EraseSection(std::string_view section) {
     erasee.effacee = true;
     erasee.nombre = 0;
     erasee.indexee = false;
+    erasee.signature = 0;
 }
 
 std::string TMemIniFile::ReadString(std::string_view section, std::string_view cle,
                                     const std::string& defaut) const {
-    const Cle* c = trouve(section, cle);
-    return c != nullptr ? std::string(vue(c->valeur)) : defaut;
+    const auto v = valeurDe(section, cle);
+    return v ? std::string(vue(*v)) : defaut;
 }
 
 int TMemIniFile::ReadInteger(std::string_view section, std::string_view cle, int defaut) const {
-    const Cle* c = trouve(section, cle);
-    return c != nullptr ? entier(vue(c->valeur)).value_or(defaut) : defaut;
+    const auto v = valeurDe(section, cle);
+    return v ? entier(vue(*v)).value_or(defaut) : defaut;
 }
 
 bool TMemIniFile::ReadBool(std::string_view section, std::string_view cle, bool defaut) const {
@@ -713,8 +819,8 @@ bool TMemIniFile::ReadBool(std::string_view section, std::string_view cle, bool 
 }
 
 double TMemIniFile::ReadFloat(std::string_view section, std::string_view cle, double defaut) const {
-    const Cle* c = trouve(section, cle);
-    return c != nullptr ? reel(vue(c->valeur)).value_or(defaut) : defaut;
+    const auto v = valeurDe(section, cle);
+    return v ? reel(vue(*v)).value_or(defaut) : defaut;
 }
 
 bool TMemIniFile::dansTexte(std::string_view s) const {
@@ -728,6 +834,7 @@ void TMemIniFile::WriteString(std::string_view section, std::string_view cle, st
         WriteString(std::string(section), std::string(cle), std::string(valeur));
         return;
     }
+    if (Fflux && ecritEnFlux(section, cle, valeur)) return;
     cleAEcrire(section, cle).valeur = ajouteTexte(valeur);
 }
 
@@ -758,30 +865,34 @@ std::string TMemIniFile::texte() const {
             taille += (c.libre ? 0 : c.nom.longueur + 1) + c.valeur.longueur + 2;
         }
     }
-    std::string t;
-    t.reserve(taille);
+    std::string t(taille, '\0');
+    char* p = t.data();
+    const auto ecrit = [&p](std::string_view morceau) {
+        std::memcpy(p, morceau.data(), morceau.size());
+        p += morceau.size();
+    };
     const auto ajouteLignes = [&](const std::vector<Plage>& lignes) {
         for (const Plage& l : lignes) {
-            t += vue(l);
-            t += "\r\n";
+            ecrit(vue(l));
+            ecrit("\r\n");
         }
     };
     ajouteLignes(Fpreface);
     for (const Section& s : Fsections) {
         if (s.effacee) continue;
-        t += '[';
-        t += vue(s.nom);
-        t += "]\r\n";
+        ecrit("[");
+        ecrit(vue(s.nom));
+        ecrit("]\r\n");
         for (std::uint32_t k = 0; k < s.nombre; ++k) {
             const Cle& c = Fcles[s.premiere + k];
             if (!c.libre) {
-                t += vue(c.nom);
-                t += '=';
+                ecrit(vue(c.nom));
+                ecrit("=");
             }
-            t += vue(c.valeur);
-            t += "\r\n";
+            ecrit(vue(c.valeur));
+            ecrit("\r\n");
         }
-        t += "\r\n";
+        ecrit("\r\n");
     }
     ajouteLignes(Fepilogue);
     if (!estUtf8(t)) return utf8Propre(t);
@@ -789,8 +900,17 @@ std::string TMemIniFile::texte() const {
 }
 
 std::pair<std::string, EncodageIni> TMemIniFile::encode() const {
-    std::string t = texte();
-    const auto avecBom = [&t](std::string_view bom, std::string corps) {
+    // Written in order, the text is already there.
+    std::string propre;
+    std::string_view t = Ftexte;
+    if (!Fflux) {
+        propre = texte();
+        t = propre;
+    } else if (!estUtf8(t)) {
+        propre = utf8Propre(t);
+        t = propre;
+    }
+    const auto avecBom = [](std::string_view bom, std::string_view corps) {
         std::string r;
         r.reserve(bom.size() + corps.size());
         r += bom;
@@ -799,25 +919,25 @@ std::pair<std::string, EncodageIni> TMemIniFile::encode() const {
     };
     switch (Fencodage) {
         case EncodageIni::Utf8:
-            return {std::move(t), EncodageIni::Utf8};
+            return {std::string(t), EncodageIni::Utf8};
         case EncodageIni::Utf8Bom:
-            return {avecBom(bomUtf8, std::move(t)), EncodageIni::Utf8Bom};
+            return {avecBom(bomUtf8, t), EncodageIni::Utf8Bom};
         case EncodageIni::Utf16LE:
             return {avecBom(bomUtf16LE, versUtf16(t, false)), EncodageIni::Utf16LE};
         case EncodageIni::Utf16BE:
             return {avecBom(bomUtf16BE, versUtf16(t, true)), EncodageIni::Utf16BE};
         case EncodageIni::Cp1252: {
             // ASCII is its own Windows-1252.
-            if (estAscii(t)) return {std::move(t), EncodageIni::Cp1252};
+            if (estAscii(t)) return {std::string(t), EncodageIni::Cp1252};
             // Windows-1252 when every character has a byte there, unless those bytes happen to form
             // valid UTF-8 ("Ã©" would come back as "é"): then, as for characters that do not fit,
             // UTF-8 with a byte-order mark, which reads back unambiguously.
             std::optional<std::string> cp = versCp1252(t);
             if (cp && !estUtf8(*cp)) return {std::move(*cp), EncodageIni::Cp1252};
-            return {avecBom(bomUtf8, std::move(t)), EncodageIni::Utf8Bom};
+            return {avecBom(bomUtf8, t), EncodageIni::Utf8Bom};
         }
     }
-    return {std::move(t), Fencodage};
+    return {std::string(t), Fencodage};
 }
 
 std::string TMemIniFile::octets() const {
@@ -825,6 +945,11 @@ std::string TMemIniFile::octets() const {
 }
 
 void TMemIniFile::UpdateFile() {
+    // ASCII written in order is the file's bytes as they are, in either encoding that holds it.
+    if (Fflux && (Fencodage == EncodageIni::Cp1252 || Fencodage == EncodageIni::Utf8) && estAscii(Ftexte)) {
+        remplaceFichier(Fchemin, Ftexte);
+        return;
+    }
     auto [donnees, encodage] = encode();
     remplaceFichier(Fchemin, donnees);
     Fencodage = encodage;

@@ -25,7 +25,8 @@ public:
     // A layer parsed from raw file bytes, written back (if ever) to chemin.
     static TMemIniFile depuisOctets(std::string octets, std::string chemin = "");
     // An empty layer that writes to chemin in the encoding the bytes of the file there show: for a
-    // file rewritten whole, which needs no parsing.
+    // file rewritten whole, which needs no parsing. Written section after section and key after key,
+    // as a diagram is, it builds the file's text as it goes (see Fflux).
     static TMemIniFile videAvecEncodageDe(std::string_view octets, std::string chemin);
 
     std::vector<std::string> ReadSections() const;
@@ -86,6 +87,9 @@ private:
         std::uint32_t place = 0;
         bool effacee = false;  // left in place, so that positions held elsewhere stay right
         bool indexee = false;  // its keys are in FindexCles
+        // One bit per key, picked by its compared name: a name whose bit is clear is not there, and
+        // a key read or written for the first time needs no search.
+        std::uint64_t signature = 0;
     };
     TMemIniFile() = default;
     void charge(std::string octets);
@@ -101,7 +105,9 @@ private:
     void ajouteCle(std::size_t s, const Cle& c);
     std::optional<std::size_t> positionSection(std::string_view section) const;
     std::optional<std::uint32_t> positionCle(std::size_t s, std::string_view cle) const;
-    const Cle* trouve(std::string_view section, std::string_view cle) const;
+    std::optional<Plage> valeurDe(std::string_view section, std::string_view cle) const;
+    bool ecritEnFlux(std::string_view section, std::string_view cle, std::string_view valeur);
+    void quitteFlux();
     Cle& cleAEcrire(std::string_view section, std::string_view cle);
     std::string texte() const;
     std::pair<std::string, EncodageIni> encode() const;
@@ -129,4 +135,12 @@ private:
     std::vector<Plage> Fpreface;
     std::vector<Plage> Fepilogue;
     bool Fcompris = true;
+    // A layer started empty is written in order: while each write adds a new key at the end of the
+    // last section, or starts a new section, Ftexte is the file's text itself, ending with the blank
+    // line after the last section, and Fcles stays empty; a section knows where its keys start
+    // (premiere) and which names it has (signature, FclesFlux for the last one). Any other change
+    // parses that text into the usual form first. Names and values that would not read back as
+    // written (line breaks, blanks at either end, "=" in a key name) end it the same way.
+    bool Fflux = false;
+    std::vector<Plage> FclesFlux;
 };

@@ -228,6 +228,69 @@ TEST_F(DocumentTest, BlancsDesValeursPerdusEgalGarde) {
     EXPECT_EQ(charge(F.octets()).ReadString("S", "k", "?"), "a = b");
 }
 
+// A layer started empty for a file rewritten whole builds the text as it is written; whatever is
+// written, in order or not, it must read and write exactly as a layer loaded from an empty file.
+struct Ecriture {
+    const char* section;
+    const char* cle;
+    const char* valeur;  // nullptr: the section is erased
+};
+struct CasEcritureEnOrdre {
+    const char* nom;
+    std::vector<Ecriture> ecritures;
+};
+
+class EcritureEnOrdre : public DocumentTest, public ::testing::WithParamInterface<CasEcritureEnOrdre> {};
+
+TEST_P(EcritureEnOrdre, LitEtEcritCommeUnContenuVide) {
+    TMemIniFile charge = TMemIniFile::depuisOctets("");
+    TMemIniFile enOrdre = TMemIniFile::videAvecEncodageDe("", "");
+    for (const Ecriture& e : GetParam().ecritures) {
+        for (TMemIniFile* F : {&charge, &enOrdre}) {
+            if (e.valeur == nullptr) {
+                F->EraseSection(e.section);
+            } else {
+                F->WriteString(e.section, e.cle, e.valeur);
+            }
+        }
+        for (const Ecriture& lue : GetParam().ecritures) {
+            EXPECT_EQ(enOrdre.ReadString(lue.section, lue.cle, "?"),
+                      charge.ReadString(lue.section, lue.cle, "?"))
+                << lue.section << "/" << lue.cle;
+            EXPECT_EQ(enOrdre.ValueExists(lue.section, lue.cle), charge.ValueExists(lue.section, lue.cle));
+        }
+    }
+    EXPECT_EQ(enOrdre.ReadSections(), charge.ReadSections());
+    EXPECT_EQ(enOrdre.octets(), charge.octets());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ecritures, EcritureEnOrdre,
+    ::testing::Values(
+        CasEcritureEnOrdre{"DansLOrdre",
+                           {{"D0", "X", "40"}, {"D0", "nom", "R"}, {"L1", "OD", "0"}, {"L1", "OF", "0"}}},
+        CasEcritureEnOrdre{"CleReecrite", {{"D0", "X", "40"}, {"D0", "Y", "2"}, {"d0", "x", "60"}}},
+        CasEcritureEnOrdre{"RetourAUneSection", {{"A", "k", "1"}, {"B", "k", "2"}, {"a", "j", "3"}}},
+        CasEcritureEnOrdre{"SectionEffacee",
+                           {{"A", "k", "1"}, {"B", "k", "2"}, {"A", "", nullptr}, {"a", "k", "4"}}},
+        // names and values that a line would not give back as they are
+        CasEcritureEnOrdre{"BlancsAutour", {{"S", "k", " v "}, {" T ", " j", "1"}, {"T", "j ", "2"}}},
+        CasEcritureEnOrdre{"FinsDeLigne", {{"S", "k", "a\r\nb=c"}, {"S", "j\nk", "1"}, {"U\rV", "k", "1"}}},
+        CasEcritureEnOrdre{"CommentaireEtEnTete", {{"S", ";k", "1"}, {"S", "[k", "]"}, {"S", "a=b", "2"}}},
+        CasEcritureEnOrdre{"NomsVides", {{"", "", ""}, {"", "k", ""}, {"S", "", "x"}}},
+        CasEcritureEnOrdre{"Utf8Invalide", {{"S", "k", "\xE9t\xC3\xA9"}, {"S", "j", "\xC3"}}}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(DocumentTest, EcritureEnOrdreDonneLeTexteAttendu) {
+    TMemIniFile F = TMemIniFile::videAvecEncodageDe("", "");
+    F.WriteFloat("D0", "X", 40);
+    F.WriteInteger("D0", "A", -2);
+    F.WriteString("L1", "nom", "R1");
+    // A name taken from the layer itself stays readable while the layer grows.
+    F.WriteString(F.NomSection(0), F.NomSection(1), F.NomSection(0));
+    EXPECT_EQ(F.octets(), crlf("[D0]\nX=40\nA=-2\nL1=D0\n\n[L1]\nnom=R1\n\n"));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Encodings
 
