@@ -112,11 +112,28 @@ void BM_Decouverte(benchmark::State& state) {
     fin(state);
 }
 
-// What a paint costs the editor itself, discovery included, without the painter's own work.
+// What a repaint costs the editor itself, without the painter's own work, when nothing moved (a
+// hover, a scroll): the window keeps its discovery.
 void BM_PeintureMuette(benchmark::State& state) {
     preparation(state);
     TCanvasMuet canvas(vue.Right, vue.Bottom);
-    for (auto _ : state) DessineSchema(canvas, nullptr, vue);
+    TDecouverteGardee decouverte;
+    for (auto _ : state) DessineSchema(canvas, nullptr, vue, {}, &decouverte);
+    fin(state);
+}
+
+// A step of a drag: one element moves a grid step and back, so every paint discovers again.
+void BM_GlisseMuette(benchmark::State& state) {
+    preparation(state);
+    TCanvasMuet canvas(vue.Right, vue.Bottom);
+    TDecouverteGardee decouverte;
+    TObjet* glisse = listeObjets[listeObjets.Count() / 2];
+    float pas = 10;
+    for (auto _ : state) {
+        glisse->Offset(pas, 0);
+        pas = -pas;
+        DessineSchema(canvas, glisse, vue, {}, &decouverte);
+    }
     fin(state);
 }
 
@@ -124,26 +141,44 @@ void BM_PeintureMuette(benchmark::State& state) {
 void BM_PeintureQt(benchmark::State& state) {
     preparation(state);
     QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
-    TCacheFond fond;
+    TMemoireCanvas fond;
+    TDecouverteGardee decouverte;
     for (auto _ : state) {
         QPainter painter(&image);
         QtCanvas canvas(painter, image.size(), &fond);
-        DessineSchema(canvas, nullptr, vue);
+        DessineSchema(canvas, nullptr, vue, {}, &decouverte);
     }
     fin(state);
 }
 
-// An empty page after the view changed (a scroll, a zoom, a resize): the page and grid drawn anew.
-void BM_PageVideQt(benchmark::State& state) {
-    fichierIni = (std::filesystem::temp_directory_path() / "voltaro-bench-absent.ini").string();
-    reinitialiseDocument();
+// A paint with nothing kept: the first one, or the first after an edit and a zoom together.
+void BM_PeintureQtNeuve(benchmark::State& state) {
+    preparation(state);
     QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&image);
         QtCanvas canvas(painter, image.size());
         DessineSchema(canvas, nullptr, vue);
     }
-    canvasCourant = nullptr;
+    fin(state);
+}
+
+// A step of a drag as the window paints it: the element moves, the view and its grid stay.
+void BM_GlisseQt(benchmark::State& state) {
+    preparation(state);
+    QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    TMemoireCanvas memoire;
+    TDecouverteGardee decouverte;
+    TObjet* glisse = listeObjets[listeObjets.Count() / 2];
+    float pas = 10;
+    for (auto _ : state) {
+        glisse->Offset(pas, 0);
+        pas = -pas;
+        QPainter painter(&image);
+        QtCanvas canvas(painter, image.size(), &memoire);
+        DessineSchema(canvas, glisse, vue, {}, &decouverte);
+    }
+    fin(state);
 }
 
 void BM_SchemaPST(benchmark::State& state) {
@@ -170,8 +205,10 @@ BENCHMARK(BM_Sauvegarde)->Apply(tailles);
 BENCHMARK(BM_Decouverte)->Apply(tailles);
 BENCHMARK(BM_PeintureMuette)->Apply(tailles);
 BENCHMARK(BM_PeintureQt)->Apply(tailles);
+BENCHMARK(BM_GlisseMuette)->Apply(tailles);
+BENCHMARK(BM_PeintureQtNeuve)->Apply(tailles);
+BENCHMARK(BM_GlisseQt)->Apply(tailles);
 BENCHMARK(BM_SchemaPST)->Apply(tailles);
-BENCHMARK(BM_PageVideQt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SchemaTikz)->Apply(tailles);
 
 int main(int argc, char** argv) {

@@ -38,6 +38,7 @@ struct TEtatPinceau {
     bool gras = false;
     bool italique = false;
     bool serif = false;  // the face of typeset labels, as TeX shows them
+    friend bool operator==(const TEtatPinceau&, const TEtatPinceau&) = default;
 };
 
 // A path of move-to and line-to steps; stroked open unless its last point repeats its first.

@@ -7,6 +7,7 @@
 #include "display/scene.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "display/dialecte.h"
@@ -50,10 +51,9 @@ float marge(const TObjet& o) {
     return 120 + 16 * static_cast<float>(texte);
 }
 
-// Whether any of the element's drawing can reach the visible rectangle: its point, terminals, the
-// nodes they are drawn to, and a wire's ends, grown by the margin. Coordinates that do not compare
-// (NaN) keep the element drawn.
-bool peutEtreVisible(const TObjet& o, const TRectF& v) {
+// Where any of the element's drawing can reach: its point, terminals, the nodes they are drawn to,
+// and a wire's ends, and the margin around them.
+TDecouverteGardee::Passage emprise(const TObjet& o) {
     TRectF b{o.Point().X, o.Point().Y, o.Point().X, o.Point().Y};
     const auto etend = [&b](TPointF p) {
         b.Left = std::min(b.Left, p.X);
@@ -98,9 +98,21 @@ bool peutEtreVisible(const TObjet& o, const TRectF& v) {
     }
     float m = marge(o);
     if (o.genreObjet() == Une_tension) m += 4 * std::fabs(static_cast<float>(o.LabelOffset));
+    return {b, m, false, {}, {}};
+}
+
+// Whether that can reach the visible rectangle. Coordinates that do not compare (NaN) keep the
+// element drawn.
+bool atteint(const TDecouverteGardee::Passage& e, const TRectF& v) {
+    const TRectF& b = e.boite;
+    const float m = e.marge;
     const bool dehors =
         b.Right + m < v.Left || b.Left - m > v.Right || b.Bottom + m < v.Top || b.Top - m > v.Bottom;
     return !dehors;
+}
+
+bool peutEtreVisible(const TObjet& o, const TRectF& v) {
+    return atteint(emprise(o), v);
 }
 
 // What painting an element does to the model besides drawing (see each Affiche): an element left
@@ -155,7 +167,74 @@ void fond(TCanvas& canvas) {
     grille(canvas, pixelsParCm / 2);
 }
 
+// Everything node discovery reads or writes that a paint uses, and what the reach of each element's
+// drawing depends on besides (the lengths of its labels, a frame's corners), as words. Names are
+// left out: only the exports read the names of nodes, and they discover afresh.
+void etatDecouverte(std::vector<std::uint64_t>& v) {
+    v.clear();
+    const auto point = [&v](TPointF p) {
+        v.push_back(std::uint64_t{std::bit_cast<std::uint32_t>(p.X)} << 32 |
+                    std::bit_cast<std::uint32_t>(p.Y));
+    };
+    const auto paire = [&v](int a, int b) {
+        v.push_back(std::uint64_t{static_cast<std::uint32_t>(a)} << 32 | static_cast<std::uint32_t>(b));
+    };
+    paire(modeTikz, listeNoeuds.Count());
+    point(pointOrigine);
+    for (int k = 0; k < listeNoeuds.Count(); ++k) point(listeNoeuds[k].FPointF);
+    for (const TObjet* o : listeObjets) {
+        v.push_back(reinterpret_cast<std::uintptr_t>(o));
+        paire(o->genreObjet() << 8 | o->FaTracer, o->Nbornes);
+        point(o->FPointF);
+        paire(o->Fangle, o->FIndexNoeud[1]);
+        paire(o->FIndexNoeud[2], o->FIndexNoeud[3]);
+        paire(o->FIndexNoeud[4], o->LabelOffset);
+        v.push_back(o->Fnom.size());
+        if (o->genreObjet() == Un_dipole) {
+            const auto& d = static_cast<const TDipole&>(*o);
+            paire(static_cast<int>(d.tension.size()), static_cast<int>(d.courant.size()));
+        } else if (o->genreObjet() == Un_frame) {
+            point(static_cast<const TFrame&>(*o).Debut);
+            point(static_cast<const TFrame&>(*o).Fin);
+        }
+        const TObjet* debut = nullptr;
+        const TObjet* fin = nullptr;
+        int bd = 0, bf = 0;
+        if (o->genreObjet() == Un_lien) {
+            const auto& l = static_cast<const Tlien&>(*o);
+            debut = l.Debut, fin = l.Fin, bd = l.BorneDebut, bf = l.BorneFin;
+        } else if (o->genreObjet() == Une_tension) {
+            const auto& t = static_cast<const TTension&>(*o);
+            debut = t.Debut, fin = t.Fin, bd = t.BorneDebut, bf = t.BorneFin;
+        } else {
+            // A wire routes by the terminals and leads of the elements at its ends.
+            for (int i = 1; i <= std::min(o->Nbornes, maxBornes); ++i) {
+                point(o->getBorne(i));
+                v.push_back(o->getOrientation(i));
+            }
+            continue;
+        }
+        v.push_back(reinterpret_cast<std::uintptr_t>(debut));
+        v.push_back(reinterpret_cast<std::uintptr_t>(fin));
+        paire(bd, bf);
+    }
+}
+
 }  // namespace
+
+void TDecouverteGardee::avantPeinture() {
+    etatDecouverte(maintenant);
+    aDecouvert = !(stable && maintenant == apres);
+    if (!aDecouvert) return;
+    std::swap(avant, maintenant);
+    decouvreNoeuds();
+}
+
+void TDecouverteGardee::apresPeinture() {
+    if (!aDecouvert) return;
+    etatDecouverte(apres);
+    stable = apres == avant;
+}
 
 void decouvreNoeuds() {
     preparerNoeuds();
@@ -172,7 +251,7 @@ void decouvreNoeuds() {
 }
 
 void DessineSchema(TCanvas& canvas, TObjet* objetCourant, const TRectF& visible,
-                   const std::vector<TObjet*>& selection) {
+                   const std::vector<TObjet*>& selection, TDecouverteGardee* decouverte) {
     canvasCourant = &canvas;
     TEtatPinceau& e = canvas.etat;
     const float W = canvas.Largeur();
@@ -181,7 +260,10 @@ void DessineSchema(TCanvas& canvas, TObjet* objetCourant, const TRectF& visible,
 
     e.couleurTrait = couleurNoire;
     e.couleurRemplissage = couleurNoire;
-    decouvreNoeuds();
+    if (decouverte != nullptr)
+        decouverte->avantPeinture();
+    else
+        decouvreNoeuds();
     entresParLaBorne2.clear();
     if (modeTikz && !symbolesSimples) calculeDepartsTikz();
     // Each symbol's prologue resets the pen, except the bold face, which the first text sets for
@@ -196,14 +278,43 @@ void DessineSchema(TCanvas& canvas, TObjet* objetCourant, const TRectF& visible,
         e = muet.etat;
         canvasCourant = &canvas;
     };
+    // A skipped discovery means the last paint left the diagram as it found it: what it did to the
+    // model away from the view, this one would do again to no effect, and the reach of every element
+    // is what it measured.
+    const bool garde = decouverte != nullptr && decouverte->aSaute();
+    if (decouverte != nullptr && !garde) {
+        decouverte->passages.clear();
+        decouverte->passages.reserve(static_cast<std::size_t>(listeObjets.Count()));
+    }
     TObjet* precedentOmis = nullptr;
-    for (TObjet* o : listeObjets) {
+    TDecouverteGardee::Passage premierPassage;
+    for (int k = 0; k < listeObjets.Count(); ++k) {
+        TObjet* o = listeObjets[k];
         const bool texte = o->genreObjet() == Un_texte;
-        if (!peutEtreVisible(*o, visible)) {
-            if (!e.gras)
-                dessineMuet(*o);
-            else
+        TDecouverteGardee::Passage* passage = nullptr;
+        if (garde) {
+            passage = &decouverte->passages[static_cast<std::size_t>(k)];
+        } else if (decouverte != nullptr) {
+            passage = &decouverte->passages.emplace_back(emprise(*o));
+        } else {
+            premierPassage = emprise(*o);
+            passage = &premierPassage;
+        }
+        if (!atteint(*passage, visible)) {
+            if (!e.gras) {
+                // Until the first bold text, the pen an element leaves can matter; while the diagram
+                // stays, the pen it left from the same pen is known.
+                if (garde && passage->pinceauConnu && passage->entree == e) {
+                    e = passage->sortie;
+                } else {
+                    passage->entree = e;
+                    dessineMuet(*o);
+                    passage->sortie = e;
+                    passage->pinceauConnu = true;
+                }
+            } else if (!garde) {
                 placeSansDessiner(*o);
+            }
             if (!texte) precedentOmis = o;
             continue;
         }
@@ -214,6 +325,7 @@ void DessineSchema(TCanvas& canvas, TObjet* objetCourant, const TRectF& visible,
     for (TObjet* o : selection)
         if (o != objetCourant && peutEtreVisible(*o, visible)) o->Affiche(couleurSelection);
     if (objetCourant != nullptr) objetCourant->Affiche(couleurRouge);
+    if (decouverte != nullptr) decouverte->apresPeinture();
 }
 
 TEtatMenus etatMenus(Tetat etat, bool copieTenue, bool courantChoisi) {

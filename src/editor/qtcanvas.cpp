@@ -33,8 +33,12 @@ QPolygonF polygone(const std::vector<TPointF>& points) {
 
 }  // namespace
 
-QtCanvas::QtCanvas(QPainter& painter, QSize taille, TCacheFond* cache)
-    : painter(painter), taille(taille), transformation(painter.transform()), cache(cache) {
+QtCanvas::QtCanvas(QPainter& painter, QSize taille, TMemoireCanvas* memoire)
+    : painter(painter),
+      taille(taille),
+      transformation(painter.transform()),
+      base(painter.font()),
+      memoire(memoire) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -69,8 +73,12 @@ bool QtCanvas::prepareRemplissage(float opacite) {
     return true;
 }
 
-QFont QtCanvas::police() const {
-    QFont f = painter.font();
+const QtCanvas::Police& QtCanvas::police() {
+    const int taille = qMax(1, qRound(etat.taillePolice));
+    for (const Police& p : polices)
+        if (p.serif == etat.serif && p.gras == etat.gras && p.italique == etat.italique && p.taille == taille)
+            return p;
+    QFont f = base;
     // Narrow sans faces first: box words such as "Ampli" are sized for them.
     f.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Arial"), QStringLiteral("Helvetica"),
                    QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
@@ -81,23 +89,30 @@ QFont QtCanvas::police() const {
                        QStringLiteral("Times New Roman")});
         f.setStyleHint(QFont::Serif);
     }
-    f.setPixelSize(qMax(1, qRound(etat.taillePolice)));
+    f.setPixelSize(taille);
     f.setBold(etat.gras);
     f.setItalic(etat.italique);
-    return f;
+    std::string cle = std::to_string(taille);
+    cle += etat.serif ? 's' : 'n';
+    cle += etat.gras ? 'g' : 'n';
+    cle += etat.italique ? 'i' : 'n';
+    cle += ':';
+    polices.push_back({etat.serif, etat.gras, etat.italique, taille, f, QFontMetricsF(f), std::move(cle)});
+    return polices.back();
 }
 
 void QtCanvas::DessineFond(TDessinFond dessine) {
     QPaintDevice* appareil = painter.device();
-    if (cache == nullptr || appareil == nullptr) {
+    if (memoire == nullptr || appareil == nullptr) {
         dessine(*this);
         return;
     }
     const qreal ratio = appareil->devicePixelRatioF();
     const QSize pixels(qCeil(appareil->width() * ratio), qCeil(appareil->height() * ratio));
     const QTransform versAppareil = painter.deviceTransform();
-    if (cache->image.size() != pixels || cache->image.devicePixelRatio() != ratio ||
-        cache->transformation != versAppareil || cache->taille != taille) {
+    TMemoireCanvas& m = *memoire;
+    if (m.fond.size() != pixels || m.fond.devicePixelRatio() != ratio || m.transformation != versAppareil ||
+        m.taille != taille) {
         // Drawn on transparency: where the page does not reach, what the window had shows through.
         QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
@@ -109,7 +124,9 @@ void QtCanvas::DessineFond(TDessinFond dessine) {
             canvas.etat = etat;
             dessine(canvas);
         }
-        *cache = {std::move(image), versAppareil, taille};
+        m.fond = std::move(image);
+        m.transformation = versAppareil;
+        m.taille = taille;
     }
     // The pen is left as the drawing leaves it, whether or not it was drawn.
     TCanvasMuet muet(Largeur(), Hauteur());
@@ -121,7 +138,7 @@ void QtCanvas::DessineFond(TDessinFond dessine) {
     painter.resetTransform();
     painter.setOpacity(1);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.drawImage(QPointF(0, 0), cache->image);
+    painter.drawImage(QPointF(0, 0), m.fond);
     painter.restore();
 }
 
@@ -176,17 +193,31 @@ void QtCanvas::FillPolygon(const std::vector<TPointF>& points, float opacite) {
 }
 
 float QtCanvas::TextWidth(const std::string& texte) {
-    return static_cast<float>(QFontMetricsF(police()).horizontalAdvance(QString::fromStdString(texte)));
+    const Police& p = police();
+    const auto mesure = [&] {
+        return static_cast<float>(p.mesures.horizontalAdvance(QString::fromStdString(texte)));
+    };
+    if (memoire == nullptr) return mesure();
+    // A long run of distinct labels (a generated diagram scrolled through) must not grow it forever.
+    if (memoire->largeurs.size() > 100000) memoire->largeurs.clear();
+    const auto [it, nouveau] = memoire->largeurs.try_emplace(p.cle + texte, 0.0f);
+    if (nouveau) it->second = mesure();
+    return it->second;
 }
 
 float QtCanvas::TextHeight(const std::string&) {
-    return static_cast<float>(QFontMetricsF(police()).height());
+    return static_cast<float>(police().mesures.height());
 }
 
 void QtCanvas::FillText(const TRectF& boite, const std::string& texte, float opacite) {
     // Text is filled with the fill brush: with the fill kind at none it does not show.
     if (etat.remplissage == TGenreRemplissage::aucun) return;
-    painter.setFont(police());
+    // Setting a face, even the one the painter holds, makes it look the face up again for the device.
+    const Police& p = police();
+    if (p.cle != policeDuPeintre) {
+        painter.setFont(p.font);
+        policeDuPeintre = p.cle;
+    }
     painter.setPen(couleur(etat.couleurRemplissage));
     painter.setBrush(Qt::NoBrush);
     painter.setOpacity(opacite);

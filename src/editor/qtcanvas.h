@@ -3,27 +3,34 @@
 // (in pixels, like the symbols' coordinates) and the bold style are set, on a narrow sans face.
 #pragma once
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QSize>
 #include <QTransform>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "display/canvas.h"
 
-// The page and grid as last drawn, in device pixels, with what they were drawn for. A window keeps
-// one across its paints: while the view neither scrolls, zooms nor resizes, a paint puts the picture
-// back instead of stroking some hundred grid lines again.
-struct TCacheFond {
-    QImage image;
-    QTransform transformation;  // the painter's device transform
-    QSize taille;               // the canvas's surface, in model pixels
+// What a window's canvas keeps from one paint to the next. The page and grid as last drawn, in
+// device pixels, with the view they were drawn for: while the view neither scrolls, zooms nor
+// resizes, a paint puts the picture back instead of stroking some hundred grid lines again. And the
+// widths of the labels measured so far: shaping a label costs more than drawing it.
+struct TMemoireCanvas {
+    QImage fond;
+    QTransform transformation;                        // the painter's device transform
+    QSize taille;                                     // the canvas's surface, in model pixels
+    std::unordered_map<std::string, float> largeurs;  // by face and text
 };
 
 class QtCanvas : public TCanvas {
 public:
     // The painter must outlive the canvas; taille is the surface that DessineSchema fills and grids.
-    // With a cache, the page and grid are drawn from it when it was made for the same view.
-    QtCanvas(QPainter& painter, QSize taille, TCacheFond* cache = nullptr);
+    // With a memory, the page and grid are drawn from it when it was made for the same view.
+    QtCanvas(QPainter& painter, QSize taille, TMemoireCanvas* memoire = nullptr);
 
     float Largeur() const override { return static_cast<float>(taille.width()); }
     float Hauteur() const override { return static_cast<float>(taille.height()); }
@@ -46,10 +53,22 @@ private:
     // Sets the painter for a stroke only, or a fill only; false when the state draws nothing.
     bool prepareTrait(float opacite);
     bool prepareRemplissage(float opacite);
-    QFont police() const;
+    // The faces a paint uses are few: each is resolved once, as the font system's lookups of families
+    // and substitutes cost more than measuring a label.
+    struct Police {
+        bool serif, gras, italique;
+        int taille;
+        QFont font;
+        QFontMetricsF mesures;
+        std::string cle;  // what tells the face apart among the remembered widths
+    };
+    const Police& police();
 
     QPainter& painter;
     QSize taille;
     QTransform transformation;  // the painter's own, kept under the half-pixel shift of thin lines
-    TCacheFond* cache;
+    QFont base;                 // the painter's font, which the faces change only in family and style
+    std::vector<Police> polices;
+    std::string policeDuPeintre;  // the face last given to the painter
+    TMemoireCanvas* memoire;
 };

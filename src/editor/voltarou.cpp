@@ -63,7 +63,7 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     QtCanvas canvas(painter,
                     QSize(static_cast<int>(std::ceil(std::max(0.0, coin.x()))),
                           static_cast<int>(std::ceil(std::max(0.0, coin.y())))),
-                    &Ffond);
+                    &Fmemoire);
     // Only what reaches the part being repainted is drawn: a large diagram costs what it shows.
     const QPointF haut = vue.versModele(QPointF(event->rect().topLeft()));
     const QPointF bas = vue.versModele(QPointF(event->rect().bottomRight() + QPoint(1, 1)));
@@ -72,7 +72,7 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     // An element waiting to be placed is not in the diagram yet: it is drawn as a light grey ghost
     // where the mouse last was, once the mouse has moved over the page.
     DessineSchema(canvas, fenetre.etat == eAjoute ? nullptr : fenetre.objetCourant, visible,
-                  fenetre.selection);
+                  fenetre.selection, &Fdecouverte);
     if (fenetre.etat == eAjoute && fenetre.objetEnAttente && fenetre.objetEnAttente->Point() != TPointF{})
         fenetre.objetEnAttente->Affiche(couleurFantome);
     // The canvas lives only for this paint: nothing may draw on it afterwards.

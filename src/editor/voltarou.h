@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "display/scene.h"
 #include "editor/qtcanvas.h"
 #include "editor/questions.h"
 #include "model/voltaroker.h"
@@ -66,8 +67,9 @@ private:
     Qt::MouseButton FpanoramiqueBouton = Qt::NoButton;
     QPointF FpanoramiqueDernier;
     QTimer Fdefilement;
-    QPointF FdernierEcran;  // the last mouse point of a drag, in the viewport
-    TCacheFond Ffond;       // the page and grid of the last paint
+    QPointF FdernierEcran;    // the last mouse point of a drag, in the viewport
+    TMemoireCanvas Fmemoire;  // the page, grid and label widths of the last paints
+    TDecouverteGardee Fdecouverte;
 };
 
 // The three shapes drawn over the surface without repainting it: the marker of the terminal under

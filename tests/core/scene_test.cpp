@@ -3,6 +3,7 @@
 #include "display/scene.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -326,6 +327,139 @@ TEST_F(SceneTest, NeDessineQueCeQuiToucheLaPartieVisible) {
         }
     }
     symbolesSimples = false;
+}
+
+// ---- Discovery kept from one paint to the next ----
+
+// What a paint leaves in the model for the next one: positions, node indices, wire routes, arrow
+// directions and the nodes.
+std::string etatModele() {
+    std::ostringstream s;
+    for (const TObjet* o : listeObjets) {
+        s << o->FPointF.X << ',' << o->FPointF.Y << ' ' << o->Nbornes << ' ' << o->Fangle << ' '
+          << o->FaTracer;
+        for (int i = 1; i <= maxBornes; ++i) s << ' ' << o->FIndexNoeud[static_cast<std::size_t>(i)];
+        s << '\n';
+    }
+    for (int k = 0; k < listeNoeuds.Count(); ++k)
+        s << listeNoeuds[k].FPointF.X << ',' << listeNoeuds[k].FPointF.Y << ' ';
+    return s.str();
+}
+
+TObjet* premierDuGenre(TgenreObjet genre) {
+    for (TObjet* o : listeObjets)
+        if (o->genreObjet() == genre) return o;
+    return nullptr;
+}
+
+// A window keeps its discovery between paints and skips it when nothing it depends on changed. Every
+// paint of a run of edits must then draw, and leave in the model, exactly what a paint that discovers
+// afresh does after the same edits: a discovery kept too long would draw a wire to where its end was.
+TEST_F(SceneTest, UnePeintureQuiGardeSaDecouverteDessineCommeUnePeintureQuiDecouvre) {
+    using Edition = std::pair<const char*, void (*)()>;
+    const std::vector<Edition> editions{
+        {"nothing", [] {}},
+        // Shorter leads: the terminals move, the element's point and angle do not.
+        {"a resistor becomes a diode",
+         [] {
+             for (TObjet* o : listeObjets)
+                 if (auto* d = dynamic_cast<TDipole*>(o); d != nullptr && d->Modele == dR) {
+                     d->Modele = dDiode;
+                     return;
+                 }
+         }},
+        {"a dipole moves a grid step",
+         [] {
+             if (TObjet* o = premierDuGenre(Un_dipole)) o->Offset(20, 0);
+         }},
+        {"a dipole turns",
+         [] {
+             if (TObjet* o = premierDuGenre(Un_dipole)) o->Rotate();
+         }},
+        {"a junction moves",
+         [] {
+             if (TObjet* o = premierDuGenre(Un_Carrefour)) o->Offset(0, 40);
+         }},
+        {"a wire takes the other terminal",
+         [] {
+             if (auto* l = static_cast<Tlien*>(premierDuGenre(Un_lien)); l != nullptr && l->Fin != nullptr)
+                 l->BorneFin = l->BorneFin == 1 ? 2 : 1;
+         }},
+        {"an export discovers in its own order",
+         [] {
+             puitsPressePapier = [](const std::string&) {};
+             schemaPST();
+             puitsPressePapier = nullptr;
+         }},
+        {"the dialect changes", [] { modeTikz = !modeTikz; }},
+        {"the first element goes to the end of the list",
+         [] {
+             if (listeObjets.Count() < 2) return;
+             TObjet* o = listeObjets[0];
+             listeObjets.Delete(0);
+             listeObjets.Add(o);
+         }},
+        {"a resistor is added on a node",
+         [] {
+             ajoute(TDipole::CreateSimple())->FPointF = {400, 400};
+         }},
+        {"nothing at the end", [] {}},
+    };
+    std::vector<std::string> diagrammes;
+    for (const auto& f : std::filesystem::directory_iterator(VOLTARO_TEST_DATA))
+        if (f.path().extension() == ".pst") diagrammes.push_back(f.path().string());
+    std::sort(diagrammes.begin(), diagrammes.end());
+    diagrammes.push_back("generated");
+    // Two upright resistors wired below (or above) both: the wire runs a grid step past the lower
+    // end, so that end's terminal places the wire's corners.
+    diagrammes.push_back("upright pair");
+    for (const std::string& fichier : diagrammes) {
+        for (bool tikz : {false, true}) {
+            // Each run starts from the same file; the second keeps its discovery.
+            std::vector<std::string> dessins[2], etats[2];
+            for (int garde = 0; garde < 2; ++garde) {
+                reinitialiseDocument();
+                modeTikz = tikz;
+                if (fichier == "generated") {
+                    schema_realiste::construitAuHasard(300, 7);
+                } else if (fichier == "upright pair") {
+                    TDipole* a = resistance("A", {200, 200});
+                    TDipole* b = resistance("B", {400, 200});
+                    a->Rotate();
+                    b->Rotate();
+                    b->FPointF.Y = a->getBorne(2).Y > a->Point().Y ? 120 : 280;
+                    schema_realiste::relie(a, 2, b, 2);
+                } else {
+                    OuvreFichier(fichier);
+                }
+                TDecouverteGardee decouverte;
+                TDecouverteGardee* gardee = garde == 1 ? &decouverte : nullptr;
+                for (const auto& [nom, edite] : editions) {
+                    edite();
+                    CanvasEnregistreur canvas(1920, 1080);
+                    DessineSchema(canvas, nullptr, toutLeSchema, {}, gardee);
+                    // A paint that re-centres an element changes what the next discovery reads; from
+                    // the paint after it on, the kept discovery is skipped until the next edit.
+                    for (int repos = 0; repos < 2; ++repos) {
+                        TCanvasMuet muet(1920, 1080);
+                        DessineSchema(muet, nullptr, toutLeSchema, {}, gardee);
+                    }
+                    canvasCourant = nullptr;
+                    std::string dessin;
+                    for (const Appel& a : canvas.appels) dessin += cleAppel(a) + "\n";
+                    dessins[garde].push_back(dessin);
+                    etats[garde].push_back(etatModele());
+                }
+            }
+            for (std::size_t k = 0; k < editions.size(); ++k) {
+                SCOPED_TRACE((fichier.empty() ? std::string("generated") : fichier) +
+                             (tikz ? ", TikZ" : ", PSTricks") + ", after: " + editions[k].first);
+                EXPECT_EQ(dessins[1][k], dessins[0][k]);
+                EXPECT_EQ(etats[1][k], etats[0][k]);
+            }
+        }
+    }
+    modeTikz = false;
 }
 
 }  // namespace

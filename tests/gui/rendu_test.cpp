@@ -154,7 +154,7 @@ TEST_F(RenduTest, ElementCourantEnRouge) {
 TEST_F(RenduTest, LaPageGardeeDonneLaMemeImageQueLaPageRedessinee) {
     OuvreFichier(VOLTARO_TEST_DATA "/dipoles.pst");
     ASSERT_GT(listeObjets.Count(), 0);
-    const auto peint = [](QSize taille, const QTransform& vue, TCacheFond* fond) {
+    const auto peint = [](QSize taille, const QTransform& vue, TMemoireCanvas* fond) {
         QImage image(taille, QImage::Format_ARGB32_Premultiplied);
         image.fill(0xFFD3D3D3);  // what the window fills before the scene
         QPainter painter(&image);
@@ -178,7 +178,7 @@ TEST_F(RenduTest, LaPageGardeeDonneLaMemeImageQueLaPageRedessinee) {
         {"larger window", {900, 650}, QTransform(0.75, 0, 0, 0.75, -40, -10)},
         {"100 % again", {700, 500}, {}},
     };
-    TCacheFond fond;
+    TMemoireCanvas fond;
     for (const Vue& v : vues) {
         SCOPED_TRACE(v.nom);
         const QImage attendue = peint(v.taille, v.transformation, nullptr);
