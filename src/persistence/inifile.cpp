@@ -763,9 +763,15 @@ std::vector<std::string> TMemIniFile::ReadSections() const {
     return noms;
 }
 
+// The section named is nearly always the one read next: it becomes the one found last, and the
+// reads of its keys need no search by name.
 std::string_view TMemIniFile::NomSection(std::size_t i) const {
     const Section& s = Fsections.at(i);
-    return s.effacee ? std::string_view() : vue(s.nom);
+    if (s.effacee) return {};
+    FnomDerniereSection.assign(vue(s.nom));
+    FderniereSection = i;
+    FcurseurCle = 0;
+    return vue(s.nom);
 }
 
 void TMemIniFile::Clear() {
