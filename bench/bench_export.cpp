@@ -118,6 +118,8 @@ void BM_PeintureMuette(benchmark::State& state) {
     preparation(state);
     TCanvasMuet canvas(vue.Right, vue.Bottom);
     TDecouverteGardee decouverte;
+    // The paints that discover, before the window is at rest.
+    for (int k = 0; k < 2; ++k) DessineSchema(canvas, nullptr, vue, {}, &decouverte);
     for (auto _ : state) DessineSchema(canvas, nullptr, vue, {}, &decouverte);
     fin(state);
 }
@@ -143,11 +145,14 @@ void BM_PeintureQt(benchmark::State& state) {
     QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     TMemoireCanvas fond;
     TDecouverteGardee decouverte;
-    for (auto _ : state) {
+    const auto peint = [&] {
         QPainter painter(&image);
         QtCanvas canvas(painter, image.size(), &fond);
         DessineSchema(canvas, nullptr, vue, {}, &decouverte);
-    }
+    };
+    // The paints that draw the grid and discover, before the window is at rest.
+    for (int k = 0; k < 2; ++k) peint();
+    for (auto _ : state) peint();
     fin(state);
 }
 
@@ -170,13 +175,17 @@ void BM_GlisseQt(benchmark::State& state) {
     TMemoireCanvas memoire;
     TDecouverteGardee decouverte;
     TObjet* glisse = listeObjets[listeObjets.Count() / 2];
+    const auto peint = [&] {
+        QPainter painter(&image);
+        QtCanvas canvas(painter, image.size(), &memoire);
+        DessineSchema(canvas, glisse, vue, {}, &decouverte);
+    };
+    peint();  // the grid, drawn once the view is set
     float pas = 10;
     for (auto _ : state) {
         glisse->Offset(pas, 0);
         pas = -pas;
-        QPainter painter(&image);
-        QtCanvas canvas(painter, image.size(), &memoire);
-        DessineSchema(canvas, glisse, vue, {}, &decouverte);
+        peint();
     }
     fin(state);
 }
