@@ -226,6 +226,9 @@ void TDecouverteGardee::avantPeinture() {
     etatDecouverte(maintenant);
     aDecouvert = !(stable && maintenant == apres);
     if (!aDecouvert) return;
+    // Until this paint ends, what the last one left stands for nothing: a paint cut short by an
+    // exception must not leave the next one trusting half-measured elements.
+    stable = false;
     std::swap(avant, maintenant);
     decouvreNoeuds();
 }
@@ -287,7 +290,7 @@ void DessineSchema(TCanvas& canvas, TObjet* objetCourant, const TRectF& visible,
         decouverte->passages.reserve(static_cast<std::size_t>(listeObjets.Count()));
     }
     TObjet* precedentOmis = nullptr;
-    TDecouverteGardee::Passage premierPassage;
+    TDecouverteGardee::Passage passageSansMemoire;
     for (int k = 0; k < listeObjets.Count(); ++k) {
         TObjet* o = listeObjets[k];
         const bool texte = o->genreObjet() == Un_texte;
@@ -297,8 +300,8 @@ void DessineSchema(TCanvas& canvas, TObjet* objetCourant, const TRectF& visible,
         } else if (decouverte != nullptr) {
             passage = &decouverte->passages.emplace_back(emprise(*o));
         } else {
-            premierPassage = emprise(*o);
-            passage = &premierPassage;
+            passageSansMemoire = emprise(*o);
+            passage = &passageSansMemoire;
         }
         if (!atteint(*passage, visible)) {
             if (!e.gras) {
