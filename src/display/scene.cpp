@@ -13,6 +13,7 @@
 #include "display/dialecte.h"
 #include "display/symboles.h"
 #include "latex/latex.h"
+#include "latex/tables_passe.h"
 #include "model/undo.h"
 
 namespace {
@@ -230,7 +231,7 @@ void TDecouverteGardee::avantPeinture() {
     // exception must not leave the next one trusting half-measured elements.
     stable = false;
     std::swap(avant, maintenant);
-    decouvreNoeuds();
+    decouvreNoeuds(TNomsNoeuds::omis);
 }
 
 void TDecouverteGardee::apresPeinture() {
@@ -239,8 +240,16 @@ void TDecouverteGardee::apresPeinture() {
     stable = apres == avant;
 }
 
-void decouvreNoeuds() {
+void decouvreNoeuds(TNomsNoeuds noms) {
     preparerNoeuds();
+    // However this pass ends, the next one (an export's maybe) names its nodes.
+    struct FinDuPasse {
+        ~FinDuPasse() {
+            tablesPasse.nomsOmis = false;
+            tablesPasse.bornesANommer.clear();
+        }
+    } fin;
+    tablesPasse.nomsOmis = noms == TNomsNoeuds::omis;
     // Wires route by what their ends already hold, so they come after the elements that make nodes.
     // Arrows come last: they copy the node of each end, and the terminal of a dipole gets its node
     // only from a wire; read before the wires, an arrow across a wired resistor would find no node
@@ -251,6 +260,7 @@ void decouvreNoeuds() {
         if (o->genreObjet() == Un_lien) o->ChercheNoeuds();
     for (TObjet* o : listeObjets)
         if (o->genreObjet() == Une_tension) o->ChercheNoeuds();
+    if (noms == TNomsNoeuds::omis) nommeBornesDifferees();
 }
 
 void DessineSchema(TCanvas& canvas, TObjet* objetCourant, const TRectF& visible,

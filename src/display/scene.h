@@ -60,7 +60,11 @@ void DessineSchema(TCanvas& canvas, TObjet* objetCourant, const TRectF& visible 
 // arrows, then the wires, then the arrows, each pass in list order. An export run without a paint
 // before it (the command line) calls DessineSchema on a canvas that draws nothing instead, since
 // the drawing itself moves some elements.
-void decouvreNoeuds();
+//
+// Only the exports read the names of nodes: a window's paint leaves them out, which spares a string
+// and a name lookup per node. What naming does to the elements themselves is done all the same.
+enum class TNomsNoeuds { donnes, omis };
+void decouvreNoeuds(TNomsNoeuds noms = TNomsNoeuds::donnes);
 
 // Which menu items the editor enables after a paint; computed from the core state alone.
 struct TEtatMenus {

@@ -10,6 +10,9 @@
 void preparerNoeuds();
 int indexNoeud(TPointF point, const std::string& nom);
 bool memePoint(TPointF a, TPointF b);
+// Ends a discovery run with tablesPasse.nomsOmis: asks, in order, for the terminal names its
+// lookups left out, so that the elements keep the names a named discovery would have given them.
+void nommeBornesDifferees();
 // nom, or the first of nom_1, nom_2... that no node holds and no macro of the picture defines.
 std::string nomLibre(const std::string& nom);
 std::string nomImprimable(const std::string& s);

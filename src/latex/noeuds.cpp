@@ -43,6 +43,35 @@ int indexNoeud(TPointF point, const std::string& nom) {
     return listeNoeuds.Add(std::make_unique<TNoeud>(point, nomLibre(nom)));
 }
 
+namespace {
+
+int noeudSansNom(TPointF point) {
+    const int k = listeNoeuds.Cherche(point);
+    return k != 0 ? k : listeNoeuds.Add(std::make_unique<TNoeud>(point, std::string{}));
+}
+
+// The node of a single-point element, named after its kind's letter and how many came before it.
+int noeudPonctuel(TPointF point, char lettre, int& compteur) {
+    const int rang = compteur++;
+    if (tablesPasse.nomsOmis) return noeudSansNom(point);
+    return indexNoeud(point, lettre + std::to_string(rang));
+}
+
+// The node at point that a wire makes from terminal `borne` of o, named after that terminal.
+int noeudDeBorne(TPointF point, TObjet& o, int borne) {
+    if (!tablesPasse.nomsOmis) return indexNoeud(point, o.getCodeBorne(borne));
+    tablesPasse.bornesANommer.emplace_back(&o, borne);
+    return noeudSansNom(point);
+}
+
+}  // namespace
+
+void nommeBornesDifferees() {
+    tablesPasse.nomsOmis = false;
+    for (const auto& [o, borne] : tablesPasse.bornesANommer) o->getCodeBorne(borne);
+    tablesPasse.bornesANommer.clear();
+}
+
 std::string nomImprimable(const std::string& s) {
     // PSTricks reads a node name as far as one of these characters (or as a coordinate after a
     // comma or a bar), so they would split the name or break the PostScript that carries it.
@@ -180,18 +209,15 @@ void TObjet::ChercheNoeuds() {
 }
 
 void TCarrefour::ChercheNoeuds() {
-    FIndexNoeud[1] = indexNoeud(FPointF, "N" + std::to_string(compteurGenre[Un_Carrefour]));
-    ++compteurGenre[Un_Carrefour];
+    FIndexNoeud[1] = noeudPonctuel(FPointF, 'N', compteurGenre[Un_Carrefour]);
 }
 
 void TTexte::ChercheNoeuds() {
-    FIndexNoeud[1] = indexNoeud(FPointF, "T" + std::to_string(compteurGenre[Un_texte]));
-    ++compteurGenre[Un_texte];
+    FIndexNoeud[1] = noeudPonctuel(FPointF, 'T', compteurGenre[Un_texte]);
 }
 
 void TMonopole::ChercheNoeuds() {
-    FIndexNoeud[1] = indexNoeud(FPointF, "M" + std::to_string(compteurGenre[Un_monopole]));
-    ++compteurGenre[Un_monopole];
+    FIndexNoeud[1] = noeudPonctuel(FPointF, 'M', compteurGenre[Un_monopole]);
 }
 
 void TTension::ChercheNoeuds() {
@@ -240,8 +266,8 @@ void Tlien::ChercheNoeuds() {
     const Torientation o1 = D.getOrientation(bd);
     const Torientation o2 = F.getOrientation(bf);
     // Codes are asked for only where a node is looked up: asking fills the element's base name.
-    auto noeudDebut = [&](TPointF p) { return indexNoeud(p, D.getCodeBorne(bd)); };
-    auto noeudFin = [&](TPointF p) { return indexNoeud(p, F.getCodeBorne(bf)); };
+    auto noeudDebut = [&](TPointF p) { return noeudDeBorne(p, D, bd); };
+    auto noeudFin = [&](TPointF p) { return noeudDeBorne(p, F, bf); };
     auto lieDebut = [&](int n) { D.setIndexBorne(bd, n); };
     auto lieFin = [&](int n) { F.setIndexBorne(bf, n); };
     auto& W = FIndexNoeud;

@@ -107,11 +107,18 @@ struct TTablesPasse {
     TTableNoms nomsObjets{&TObjet::FnomObjet};
     TAdjacence adjacence;
     TCarrefours carrefours;
+    // A discovery whose node names nothing reads (a window's paint) gives none. Asking for a
+    // terminal's name renames its element for good (FnomBorne, which later passes start from), so the
+    // terminals a lookup would have asked for are kept in order and asked for once it is over.
+    bool nomsOmis = false;
+    std::vector<std::pair<TObjet*, int>> bornesANommer;
     void vide() {
         nomsBornes.vide();
         nomsObjets.vide();
         adjacence.vide();
         carrefours.vide();
+        nomsOmis = false;
+        bornesANommer.clear();
     }
 };
 extern TTablesPasse tablesPasse;

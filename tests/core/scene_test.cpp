@@ -332,12 +332,12 @@ TEST_F(SceneTest, NeDessineQueCeQuiToucheLaPartieVisible) {
 // ---- Discovery kept from one paint to the next ----
 
 // What a paint leaves in the model for the next one: positions, node indices, wire routes, arrow
-// directions and the nodes.
+// directions, the names terminals were given (an export starts from them) and the nodes.
 std::string etatModele() {
     std::ostringstream s;
     for (const TObjet* o : listeObjets) {
         s << o->FPointF.X << ',' << o->FPointF.Y << ' ' << o->Nbornes << ' ' << o->Fangle << ' '
-          << o->FaTracer;
+          << o->FaTracer << " [" << o->FnomBorne << ']';
         for (int i = 1; i <= maxBornes; ++i) s << ' ' << o->FIndexNoeud[static_cast<std::size_t>(i)];
         s << '\n';
     }
