@@ -65,15 +65,18 @@ void litExtremites(T& o, const TMemIniFile& F, const std::string& S) {
     o.BorneFin = F.ReadInteger(S, "F", o.BorneFin);
 }
 
-// The label offset a reader gives an arrow whose section has none: the remembered default, as
-// TTension::Create reads it. Nothing when the settings file cannot be read: the key is then written.
+// Whether an arrow's section may leave out its label offset: only when a reader gives back the same
+// offset from the remembered default, which TTension::Create brings into the dialog's range. An
+// offset equal to an out-of-range default is written all the same, as it always was. When the
+// settings file cannot be read, the key is written.
 // Taken from the settings as last read, which costs a stat per arrow instead of a parse.
-std::optional<int> labelOffsetSansCle() {
-    if (const TMemIniFile* reglages = reglagesLus())
-        return reglages->ReadInteger("Tension", "labelOffset", 4);
+bool labelOffsetSansCle(int offset) {
+    if (const TMemIniFile* reglages = reglagesLus()) {
+        const int defaut = reglages->ReadInteger("Tension", "labelOffset", 4);
+        return offset == defaut && offset == std::clamp(defaut, -6, 6);
+    }
     std::error_code erreur;
-    if (!std::filesystem::exists(fichierIni, erreur)) return 0;
-    return std::nullopt;
+    return offset == 0 && !std::filesystem::exists(fichierIni, erreur);
 }
 
 }  // namespace
@@ -213,8 +216,7 @@ void TTension::EcritFichier(TMemIniFile& F, int index) {
     const std::string S = nomSection(*this, index);
     EcritEnTete(F, S);
     ecritExtremites(*this, F, S);
-    if (std::optional<int> sansCle = labelOffsetSansCle(); LabelOffset != sansCle)
-        F.WriteInteger(S, "LabelOffset", LabelOffset);
+    if (!labelOffsetSansCle(LabelOffset)) F.WriteInteger(S, "LabelOffset", LabelOffset);
 }
 
 void TTension::LitFichier(TMemIniFile& F, const std::string& S) {

@@ -740,6 +740,24 @@ TEST_F(Fichier, FlecheLitSonDecalageDansLesReglages) {
     EXPECT_EQ(listeObjets[1]->LabelOffset, -3);
 }
 
+// The remembered offset is brought into the dialog's range when an arrow takes it, so an arrow whose
+// offset equals a default out of that range must keep its key: left out, it would come back moved.
+TEST_F(Fichier, UnDecalageEgalAUnDefautHorsBornesRevientALaRelecture) {
+    struct Cas {
+        const char* reglages;
+        int decalage;
+    };
+    for (const Cas& c : {Cas{"labelOffset=10", 10}, Cas{"labelOffset=10", 6}, Cas{"labelOffset=-9", -9},
+                         Cas{"labelOffset=-9", -6}, Cas{"labelOffset=3", 3}, Cas{"labelOffset=3", -2}}) {
+        SCOPED_TRACE(std::string(c.reglages) + ", offset " + std::to_string(c.decalage));
+        ecritReglages(std::string("[Tension]\n") + c.reglages + "\n");
+        OuvreOctets(crlf("[D0]\n[V1]\nOD=0\nOF=0\nLabelOffset=" + std::to_string(c.decalage) + "\n"));
+        ASSERT_EQ(listeObjets[1]->LabelOffset, c.decalage);
+        OuvreOctets(octetsDiagramme());
+        EXPECT_EQ(listeObjets[1]->LabelOffset, c.decalage);
+    }
+}
+
 TEST_F(Fichier, MasseLueAvecLesReglages) {
     ecritReglages("[Masse]\nModele=2\nconnectingdot=0\n[Monopole]\nModele=1\n");
     OuvreOctets(crlf("[M0]\nMasse=1\n[M1]\nconnectingdot=1\n"));
