@@ -228,11 +228,12 @@ TTension::TTension() {
 
 std::unique_ptr<TTension> TTension::Create() {
     std::unique_ptr<TTension> t(new TTension);
-    if (const TMemIniFile* ini = reglagesLus()) {
+    // "Straight" is read once at start-up and then belongs to the session: every arrow made later (a
+    // copy, an undo record, a file's arrows) would otherwise put back the remembered value over the
+    // one the user chose in a dialog, and redraw every arrow of the diagram.
+    if (const TMemIniFile* ini = reglagesLus())
         t->LabelOffset =
             std::clamp(ini->ReadInteger("Tension", "labelOffset", 4), -6, 6);  // the dialog's range
-        straight = ini->ReadBool("Tension", "Straight", false);
-    }
     return t;
 }
 

@@ -139,9 +139,13 @@ Straight=1
               std::make_tuple(false, true));
     EXPECT_EQ(TMonopole::Create()->ModeleM, mChassis);
     EXPECT_FALSE(TMonopole::Create()->connectingDot);
+    // "Straight" belongs to the session once started: a new arrow (a copy, an undo record) leaves the
+    // choice the user made since alone.
     straight = false;
     EXPECT_EQ(TTension::Create()->LabelOffset, -2);
-    EXPECT_TRUE(straight);  // a new voltage arrow takes "Straight" too
+    EXPECT_FALSE(straight);
+    EXPECT_TRUE(litReglages().empty());
+    EXPECT_TRUE(straight);  // what start-up reads
 }
 
 TEST_F(Reglages, DefautsEcritsDeNouveauRestentALeurPlace) {
