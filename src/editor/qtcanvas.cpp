@@ -129,10 +129,16 @@ void QtCanvas::DessineFond(TDessinFond dessine) {
         m.taille = taille;
     }
     // The pen is left as the drawing leaves it, whether or not it was drawn.
-    TCanvasMuet muet(Largeur(), Hauteur());
-    muet.etat = etat;
-    dessine(muet);
-    etat = muet.etat;
+    if (m.dessinDuPinceau != dessine || m.tailleDuPinceau != taille || !(m.pinceauAvant == etat)) {
+        TCanvasMuet muet(Largeur(), Hauteur());
+        muet.etat = etat;
+        dessine(muet);
+        m.dessinDuPinceau = dessine;
+        m.tailleDuPinceau = taille;
+        m.pinceauAvant = etat;
+        m.pinceauApres = muet.etat;
+    }
+    etat = m.pinceauApres;
 
     painter.save();
     painter.resetTransform();

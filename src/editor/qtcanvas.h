@@ -24,6 +24,11 @@ struct TMemoireCanvas {
     QTransform transformation;                        // the painter's device transform
     QSize taille;                                     // the canvas's surface, in model pixels
     std::unordered_map<std::string, float> largeurs;  // by face and text
+    // The pen the page's drawing left, on a surface of that size, from the pen it was given, the last
+    // time it was asked for it.
+    TCanvas::TDessinFond dessinDuPinceau = nullptr;
+    QSize tailleDuPinceau;
+    TEtatPinceau pinceauAvant, pinceauApres;
 };
 
 class QtCanvas : public TCanvas {
