@@ -106,7 +106,8 @@ void chercheNoeudsExport() {
 }
 
 bool contientPorte(const TObjet* o) {
-    const auto* t = dynamic_cast<const TTripole*>(o);
+    // Only tripoles are of this kind: the cast is not tried on every element.
+    const auto* t = o->genreObjet() == Un_tripole ? dynamic_cast<const TTripole*>(o) : nullptr;
     return t != nullptr && estPorte(t->Modele);
 }
 
@@ -239,7 +240,8 @@ std::string cadrePST() {
                 etend(o->Point());
                 for (int i = 1; i <= o->Nbornes; ++i) etend(o->getBorne(i));
                 if (contientPorte(o)) etend(o->PointRel(largeurPorte, -hauteurPorte));
-                if (const auto* d = dynamic_cast<const TDipole*>(o); d != nullptr && !d->tension.empty())
+                if (const auto* d = o->genreObjet() == Un_dipole ? dynamic_cast<const TDipole*>(o) : nullptr;
+                    d != nullptr && !d->tension.empty())
                     etendTension(*d);
         }
     }

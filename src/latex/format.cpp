@@ -92,6 +92,8 @@ void ajouteNombre(std::string& s, float v) {
         s += nombreArrondi(v);
 }
 
+}  // namespace
+
 void ajoutePoint(std::string& s, TPointF p) {
     s += '(';
     ajouteNombre(s, p.X - origineX);
@@ -100,7 +102,11 @@ void ajoutePoint(std::string& s, TPointF p) {
     s += ')';
 }
 
-}  // namespace
+void ajouteCoordonnee(std::string& s, const TNoeud& n) {
+    s += ' ';
+    ajoutePoint(s, n.FPointF);
+    s += ' ';
+}
 
 std::string nombreLatex(float v) {
     char tampon[16];
@@ -144,6 +150,20 @@ std::string texteMath(const std::string& s) {
 }
 
 std::string TObjet::labelOffsetLatex() const {
+    // The offset is a whole number of fifths of a centimetre: below a hundred centimetres its text
+    // is exact, one decimal written as it is, without the rounding every voltage arrow would pay.
+    if (LabelOffset > -500 && LabelOffset < 500) {
+        const int dixiemes = -2 * LabelOffset;  // -2 * LabelOffset / 10 in tenths
+        const int absolu = dixiemes < 0 ? -dixiemes : dixiemes;
+        char entiers[8];
+        char* fin = std::to_chars(entiers, entiers + sizeof entiers, absolu / 10).ptr;
+        std::string r = "labeloffset=";
+        if (dixiemes < 0) r += '-';
+        r.append(entiers, fin);
+        r += '.';
+        r += static_cast<char>('0' + absolu % 10);
+        return r;
+    }
     return "labeloffset=" + texteFixe(-2.0 * LabelOffset / 10, 3, 1);
 }
 
@@ -156,7 +176,11 @@ void TObjet::setNomObjet(const std::string& defaut) {
 }
 
 void TNoeud::EcritLatex() const {
-    std::string& ligne = listeLatex.emplace_back("\\pnode ");
+    std::string& ligne = listeLatex.emplace_back();
+    // Room for the point and the name at once: grown as it is written, the line was allocated three
+    // times.
+    ligne.reserve(32 + Fnom.size());
+    ligne += "\\pnode ";
     ajoutePoint(ligne, FPointF);
     ligne += " {";
     ligne += Fnom;
@@ -164,9 +188,8 @@ void TNoeud::EcritLatex() const {
 }
 
 std::string TNoeud::TexteCircuitikz() const {
-    std::string r = " ";
-    ajoutePoint(r, FPointF);
-    r += ' ';
+    std::string r;
+    ajouteCoordonnee(r, *this);
     return r;
 }
 

@@ -32,6 +32,9 @@ extern TPuitsTexte puitsPressePapier;
 // Helpers shared by the PSTricks and CircuiTikZ emissions.
 std::string nombreLatex(float v);
 std::string pointLatex(TPointF p);
+// pointLatex and TNoeud::TexteCircuitikz appended to s: most lines are put together in place.
+void ajoutePoint(std::string& s, TPointF p);
+void ajouteCoordonnee(std::string& s, const TNoeud& n);
 void ajouteOption(std::string& options, const std::string& option);
 std::string texteMath(const std::string& s);
 // Ends a CircuiTikZ piece (the element's text so far, unchanged) at noeud: the path goes on there.

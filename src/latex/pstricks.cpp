@@ -35,14 +35,24 @@ std::string degres(int angle) {
     return std::to_string(45 * static_cast<std::int64_t>(angle));
 }
 
+// "(name)" of terminal i's node, appended to s.
+void ajouteNomNoeud(std::string& s, const TObjet& o, int i) {
+    s += '(';
+    s += o.getNoeud(i).Fnom;
+    s += ')';
+}
+
 std::string nomNoeud(const TObjet& o, int i) {
-    const std::string& nom = o.getNoeud(i).Fnom;
     std::string r;
-    r.reserve(nom.size() + 2);
-    r += '(';
-    r += nom;
-    r += ')';
+    ajouteNomNoeud(r, o, i);
     return r;
+}
+
+// The math text of a label appended to s in braces, "{$...$}".
+void ajouteLibelle(std::string& s, const std::string& texte) {
+    s += '{';
+    s += texteMath(texte);
+    s += '}';
 }
 
 std::string fermeOptions(const std::string& options) {
@@ -252,7 +262,7 @@ void TDipole::EcritLatex() {
     }
     if (variable) ajouteOption(options, "variable");
 
-    std::string ligne = macro + fermeOptions(options);
+    std::string ligne;
     if (Modele == dNot) {
         // The inverter sits halfway between its two nodes, turned with the element, and is joined
         // to both by wires. Its last argument names its connection points and is printed in its
@@ -284,20 +294,26 @@ void TDipole::EcritLatex() {
         // anyhow. That end is then given half a centimetre of lead, where the editor draws the
         // current arrow.
         const bool fleches = !tension.empty() || !courant.empty();
+        ligne.reserve(macro.size() + options.size() + Fnom.size() + 48);
+        ligne += macro;
+        if (!options.empty()) {
+            ligne += options;
+            ligne += ']';
+        }
         for (int i = 1; i <= 2; ++i) {
             declareBorneLibre(*this, i);
             const TPointF b = getBorne(i);
             if (!fleches || !memePoint(getNoeud(i).FPointF, b)) {
-                ligne += nomNoeud(*this, i);
+                ajouteNomNoeud(ligne, *this, i);
                 continue;
             }
             const float dx = b.X - FPointF.X, dy = b.Y - FPointF.Y;
             const float n = std::hypot(dx, dy);
-            ligne += pointLatex({b.X + 20 * dx / n, b.Y + 20 * dy / n});
+            ajoutePoint(ligne, {b.X + 20 * dx / n, b.Y + 20 * dy / n});
         }
-        ligne += "{" + texteMath(Fnom) + "}";
+        ajouteLibelle(ligne, Fnom);
     }
-    listeLatex.push_back(ligne);
+    listeLatex.push_back(std::move(ligne));
 }
 
 namespace {
@@ -399,8 +415,10 @@ void TTripole::EcritLatex() {
             ajouteOption(options, "logicType=exor");
             break;
     }
-    const std::string trois = nomNoeud(*this, 1) + nomNoeud(*this, 2) + nomNoeud(*this, 3);
-    const std::string label = "{" + texteMath(Fnom) + "}";
+    std::string trois;
+    for (int i = 1; i <= 3; ++i) ajouteNomNoeud(trois, *this, i);
+    std::string label;
+    ajouteLibelle(label, Fnom);
     std::string ligne;
     std::string prefixe;                      // of a gate's connection points
     std::vector<std::string> etiquettePorte;  // a gate's symbol and name written upright
@@ -461,8 +479,8 @@ void TTripole::EcritLatex() {
         ligne = "\\rput{" + degres(Fangle) + "}" + pointLatex(FPointF) + "{" + ligne + "}";
     else if (Fangle != 0 && !estPorte(Modele))
         ligne = "\\rput{" + degres(Fangle) + "}{" + ligne + "}";
-    listeLatex.push_back(ligne);
-    for (const std::string& l : etiquettePorte) listeLatex.push_back(l);
+    listeLatex.push_back(std::move(ligne));
+    for (std::string& l : etiquettePorte) listeLatex.push_back(std::move(l));
 
     if (estPorte(Modele)) {
         constexpr std::array<const char*, 3> suffixe{"1", "2", "Q"};
@@ -492,8 +510,10 @@ void TQuadripole::EcritLatex() {
             macro = "\\quadripole";
             break;
     }
-    listeLatex.push_back(macro + nomNoeud(*this, 1) + nomNoeud(*this, 2) + nomNoeud(*this, 3) +
-                         nomNoeud(*this, 4) + "{" + texteMath(Fnom) + "}");
+    std::string ligne = macro;
+    for (int i = 1; i <= 4; ++i) ajouteNomNoeud(ligne, *this, i);
+    ajouteLibelle(ligne, Fnom);
+    listeLatex.push_back(std::move(ligne));
 }
 
 void TMonopole::EcritLatex() {
@@ -503,9 +523,18 @@ void TMonopole::EcritLatex() {
     const bool chassis = ModeleM == mChassis;
     ajouteOption(options, std::string("groundstyle=") + (chassis ? "old" : styleMasse[ModeleM]));
     if (!connectingDot) ajouteOption(options, "connectingdot=false");
-    std::string ligne = "\\newground" + fermeOptions(options);
-    if (Fangle != 0) ligne += "{" + degres(Fangle) + "}";
-    listeLatex.push_back(ligne + nomNoeud(*this, 1));
+    std::string ligne;
+    ligne.reserve(48 + options.size());
+    ligne += "\\newground";
+    ligne += options;
+    ligne += ']';  // a ground always has its style
+    if (Fangle != 0) {
+        ligne += '{';
+        ligne += degres(Fangle);
+        ligne += '}';
+    }
+    ajouteNomNoeud(ligne, *this, 1);
+    listeLatex.push_back(std::move(ligne));
     if (chassis) {
         std::string traits = "\\rput{" + degres(Fangle) + "}" + nomNoeud(*this, 1) + "{";
         constexpr std::array<const char*, 6> x{"-0.5", "-0.25", "0", "0.25", "0.5", "0.75"};
@@ -517,26 +546,53 @@ void TMonopole::EcritLatex() {
 }
 
 void Tlien::EcritLatex() {
-    for (int k = 1; k < Nbornes; ++k)
-        listeLatex.push_back("\\wire" + nomNoeud(*this, k) + nomNoeud(*this, k + 1));
+    for (int k = 1; k < Nbornes; ++k) {
+        std::string& ligne = listeLatex.emplace_back();
+        ligne.reserve(10 + getNoeud(k).Fnom.size() + getNoeud(k + 1).Fnom.size());
+        ligne += "\\wire";
+        ajouteNomNoeud(ligne, *this, k);
+        ajouteNomNoeud(ligne, *this, k + 1);
+    }
 }
 
 void TTension::EcritLatex() {
     if (FIndexNoeud[1] == 0 || FIndexNoeud[2] == 0) return;  // an end without a node: nothing to point at
-    listeLatex.push_back("\\tension[" + labelOffsetLatex() + "]" + nomNoeud(*this, 1) + nomNoeud(*this, 2) +
-                         "{" + texteMath(Fnom) + "}");
+    std::string& ligne = listeLatex.emplace_back();
+    ligne.reserve(48 + Fnom.size());
+    ligne += "\\tension[";
+    ligne += labelOffsetLatex();
+    ligne += ']';
+    ajouteNomNoeud(ligne, *this, 1);
+    ajouteNomNoeud(ligne, *this, 2);
+    ajouteLibelle(ligne, Fnom);
 }
+
+namespace {
+
+// "\uput[direction](node){label}" of a text or a named junction.
+std::string uput(const TObjet& o) {
+    std::string ligne;
+    ligne.reserve(32 + o.Fnom.size());
+    ligne += "\\uput[";
+    ligne += direction(o.Fangle);
+    ligne += ']';
+    ajouteNomNoeud(ligne, o, 1);
+    ajouteLibelle(ligne, o.Fnom);
+    return ligne;
+}
+
+}  // namespace
 
 void TCarrefour::EcritLatex() {
     if (Fnom.empty()) return;  // a plain junction writes nothing
-    const std::string n = nomNoeud(*this, 1);
-    listeLatex.push_back("\\uput[" + std::string(direction(Fangle)) + "]" + n + "{" + texteMath(Fnom) + "}");
-    listeLatex.push_back("\\pscircle*" + n + "{2\\pslinewidth}");
+    listeLatex.push_back(uput(*this));
+    std::string& point = listeLatex.emplace_back("\\pscircle*");
+    ajouteNomNoeud(point, *this, 1);
+    point += "{2\\pslinewidth}";
 }
 
 void TTexte::EcritLatex() {
-    listeLatex.push_back("\\uput[" + std::string(direction(Fangle)) + "]" + nomNoeud(*this, 1) + "{" +
-                         texteMath(Fnom) + "}");
+    listeLatex.push_back(uput(*this));
 }
 
 void TFrame::EcritLatex() {

@@ -45,10 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CasNombre{-0.1f, "0"},                         // and loses its minus sign
                       CasNombre{-1e-12f, "0"},                       // the remainder of a turned terminal
                       CasNombre{3998, "99.95"}, CasNombre{-3998, "-99.95"},  // two decimals up to 100
-                      CasNombre{4002, "100"},     // 100.05 lies just below the half in binary
+                      CasNombre{4002, "100"},  // 100.05 lies just below the half in binary
                       CasNombre{39996, "999.9"},
-                      CasNombre{39998, "1000"},   // 999.95 lies just above the half: a digit more
-                      CasNombre{40020, "1000"},   // 1000.5 is an exact half: to even
+                      CasNombre{39998, "1000"},  // 999.95 lies just above the half: a digit more
+                      CasNombre{40020, "1000"},  // 1000.5 is an exact half: to even
                       CasNombre{399960, "9999"},
                       CasNombre{399980, "1E4"},  // 9999.5 rounds up to five digits: exponent form
                       CasNombre{-400000, "-1E4"}, CasNombre{4.9382e6f, "1.235E5"},
@@ -106,8 +106,10 @@ INSTANTIATE_TEST_SUITE_P(Valeurs, LabelOffset,
                                            CasDecalage{-6, "labeloffset=1.2"},
                                            CasDecalage{5, "labeloffset=-1.0"},
                                            CasDecalage{1, "labeloffset=-0.2"},
-                                           CasDecalage{600, "labeloffset=-120.0"},  // three digits, padded
-                                           CasDecalage{5000, "labeloffset=-1E3"},   // past three digits
+                                           CasDecalage{499, "labeloffset=-99.8"},
+                                           CasDecalage{-500, "labeloffset=100.0"},  // three digits, padded
+                                           CasDecalage{600, "labeloffset=-120.0"},
+                                           CasDecalage{5000, "labeloffset=-1E3"},         // past three digits
                                            CasDecalage{INT_MIN, "labeloffset=4.29E8"}));  // no overflow
 
 using FormatTest = DocumentTest;
