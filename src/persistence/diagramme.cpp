@@ -19,6 +19,7 @@
 #include "model/voltaroker.h"
 #include "persistence/ecriture.h"
 #include "persistence/inifile.h"
+#include "persistence/reglages.h"
 
 ErreurPasUnDiagramme::ErreurPasUnDiagramme(const std::string& chemin)
     : ErreurFichier(chemin, raisonPasUnDiagramme()) {}
@@ -102,6 +103,7 @@ std::unique_ptr<TObjet> objetDeLettre(char lettre) {
 }
 
 void litDiagramme(TMemIniFile& F) {
+    const TReglagesFiges reglages;
     reinitialiseDocument();
     std::string nom;
     for (std::size_t i = 0; i < F.NombreSections(); ++i) {
@@ -120,6 +122,7 @@ void litDiagramme(TMemIniFile& F) {
 }
 
 void ecritDiagramme(TMemIniFile& F) {
+    const TReglagesFiges reglages;
     for (int i = 0; i < listeObjets.Count(); ++i) listeObjets[i]->EcritFichier(F, i);
 }
 

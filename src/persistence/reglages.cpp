@@ -26,6 +26,7 @@ struct TReglagesLus {
     std::optional<TMemIniFile> contenu;
     std::optional<ErreurFichier> erreur;
     std::string avis;
+    int figes = 0;  // how many TReglagesFiges hold this reading
 };
 
 namespace {
@@ -81,6 +82,7 @@ void ecritDans(TMemIniFile& F, const std::function<void(TMemIniFile&)>& ecrit) {
 
 const TMemIniFile* reglagesLus() {
     TReglagesLus& c = cache();
+    if (c.figes > 0 && c.lu && c.chemin == fichierIni) return c.contenu ? &*c.contenu : nullptr;
     struct stat etat {};
     const bool existe = !fichierIni.empty() && ::stat(fichierIni.c_str(), &etat) == 0;
     if (c.lu && c.chemin == fichierIni && c.existe == existe && (!existe || memeIdentite(c.identite, etat)))
@@ -99,6 +101,16 @@ const TMemIniFile* reglagesLus() {
         }
     }
     return c.contenu ? &*c.contenu : nullptr;
+}
+
+TReglagesFiges::TReglagesFiges() {
+    reglagesLus();
+    tenus = cacheReglages;
+    ++tenus->figes;
+}
+
+TReglagesFiges::~TReglagesFiges() {
+    --tenus->figes;
 }
 
 void modifieReglages(const std::function<void(TMemIniFile&)>& ecrit) {

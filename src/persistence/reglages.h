@@ -19,6 +19,20 @@ extern std::shared_ptr<TReglagesLus> cacheReglages;
 // nothing when it cannot be read: an unreadable file means no settings (litReglages reports it).
 const TMemIniFile* reglagesLus();
 
+// While one lives, reglagesLus answers the settings file as it was when it was made, without asking
+// the disk again at each element: the elements of one load or save take one version of the settings,
+// and a diagram of many grounds and arrows costs one stat instead of one each.
+class TReglagesFiges {
+public:
+    TReglagesFiges();
+    ~TReglagesFiges();
+    TReglagesFiges(const TReglagesFiges&) = delete;
+    TReglagesFiges& operator=(const TReglagesFiges&) = delete;
+
+private:
+    std::shared_ptr<TReglagesLus> tenus;  // a write in between starts a new cache, which is not frozen
+};
+
 // Stores keys into the settings file through ecrit, keeping everything else it holds (comments,
 // lines and sections of no use to the program). A file that is no settings at all is first kept
 // aside (see prendAvisReglages) and replaced by a new one. Throws ErreurFichier without writing when

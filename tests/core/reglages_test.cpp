@@ -355,6 +355,10 @@ TEST_F(Reglages, RelusQuandLeFichierChange) {
     t->LabelOffset = 2;
     t->EcritDefault();
     EXPECT_EQ(TTension::Create()->LabelOffset, 2);
+    // A load and a save take the settings once for all their elements, and only while they run.
+    OuvreOctets(crlf("[D0]\n[V1]\nOD=0\nOF=0\n"));
+    EXPECT_EQ(listeObjets[1]->LabelOffset, 2);
+    EXPECT_EQ(octetsDiagramme().find("LabelOffset"), std::string::npos);  // the default
     ecritFichier(fichierIni, crlf("[Tension]\nlabelOffset=5\nStraight=1\n"));  // another size
     EXPECT_EQ(TTension::Create()->LabelOffset, 5);
     fs::remove(fichierIni);
