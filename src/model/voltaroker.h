@@ -510,12 +510,8 @@ public:
     TNoeud& operator[](int index) const;  // std::out_of_range outside 0..Count-1
     int Add(std::unique_ptr<TNoeud> n);
     void Delete(int index);
-    void Clear() {
-        items.clear();
-        noms.clear();
-        cases.clear();
-        suffixes.clear();
-    }
+    // Frees the nodes; the tables keep their room for the next pass, which is usually as large.
+    void Clear();
     // Whether a node has this name, or a macro of the picture defines a node of that name itself (the
     // connection points of a logic gate): PSTricks keeps the last point given to a name.
     bool NomPris(const std::string& nom) const { return noms.contains(nom); }
@@ -527,12 +523,24 @@ public:
     int Cherche(TPointF p) const;
 
 private:
+    // A cell of the point index: the nodes whose coordinates fall in one run of Singles in each
+    // direction, chained through suivants in increasing index order.
+    struct TCase {
+        std::uint64_t cle = 0;
+        int premier = -1;  // -1: the slot is free
+        int dernier = -1;
+    };
     void indexe(int k);
+    void videCases();
+    void agranditCases(std::size_t taille);
     std::vector<std::unique_ptr<TNoeud>> items;
     std::unordered_map<std::string, int> noms;  // name -> how many nodes and reservations hold it
-    // Nodes by cell of 32 consecutive Singles in each coordinate: two points that count as the same
-    // are at most 21 Singles apart, so they lie in the same or a neighbouring cell.
-    std::unordered_map<std::uint64_t, std::vector<int>> cases;
+    // Open addressing by cell key (a power of two slots, at most half of them used), the slots in use
+    // to free them at the next Clear without walking the whole table, and each node's successor in
+    // its cell (-1 at the end).
+    std::vector<TCase> cases;
+    std::vector<std::uint32_t> casesPrises;
+    std::vector<int> suivants;
     // By base name, how many of its suffixed names are known to be taken: names are only added between
     // a Clear and a Delete, so the next search goes on from there instead of trying them all again.
     std::unordered_map<std::string, int> suffixes;

@@ -1,6 +1,11 @@
 // Node discovery: the reset, node lookup by point, the single-point kinds, voltage-arrow angles, the
 // ten routing cases of wires, and the names of terminal nodes.
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <functional>
+#include <limits>
+#include <random>
 #include <sstream>
 
 #include "fixture.h"
@@ -98,6 +103,115 @@ TEST_F(NoeudTest, IndexNoeudRetrouveUnPointDansLaTolerance) {
     EXPECT_EQ(indexNoeud({0, 0}, "E"), 3);                  // the origin node is never answered
     EXPECT_EQ(indexNoeud({1e-30f, 0}, "F"), 4);             // near zero the tolerance shrinks
     EXPECT_EQ(noeuds(), "A(100,200) D(100.01,200) E(0,0) F(1e-30,0)");
+}
+
+// The Single of rank r in the order of Singles (0 for both zeros, negatives below).
+float deRang(std::int64_t r) {
+    const float v = std::bit_cast<float>(static_cast<std::uint32_t>(r < 0 ? -r : r));
+    return r < 0 ? -v : v;
+}
+
+std::int64_t rang(float v) {
+    const auto bits = std::bit_cast<std::int32_t>(v);
+    return bits >= 0 ? bits : -static_cast<std::int64_t>(bits & 0x7FFFFFFF);
+}
+
+// What the lookup must answer for finite points: the first node after the origin that is the same point.
+int chercheLineaire(TPointF p) {
+    for (int k = 1; k < listeNoeuds.Count(); ++k)
+        if (memePoint(listeNoeuds[k].FPointF, p)) return k;
+    return 0;
+}
+
+// The index looks only a few Singles either side of a coordinate: no two finite Singles 22 or more
+// apart may count as the same. Every binade's edges and a spread of values inside it (the farther
+// apart two Singles are, the less they match, and the test is symmetric and the same for negatives).
+TEST(ToleranceNoeud, DeuxSinglesAVingtDeuxPasNeSontJamaisLeMeme) {
+    constexpr std::int64_t fini = 0x7F7FFFFF;
+    for (std::int64_t binade = 0; binade < fini; binade += 0x800000) {
+        for (std::int64_t pas = 0; pas <= 0x800000; pas += 0x800) {
+            for (std::int64_t r : {binade + pas - 1, binade + pas, binade + pas + 1}) {
+                if (r >= 0 && r + 22 <= fini) {
+                    ASSERT_FALSE(memeCoordonnee(deRang(r), deRang(r + 22))) << deRang(r);
+                }
+            }
+        }
+    }
+    // The widest match over every Single: where the tolerance is subnormal, its rounding reaches 21.
+    EXPECT_TRUE(memeCoordonnee(0x1.f47cd8p-126f, deRang(rang(0x1.f47cd8p-126f) + 21)));
+}
+
+// Clouds of nodes a few Singles apart around coordinates where the index has edges (the index's cells,
+// both zeros, subnormals, the largest Singles), added in random order so that several nodes may match
+// one point: every lookup, also after deleting nodes, answers what a walk over the whole list does.
+TEST_F(NoeudTest, ChercheRepondCommeUnParcoursDeToutLaListe) {
+    struct Centre {
+        float x, y;
+    };
+    const Centre centres[] = {
+        {1.0f, 100.0f},                             // 1.0 and 100 start a run of 256 Singles
+        {0.0f, -0.0f},                              // zeros of both signs, then subnormals
+        {0x1.f47cd8p-126f, 3.0f},                   // the widest tolerance
+        {-7.5f, 0x1p-125f},                         // binade edges, just below and above
+        {-3.4e38f, deRang(0x7F7FFFFF - 30)},        // largest finite Singles, never past them
+        {deRang(0x3F800000 + 128), 1.0e-30f},       // the middle of such a run
+        {deRang(0x02FFFF00), -deRang(0x02FFFF00)},  // 21 Singles still match here, across cells
+    };
+    std::mt19937 aleas(16);
+    std::uniform_int_distribution<int> decalage(-45, 45);
+    const auto proche = [&](float v) {
+        const std::int64_t r = std::clamp<std::int64_t>(rang(v) + decalage(aleas), -0x7F7FFFFF, 0x7F7FFFFF);
+        return r == 0 && aleas() % 2 == 0 ? -0.0f : deRang(r);
+    };
+    for (const Centre& c : centres) {
+        preparerNoeuds();
+        for (int k = 0; k < 80; ++k)
+            listeNoeuds.Add(std::make_unique<TNoeud>(TPointF{proche(c.x), proche(c.y)}, "N"));
+        for (int tour = 0; tour < 3; ++tour) {
+            for (int k = 0; k < 400; ++k) {
+                const TPointF p{proche(c.x), proche(c.y)};
+                ASSERT_EQ(listeNoeuds.Cherche(p), chercheLineaire(p)) << c.x << " " << p.X << "," << p.Y;
+            }
+            for (int k = 0; k < 20; ++k)
+                listeNoeuds.Delete(std::uniform_int_distribution<int>(0, listeNoeuds.Count() - 1)(aleas));
+        }
+    }
+}
+
+// At the ends of the tolerance. Two Singles 21 apart can still match where the tolerance is
+// subnormal, also across a multiple of 256 of them. An infinity counts as the same as any finite
+// value by the tolerance's arithmetic, but not as itself (NaN is the same as nothing); the lookup
+// looks only next to the point's coordinates, so such a point meets only the nodes nearest the end of
+// the Singles, up to the neighbouring run of 32.
+TEST_F(NoeudTest, ChercheAuxBoutsDeLaTolerance) {
+    constexpr float infini = std::numeric_limits<float>::infinity();
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float plusGrand = std::numeric_limits<float>::max();
+    preparerNoeuds();
+    for (const TPointF p : {TPointF{1e30f, 5}, TPointF{deRang(0x7F800000 - 64), 5}, TPointF{plusGrand, 5},
+                            TPointF{-infini, 5}, TPointF{nan, 5}, TPointF{infini, 7},
+                            TPointF{deRang(0x02FFFF00), 9}, TPointF{11, -deRang(0x02FFFEEC)}})
+        listeNoeuds.Add(std::make_unique<TNoeud>(p, "N"));
+    struct Cas {
+        TPointF p;
+        int attendu;
+    };
+    for (const Cas& c : {
+             Cas{{deRang(0x02FFFEEB), 9}, 7},        // 21 Singles below node 7
+             Cas{{deRang(0x02FFFEEA), 9}, 0},        // 22
+             Cas{{11, -deRang(0x02FFFF01)}, 8},      // 21 beyond node 8, on the negative side
+             Cas{{11, -deRang(0x02FFFF02)}, 0},      // 22
+             Cas{{infini, 5}, 3},                    // the largest Single, not 1e30 nor 64 Singles below
+             Cas{{deRang(0x7F800000 - 54), 5}, 2},   // finite, 10 Singles from node 2
+             Cas{{plusGrand, 7}, 6},                 // the infinite node from the largest Single
+             Cas{{deRang(0x7F800000 - 30), 7}, 6},   // and from 30 Singles below it
+             Cas{{infini, 7}, 0},                    // but not from itself
+             Cas{{-deRang(0x7F800000 - 40), 5}, 4},  // -inf from 40 Singles away, its neighbour run
+             Cas{{-deRang(0x7F800000 - 64), 5}, 0},  // not from the run beyond
+             Cas{{nan, 5}, 0},                       // NaN matches nothing, not even a NaN node
+             Cas{{1e30f, infini}, 0},                // an infinite Y meets no finite Y far from it
+         })
+        EXPECT_EQ(listeNoeuds.Cherche(c.p), c.attendu) << c.p.X << "," << c.p.Y;
 }
 
 // Many corners asking for one name: each takes the first free suffix, a name taken meanwhile by
