@@ -16,6 +16,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <string_view>
 
 #include "latex/latex.h"
 #include "latex/tables_passe.h"
@@ -145,11 +146,11 @@ std::string rotation(const TObjet& o) {
 
 // How a path reaches an anchor from a terminal: "-|" goes along the element's leads first and then
 // across. A quarter turn exchanges the two, and a slanted element is reached straight.
-std::string coude(const TObjet& o, const char* droit) {
+const char* coude(const TObjet& o, const char* droit) {
     const int k = ((o.Fangle % 8) + 8) % 8;
     if (k % 2 == 1) return "--";
     if (k % 4 == 0) return droit;
-    return std::string(droit) == "-|" ? "|-" : "-|";
+    return std::string_view(droit) == "-|" ? "|-" : "-|";
 }
 
 }  // namespace
@@ -228,7 +229,13 @@ std::string TDipole::TexteCircuitikz(int j) {
     const bool courantVersJ = j == 1 ? inverseCourant : !inverseCourant;
     if (!courant.empty()) c += (courantVersJ ? ",i>=" : ",i<=") + texteMath(courant);
 
-    std::string piece = T(depart) + "to " + "[" + c + m + "] ";
+    std::string piece;
+    piece.reserve(24 + c.size() + m.size());
+    ajouteCoordonnee(piece, depart);
+    piece += "to [";
+    piece += c;
+    piece += m;
+    piece += "] ";
     suiteChemin(arrivee, piece);
     return piece;
 }
@@ -241,12 +248,18 @@ std::string Tlien::TexteCircuitikz(int j) {
     const int n = Nbornes;
     if (j == 1) {
         FaTracer = false;
-        for (int k = 1; k <= n - 1; ++k) piece += T(getNoeud(k)) + "--";
+        for (int k = 1; k <= n - 1; ++k) {
+            ajouteCoordonnee(piece, getNoeud(k));
+            piece += "--";
+        }
         suiteChemin(getNoeud(n), piece);  // an absorbed wire (n = 0) continues at the origin node
     }
     if (j == n && FaTracer) {
         FaTracer = false;
-        for (int k = n; k >= 2; --k) piece += T(getNoeud(k)) + "--";
+        for (int k = n; k >= 2; --k) {
+            ajouteCoordonnee(piece, getNoeud(k));
+            piece += "--";
+        }
         suiteChemin(getNoeud(1), piece);
     }
     return piece;
@@ -277,7 +290,14 @@ std::string TTexte::DessineCircuitikz() {
 // A ground ends the path that reaches it: no continuation.
 std::string TMonopole::TexteCircuitikz(int) {
     FaTracer = false;
-    return T(getNoeud(1)) + "node [" + formeMasse[ModeleM] + rotation(*this) + "]{}";
+    std::string piece;
+    piece.reserve(48);
+    ajouteCoordonnee(piece, getNoeud(1));
+    piece += "node [";
+    piece += formeMasse[ModeleM];
+    piece += rotation(*this);
+    piece += "]{}";
+    return piece;
 }
 
 std::string TTension::DessineCircuitikz() {
@@ -296,10 +316,20 @@ std::string TTension::DessineCircuitikz() {
         // arrow below does: ">" turns circuitikz's voltage arrow toward the path's end.
         // circuitikz draws no voltage arrow for an empty label: an empty box keeps the arrow the user
         // placed, as the editor and PSTricks draw it.
-        const std::string libelle = Fnom.empty() ? "\\mbox{}" : texteMath(Fnom);
-        return "\\draw node (A) at " + T(n1) + "{}" + " node (B) at " + T(n2) + "{}" +
-               " (A) to[open,v>=" + libelle + "," + marqueExtremite[c1] + "-" + marqueExtremite[c2] +
-               "] (B);";
+        std::string ligne;
+        ligne.reserve(112 + Fnom.size());
+        ligne += "\\draw node (A) at ";
+        ajouteCoordonnee(ligne, n1);
+        ligne += "{} node (B) at ";
+        ajouteCoordonnee(ligne, n2);
+        ligne += "{} (A) to[open,v>=";
+        ligne += Fnom.empty() ? "\\mbox{}" : texteMath(Fnom);
+        ligne += ',';
+        ligne += marqueExtremite[c1];
+        ligne += '-';
+        ligne += marqueExtremite[c2];
+        ligne += "] (B);";
+        return ligne;
     }
 
     // A straight arrow stops 10 pixels short of each end, clear of the end circles.
@@ -465,7 +495,16 @@ std::string TTripole::TexteCircuitikz(int j) {
             break;
     }
     donneNoeud(*this, j);
-    return T(getNoeud(j)) + coude(*this, "-|") + " (" + FnomObjet + "." + a + ")";
+    std::string piece;
+    piece.reserve(24 + FnomObjet.size() + a.size());
+    ajouteCoordonnee(piece, getNoeud(j));
+    piece += coude(*this, "-|");
+    piece += " (";
+    piece += FnomObjet;
+    piece += '.';
+    piece += a;
+    piece += ')';
+    return piece;
 }
 
 std::string TQuadripole::DessineCircuitikz() {

@@ -15,6 +15,36 @@
 
 namespace {
 
+// The exponent x has once rounded to `chiffres` significant digits, found by comparison when x lies
+// clear of the next power of ten (where rounding could carry it to one more digit) and writing it
+// out with that exponent gives the same decimals: false when it must be read from the scientific
+// text. Every exponent below zero gives the same decimals when there are no more of them than
+// significant digits, so -1 stands for them all.
+bool exposantDirect(double x, int chiffres, int decimales, int& exposant) {
+    const double a = std::fabs(x);
+    if (a == 0) {
+        exposant = 0;
+        return true;
+    }
+    double marge = 1;  // below a power of ten times this, rounding stays below it
+    for (int k = 0; k < chiffres; ++k) marge /= 10;
+    marge = 1 - marge;
+    if (a < 1) {
+        if (decimales > chiffres || a >= marge) return false;
+        exposant = -1;
+        return true;
+    }
+    int e = 0;
+    double suivante = 10;  // 10^(e+1)
+    while (a >= suivante) {
+        if (++e >= chiffres) return false;
+        suivante *= 10;
+    }
+    if (a >= suivante * marge) return false;
+    exposant = e;
+    return true;
+}
+
 // x rounded to `chiffres` significant digits and written in fixed point with `decimales` decimals,
 // padded with zeros where the significant digits run out before the decimals do (1234.56 with 4
 // digits and 2 decimals is 1235.00). A value with more integer digits than `chiffres` is written
@@ -24,18 +54,22 @@ std::string texteFixe(double x, int chiffres, int decimales) {
     if (std::isnan(x)) return "NAN";
     if (std::isinf(x)) return x > 0 ? "INF" : "-INF";
     char tampon[64];
-    const auto sci =
-        std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::scientific, chiffres - 1);
-    const std::string scientifique(tampon, sci.ptr);
-    const std::size_t posE = scientifique.find('e');
-    const int exposant = x == 0 ? 0 : std::stoi(scientifique.substr(posE + 1));
-    if (exposant >= chiffres) {
-        std::string mantisse = scientifique.substr(0, posE);
-        if (mantisse.find('.') != std::string::npos) {
-            while (mantisse.back() == '0') mantisse.pop_back();
-            if (mantisse.back() == '.') mantisse.pop_back();
+    int exposant = 0;
+    // Most numbers lie clear of a power of ten: they are written once, in fixed point.
+    if (!exposantDirect(x, chiffres, decimales, exposant)) {
+        const auto sci =
+            std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::scientific, chiffres - 1);
+        const std::string scientifique(tampon, sci.ptr);
+        const std::size_t posE = scientifique.find('e');
+        exposant = x == 0 ? 0 : std::stoi(scientifique.substr(posE + 1));
+        if (exposant >= chiffres) {
+            std::string mantisse = scientifique.substr(0, posE);
+            if (mantisse.find('.') != std::string::npos) {
+                while (mantisse.back() == '0') mantisse.pop_back();
+                if (mantisse.back() == '.') mantisse.pop_back();
+            }
+            return mantisse + "E" + std::to_string(exposant);
         }
-        return mantisse + "E" + std::to_string(exposant);
     }
     const int d = std::min(decimales, chiffres - 1 - exposant);
     const auto fixe = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::fixed, d);

@@ -1,6 +1,7 @@
 #include "latex/tables_passe.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 TTablesPasse tablesPasse;
 
@@ -139,8 +140,9 @@ void TCarrefours::construit() {
     nommes.assign(n, {});
     avecCarrefour.assign(n, 0);
     for (TObjet* o : listeObjets) {
-        auto* k = dynamic_cast<TCarrefour*>(o);
-        if (k == nullptr) continue;
+        // No kind derives from a junction: comparing the types is the cast without its search.
+        if (typeid(*o) != typeid(TCarrefour)) continue;
+        auto* k = static_cast<TCarrefour*>(o);
         const int brut = k->indexBorne(1);
         if (brut > 0 && brut < listeNoeuds.Count() && k->genreObjet() == Un_Carrefour)
             avecCarrefour[static_cast<std::size_t>(brut)] = 1;

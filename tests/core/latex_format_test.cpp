@@ -1,11 +1,16 @@
 // Output formatting shared by both dialects: numbers, points, options, math labels, the arrow label
 // offset, object names, node output, the picture origin, the clipboard hand-over, the chaining of
 // CircuiTikZ paths and the CircuiTikZ export loop.
+#include <algorithm>
+#include <charconv>
 #include <climits>
 #include <clocale>
 #include <cmath>
 #include <limits>
 #include <locale>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "fixture.h"
 #include "latex/latex.h"
@@ -55,6 +60,71 @@ INSTANTIATE_TEST_SUITE_P(
                       CasNombre{6e11f, "1.5E10"},  // the zero belongs to the exponent
                       CasNombre{std::numeric_limits<float>::infinity(), "INF"},
                       CasNombre{std::numeric_limits<float>::quiet_NaN(), "NAN"}));
+
+// The number formatter as first written, kept as the reference the fast paths must match: the
+// exponent read from the scientific text of every number, then the fixed-point text, then the
+// trailing zeros trimmed.
+std::string nombreReference(float v) {
+    const double x = static_cast<double>(v) / 40;
+    if (std::isnan(x)) return "NAN";
+    if (std::isinf(x)) return x > 0 ? "INF" : "-INF";
+    char tampon[64];
+    const auto sci = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::scientific, 3);
+    const std::string scientifique(tampon, sci.ptr);
+    const std::size_t posE = scientifique.find('e');
+    const int exposant = x == 0 ? 0 : std::stoi(scientifique.substr(posE + 1));
+    if (exposant >= 4) {
+        std::string mantisse = scientifique.substr(0, posE);
+        if (mantisse.find('.') != std::string::npos) {
+            while (mantisse.back() == '0') mantisse.pop_back();
+            if (mantisse.back() == '.') mantisse.pop_back();
+        }
+        return mantisse + "E" + std::to_string(exposant);
+    }
+    const int d = std::min(2, 3 - exposant);
+    const auto fixe = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::fixed, d);
+    std::string t(tampon, fixe.ptr);
+    if (d < 2) {
+        if (d == 0) t += '.';
+        t.append(static_cast<std::size_t>(2 - d), '0');
+    }
+    if (t.front() == '-' && t.find_first_not_of("-0.") == std::string::npos) t.erase(0, 1);
+    if (t.back() == '0') t.pop_back();
+    if (t.back() == '0') t.pop_back();
+    if (t.back() == '.') t.pop_back();
+    return t;
+}
+
+// Every whole and half pixel of a large page, the floats on either side of each power of ten and of
+// the halves just below it (where rounding carries a number to one more digit), and random values
+// of every size and sign.
+TEST(NombreLatexReference, EcritCommeLeFormateurDeReference) {
+    std::vector<float> valeurs;
+    for (int demi = -200000; demi <= 200000; ++demi) valeurs.push_back(static_cast<float>(demi) / 2);
+    for (double cm = 0.001; cm <= 1e6; cm *= 10) {
+        for (const double bord : {cm, cm * 0.99995, cm * 0.9995, cm * 0.995}) {
+            float v = static_cast<float>(bord * 40);
+            for (int k = 0; k < 8; ++k) v = std::nextafter(v, 0.0f);
+            for (int k = 0; k < 16; ++k, v = std::nextafter(v, std::numeric_limits<float>::max())) {
+                valeurs.push_back(v);
+                valeurs.push_back(-v);
+            }
+        }
+    }
+    std::mt19937 alea(16);
+    std::uniform_real_distribution<double> exposant(-4, 8);
+    for (int k = 0; k < 100000; ++k) {
+        const auto v = static_cast<float>(std::pow(10.0, exposant(alea)));
+        valeurs.push_back(k % 2 == 0 ? v : -v);
+    }
+    int differences = 0;
+    for (const float v : valeurs) {
+        const std::string attendu = nombreReference(v);
+        if (nombreLatex(v) != attendu && ++differences <= 10)
+            ADD_FAILURE() << v << " px: " << nombreLatex(v) << " instead of " << attendu;
+    }
+    EXPECT_EQ(differences, 0);
+}
 
 // A user whose system writes decimal commas still gets points, whether the comma comes from the C++
 // global locale or from the C library's.
