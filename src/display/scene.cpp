@@ -343,8 +343,9 @@ void DessineSchema(TCanvas& canvas, TObjet* objetCourant, const TRectF& visible,
 
 TEtatMenus etatMenus(Tetat etat, bool copieTenue, bool courantChoisi) {
     TEtatMenus m;
-    // A one-element diagram can be neither saved nor printed from the menu.
-    m.SaveMenu = m.SaveAsMenu = m.PrintMenu = listeObjets.Count() > 1;
+    // A diagram of any size can be saved; printing waits for two elements.
+    m.SaveMenu = m.SaveAsMenu = true;
+    m.PrintMenu = listeObjets.Count() > 1;
     const bool libre = etat == eNone;
     m.UndoItem = libre && pileSauvegarde.count() > 0;
     m.RedoItem = libre && pileSauvegarde.countRefaire() > 0;

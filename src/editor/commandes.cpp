@@ -39,6 +39,7 @@ QString nomCourt(const QString& chemin) {
 
 bool TVoltaroMainForm::demandeSauvegarde() {
     if (!fichierModifie) return true;
+    if (NomFichier.empty() && listeObjets.Count() == 0) return true;  // nothing there to keep
     switch (Fquestions->confirme(this, texte(texteSauverFichier()))) {
         case TQuestions::Reponse::Annuler:
             return false;
@@ -57,10 +58,9 @@ void TVoltaroMainForm::videDocument() {
     objetCourant = nullptr;
     videSelection();
     reinitialiseDocument();
-    setWindowTitle("Voltaro");
     ObjetCopie.reset();
     NomFichier.clear();
-    fichierModifie = false;
+    marqueEnregistre();
     EditionItem->menuAction()->setEnabled(false);
     PaintBox->update();
 }
@@ -92,9 +92,8 @@ bool TVoltaroMainForm::OuvreFichier(const std::string& chemin) {
     }
     ObjetCopie.reset();
     NomFichier = chemin;
-    fichierModifie = false;
+    marqueEnregistre();
     const QString q = texte(chemin);
-    setWindowTitle("Voltaro [" + nomCourt(q) + "]");
     dossierDialogues = QFileInfo(q).absolutePath();
     AjouteMRU(q);
     PaintBox->update();
@@ -128,9 +127,8 @@ bool TVoltaroMainForm::SauveFichier(const std::string& chemin) {
         return false;
     }
     NomFichier = ecrit;
-    fichierModifie = false;
+    marqueEnregistre();
     const QString q = texte(ecrit);
-    setWindowTitle("Voltaro [" + nomCourt(q) + "]");
     dossierDialogues = QFileInfo(q).absolutePath();
     AjouteMRU(q);
     return true;
@@ -244,10 +242,28 @@ void TVoltaroMainForm::RedoItemClick() {
 }
 
 void TVoltaroMainForm::apresHistorique() {
-    fichierModifie = true;
+    suitJournal();
     objetCourant = nullptr;
     videSelection();  // the undone or redone record may have taken selected elements out
     PaintBox->update();
+}
+
+void TVoltaroMainForm::suitJournal() {
+    fichierModifie = pileSauvegarde.repere() != FrepereEnregistre;
+    actualiseTitre();
+}
+
+void TVoltaroMainForm::marqueEnregistre() {
+    FrepereEnregistre = pileSauvegarde.repere();
+    fichierModifie = false;
+    actualiseTitre();
+}
+
+void TVoltaroMainForm::actualiseTitre() {
+    QString titre = "Voltaro";
+    if (!NomFichier.empty()) titre += " [" + nomCourt(texte(NomFichier)) + "]";
+    if (fichierModifie) titre += "*";
+    setWindowTitle(titre);
 }
 
 void TVoltaroMainForm::CopyItemClick() {
@@ -296,8 +312,9 @@ void TVoltaroMainForm::PasteItemClick() {
     if (!ObjetCopie) return;
     const TPointF p = ObjetCopie->Point();
     ObjetCopie->SetPosition(p.X + 40, p.Y - 40);
-    listeObjets.Add(ObjetCopie.release());
-    fichierModifie = true;
+    TObjet* colle = ObjetCopie.release();
+    listeObjets.Add(colle);
+    EnregistreAjout(colle);
     objetCourant = nullptr;
     PaintBox->update();
 }

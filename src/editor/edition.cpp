@@ -28,21 +28,26 @@
 namespace {
 constexpr float rayonChoix = 20;  // picking radius in screen pixels, strictly less
 
-float distance(TPointF a, float x, float y) {
-    return std::hypot(a.X - x, a.Y - y);
+// Whether a drag moved the element from its state avant: a frame moves one of its corners, every
+// other element its point.
+bool aBouge(const TObjet& o, const TObjet& avant) {
+    if (const auto* cadre = dynamic_cast<const TFrame*>(&o)) {
+        const auto& debut = static_cast<const TFrame&>(avant);
+        return cadre->Debut != debut.Debut || cadre->Fin != debut.Fin;
+    }
+    return o.Point() != avant.Point();
 }
 
 // The options dialog of one kind, created on first use and kept; an OK pushes the record made before
 // it was shown, so Undo gives the element back its options.
 template <typename Dialogue, typename Element>
-void ouvreDialogue(TVoltaroMainForm& f, Dialogue*& dialogue, Element* element, bool enregistre) {
+void ouvreDialogue(TVoltaroMainForm& f, Dialogue*& dialogue, Element* element) {
     if (dialogue == nullptr) dialogue = new Dialogue(&f);
     dialogue->objetCourant = element;
-    std::unique_ptr<Tsauvegarde> record;
-    if (enregistre) record = std::make_unique<Tsauvegarde>(element, uModif);
+    auto record = std::make_unique<Tsauvegarde>(element, uModif);
     if (f.questions().execModal(*dialogue) != 1) return;
-    if (record) pileSauvegarde.push(std::move(record));
-    f.fichierModifie = true;
+    pileSauvegarde.push(std::move(record));
+    f.suitJournal();
 }
 }  // namespace
 
@@ -66,6 +71,15 @@ void TVoltaroMainForm::Echappe() {
         FdeplacementGroupe.reset();
         FdecalageGroupe = {};
     }
+    if (FdecalageSchema) {
+        // So does a shift of the whole diagram, and the drag of one element still in the list.
+        FdecalageSchema->Restaure();
+        FdecalageSchema.reset();
+    }
+    if (FdeplacementElement) {
+        if (indexObjet(FdeplacementElement->objetSauve()) >= 0) FdeplacementElement->Restaure();
+        FdeplacementElement.reset();
+    }
     glisseQuoi = Glisse::element;
     Circle->hide();
     Line->hide();
@@ -78,7 +92,9 @@ bool TVoltaroMainForm::glisse() const {
 }
 
 void TVoltaroMainForm::EnregistreAjout(TObjet* objet) {
-    if (objet != nullptr) pileSauvegarde.push(std::make_unique<Tsauvegarde>(objet, uAdd));
+    if (objet == nullptr) return;
+    pileSauvegarde.push(std::make_unique<Tsauvegarde>(objet, uAdd));
+    suitJournal();
 }
 
 float TVoltaroMainForm::rayonEcran() const {
@@ -120,37 +136,14 @@ void TVoltaroMainForm::CreeCarrefour(float X, float Y) {
     borneCourante = 1;
 }
 
-void TVoltaroMainForm::DecaleSchema(float dx, float dy) {
-    float minX = 2000, minY = 2000, maxX = 0, maxY = 0;
-    for (const TObjet* o : listeObjets) {
-        if (o->Flottant()) continue;
-        if (const auto* cadre = dynamic_cast<const TFrame*>(o)) {
-            // A frame is its two corners; its position stays at the origin and would forbid every
-            // shift to the left or up.
-            for (const TPointF& coin : {cadre->Debut, cadre->Fin}) {
-                minX = std::min(minX, coin.X);
-                maxX = std::max(maxX, coin.X);
-                minY = std::min(minY, coin.Y);
-                maxY = std::max(maxY, coin.Y);
-            }
-            continue;
-        }
-        o->VerifMinMaxX(minX, maxX);
-        o->VerifMinMaxY(minY, maxY);
-    }
-    // Right and down, a shift stops where the window's drawing area ends at this zoom, as it always
-    // did; the scroll bars reach farther.
-    const auto largeur = static_cast<float>(Vue->width() / Vue->zoom());
-    const auto hauteur = static_cast<float>(Vue->height() / Vue->zoom());
-    if (dx < 0 && -2 * dx > minX) return;
-    if (dx > 0 && maxX > largeur - 2 * dx) return;
-    if (dy < 0 && -2 * dy > minY) return;
-    if (dy > 0 && maxY > hauteur - 2 * dy) return;
-    const float pasX = 10 * std::nearbyint(dx / 10);
-    const float pasY = 10 * std::nearbyint(dy / 10);
-    for (TObjet* o : listeObjets) o->Offset(pasX, pasY);
-    if (pasX != 0 || pasY != 0) fichierModifie = true;
-    PaintBox->update();
+void TVoltaroMainForm::finitDeplacementElement() {
+    // However short the drag, an element that changed place is an edit: Undo must take back the
+    // move, not what came before it.
+    std::unique_ptr<Tsauvegarde> record = std::move(FdeplacementElement);
+    if (!record || indexObjet(record->objetSauve()) < 0) return;
+    if (!aBouge(*record->objetSauve(), *record->copie())) return;
+    pileSauvegarde.push(std::move(record));
+    suitJournal();
 }
 
 void TVoltaroMainForm::PaintBoxMouseMove(float X, float Y) {
@@ -275,12 +268,14 @@ void TVoltaroMainForm::PaintBoxMouseDown(Qt::MouseButton bouton, Qt::KeyboardMod
                     if ((touches & Qt::ControlModifier) && groupe) {
                         TourneSelection();
                     } else if (touches & Qt::ControlModifier) {
+                        pileSauvegarde.push(std::make_unique<Tsauvegarde>(objetCourant, uModif));
                         objetCourant->Rotate();
-                        fichierModifie = true;
+                        suitJournal();
                     } else if (groupe) {
                         commenceDeplacementGroupe(X, Y);
                     } else {
                         objetCourant->SavePosition(X, Y);
+                        FdeplacementElement = std::make_unique<Tsauvegarde>(objetCourant, uModif);
                         etat = eDeplace;
                         glisseQuoi = Glisse::element;
                     }
@@ -289,6 +284,7 @@ void TVoltaroMainForm::PaintBoxMouseDown(Qt::MouseButton bouton, Qt::KeyboardMod
                     // The whole diagram follows the mouse.
                     PaintBox->setCursor(Qt::SizeAllCursor);
                     etat = eDecale;
+                    FdecalageRefuse = false;
                     oldX = Xinit = X;
                     oldY = Yinit = Y;
                 } else {
@@ -304,6 +300,8 @@ void TVoltaroMainForm::PaintBoxMouseDown(Qt::MouseButton bouton, Qt::KeyboardMod
         case eDeplace:
             // Another button pressed during a drag ends it there.
             if (glisseQuoi == Glisse::groupe) finitDeplacementGroupe(X, Y);
+            else if (glisseQuoi == Glisse::element)
+                finitDeplacementElement();
             glisseQuoi = Glisse::element;
             etat = eNone;
             break;
@@ -437,18 +435,15 @@ void TVoltaroMainForm::PaintBoxMouseUp(Qt::MouseButton bouton, float X, float Y)
         glisseQuoi = Glisse::element;
         finitDeplacementGroupe(X, Y);
     } else if (etat == eDeplace) {
-        if (objetCourant != nullptr) {
-            if (distance(objetCourant->PointClick(), X, Y) > rayonEcran())
-                pileSauvegarde.push(std::make_unique<Tsauvegarde>(objetCourant, uMove));
-            objetCourant->SetPosition(X, Y);
-            if (objetCourant->Point() != objetCourant->oldPoint()) fichierModifie = true;
-        }
+        if (objetCourant != nullptr) objetCourant->SetPosition(X, Y);
+        finitDeplacementElement();
         etat = eNone;
         AideLabel->clear();
         PaintBox->update();
     } else if (etat == eDecale) {
         etat = eNone;
-        AideLabel->clear();
+        finitDecalage();
+        if (!FdecalageRefuse) AideLabel->clear();  // a refusal stays said
         objetCourant = nullptr;
         PaintBox->update();
     }
@@ -480,22 +475,22 @@ void TVoltaroMainForm::OuvreOptions() {
     if (o == nullptr) return;
     switch (o->genreObjet()) {
         case Un_dipole:
-            ouvreDialogue(*this, dipoleDlg, static_cast<TDipole*>(o), true);
+            ouvreDialogue(*this, dipoleDlg, static_cast<TDipole*>(o));
             break;
         case Un_tripole:
-            ouvreDialogue(*this, tripoleDlg, static_cast<TTripole*>(o), true);
+            ouvreDialogue(*this, tripoleDlg, static_cast<TTripole*>(o));
             break;
         case Un_quadripole:
-            ouvreDialogue(*this, quadripoleDlg, static_cast<TQuadripole*>(o), true);
+            ouvreDialogue(*this, quadripoleDlg, static_cast<TQuadripole*>(o));
             break;
         case Un_monopole:
-            ouvreDialogue(*this, masseDlg, static_cast<TMonopole*>(o), true);
+            ouvreDialogue(*this, masseDlg, static_cast<TMonopole*>(o));
             break;
         case Une_tension:
-            ouvreDialogue(*this, tensionDlg, static_cast<TTension*>(o), true);
+            ouvreDialogue(*this, tensionDlg, static_cast<TTension*>(o));
             break;
         case Un_Carrefour:
-            ouvreDialogue(*this, carrefourDlg, static_cast<TCarrefour*>(o), false);
+            ouvreDialogue(*this, carrefourDlg, static_cast<TCarrefour*>(o));
             break;
         case Un_texte: {
             const auto texte = Fquestions->demandeTexte(this, QString::fromStdString(titreTexte()),
@@ -504,7 +499,7 @@ void TVoltaroMainForm::OuvreOptions() {
             if (texte) {
                 pileSauvegarde.push(std::make_unique<Tsauvegarde>(o, uModif));
                 o->Fnom = texte->toStdString();
-                fichierModifie = true;
+                suitJournal();
             }
             break;
         }
@@ -549,7 +544,7 @@ void TVoltaroMainForm::Supprime(const std::vector<TObjet*>& objets) {
     // An element waiting to be placed is not in the list: nothing to give back, so no record.
     if (record->nombreDetruits() == 0) return;
     pileSauvegarde.push(std::move(record));
-    fichierModifie = true;
+    suitJournal();
 }
 
 void TVoltaroMainForm::FormKeyDown(int touche) {

@@ -304,9 +304,6 @@ void TVoltaroMainForm::ChoisitOutil(TgenreObjet genre, int modele) {
         etat = eAjoute;
         PaintBox->setCursor(Qt::CrossCursor);
     }
-    // Arming a tool counts as an edit; a tool given up leaves the flag as it was, so a modified
-    // diagram still asks before it is closed.
-    if (etat != eNone) fichierModifie = true;
     AideLabel->setText(QString::fromStdString(TexteAide(etat)));
     LienBtn->setChecked(etat == eLienDebut);
     EditionItem->menuAction()->setEnabled(etat == eNone);

@@ -197,7 +197,7 @@ void TVoltaroMainForm::finitDeplacementGroupe(float X, float Y) {
     deplaceGroupe(X, Y);
     if (FdeplacementGroupe && (FdecalageGroupe.X != 0 || FdecalageGroupe.Y != 0)) {
         pileSauvegarde.push(std::move(FdeplacementGroupe));
-        fichierModifie = true;
+        suitJournal();
     }
     FdeplacementGroupe.reset();
     etat = eNone;
@@ -213,7 +213,7 @@ bool TVoltaroMainForm::DecaleSelection(int sensX, int sensY) {
         o->Offset(pas * static_cast<float>(sensX), pas * static_cast<float>(sensY));
     }
     pileSauvegarde.push(std::move(record));
-    fichierModifie = true;
+    suitJournal();
     montreSelection();
     return true;
 }
@@ -229,7 +229,7 @@ void TVoltaroMainForm::TourneSelection() {
     }
     if (record->vide()) return;
     pileSauvegarde.push(std::move(record));
-    fichierModifie = true;
+    suitJournal();
     PaintBox->update();
 }
 
@@ -279,7 +279,7 @@ void TVoltaroMainForm::colleGroupe() {
         selection.push_back(place);
     }
     pileSauvegarde.push(std::move(record));
-    fichierModifie = true;
+    suitJournal();
     objetCourant = nullptr;
     montreSelection();
 }

@@ -287,7 +287,7 @@ QString TVoltaroMainForm::dossierExemplesParDefaut() {
 }
 
 void TVoltaroMainForm::FormCreate() {
-    fichierModifie = false;
+    marqueEnregistre();
     AideLabel->clear();
     lienCourant.reset();
     tensionCourante.reset();

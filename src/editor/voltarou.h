@@ -4,8 +4,9 @@
 //
 // The code is split by concern: voltarou.cpp builds the window and its overlays and runs start-up and
 // closing; outils.cpp the tool buttons and their icons; edition.cpp the mouse and key state machine;
-// commandes.cpp the document commands; langues.cpp the menu texts and the languages. Every modal
-// question goes through TQuestions, which tests replace by scripted answers.
+// decalage.cpp the shift of the whole diagram; commandes.cpp the document commands; langues.cpp the
+// menu texts and the languages. Every modal question goes through TQuestions, which tests replace by
+// scripted answers.
 #pragma once
 
 #include <QMainWindow>
@@ -113,9 +114,11 @@ public:
     // Fields of the editing state.
     QStringList MruList;
     std::string NomFichier;
-    // Set by arming a tool and by every edit of the diagram (moves, rotations, deletions, shifts,
-    // options, pastes, undo), so that closing never drops an edit without asking.
+    // Whether closing asks: the diagram differs from the one last opened, saved or started, as the
+    // undo journal tells (an edit then its undo is no change). Kept by suitJournal and marqueEnregistre.
     bool fichierModifie = false;
+    // After every change of the undo journal: the modified flag and the title's mark follow it.
+    void suitJournal();
     bool espaceTenu = false;  // Space held: a left drag pans
     Tetat etat = eNone;
     // What a left drag (eDeplace) moves: one element, a rubber band, or the whole selection.
@@ -322,6 +325,11 @@ private:
     void majCurseurEtAide();
     // After an undo or a redo: the diagram changed under the current element.
     void apresHistorique();
+    // The diagram now is the one on disk (or a new one): the journal's present state is the clean one.
+    void marqueEnregistre();
+    // "Voltaro", or "Voltaro [file name]", then "*" while the diagram is modified.
+    void actualiseTitre();
+    std::uint64_t FrepereEnregistre = 0;  // the journal's mark of the clean state
 
     std::unique_ptr<TQuestions> Fquestions;
     TDipoleDlg* dipoleDlg = nullptr;
@@ -335,6 +343,14 @@ private:
     // The group drag in progress: the selection's states before it, and the offset applied so far.
     std::unique_ptr<Tsauvegarde> FdeplacementGroupe;
     TPointF FdecalageGroupe;
+    // The shift of the whole diagram in progress: every element's state before it, taken at its first
+    // step and pushed as one record when the drag ends; whether its last step was refused.
+    std::unique_ptr<Tsauvegarde> FdecalageSchema;
+    bool FdecalageRefuse = false;
+    void finitDecalage();
+    // The drag of one element in progress: its state at the press, pushed when the drag moved it.
+    std::unique_ptr<Tsauvegarde> FdeplacementElement;
+    void finitDeplacementElement();
     // The selection after a change: the status line tells how many and where the diagram shift went.
     void montreSelection();
     // Arrow keys with a selection: nudge it; false when they are left to scroll the view.

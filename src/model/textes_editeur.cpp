@@ -57,6 +57,32 @@ std::string texteSelection(int n) {
                    : nombre + " élément(s) sélectionné(s) ; Maj+glisser sur un espace vide déplace le dessin";
 }
 
+std::string texteDecalageRefuse(TBordDecalage bord) {
+    // Left and up the page ends; right and down the shift stops at the window's drawing area, which
+    // the user can widen or zoom out of.
+    switch (bord) {
+        case TBordDecalage::gauche:
+            return choix("Décalage refusé : le dessin arriverait trop près du bord gauche de la page",
+                         "Shift refused: the diagram would come too near the left edge of the page");
+        case TBordDecalage::haut:
+            return choix("Décalage refusé : le dessin arriverait trop près du haut de la page",
+                         "Shift refused: the diagram would come too near the top of the page");
+        case TBordDecalage::droite:
+            return choix(
+                "Décalage refusé : le dessin arriverait trop près du bord droit de la fenêtre ; "
+                "agrandir la fenêtre ou réduire le zoom",
+                "Shift refused: the diagram would come too near the right edge of the window; "
+                "enlarge the window or zoom out");
+        case TBordDecalage::bas:
+            return choix(
+                "Décalage refusé : le dessin arriverait trop près du bas de la fenêtre ; agrandir "
+                "la fenêtre ou réduire le zoom",
+                "Shift refused: the diagram would come too near the bottom of the window; enlarge "
+                "the window or zoom out");
+    }
+    return "";
+}
+
 std::string nomElement(const TObjet& o) {
     std::string genre;
     switch (o.genreObjet()) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "model/traduction.h"
@@ -16,6 +17,10 @@ std::string TexteAideObjet();
 std::string texteBande();
 // The status bar once a rubber band or a Shift+click has chosen n elements.
 std::string texteSelection(int n);
+// The edge of the page or of the window that a shift of the whole diagram would have crossed.
+enum class TBordDecalage : std::uint8_t { gauche, haut, droite, bas };
+// The status bar when such a shift is refused: why nothing moved.
+std::string texteDecalageRefuse(TBordDecalage bord);
 // The element as the user knows it, in the interface language: its kind, then its label when it has
 // one ("Résistance R1", "Resistor R1", "Wire").
 std::string nomElement(const TObjet& o);

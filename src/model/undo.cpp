@@ -131,7 +131,12 @@ void Tsauvegarde::Refait() {
 void TpileSauvegarde::push(std::unique_ptr<Tsauvegarde> s) {
     // Undone records could only be redone on the list they were undone from.
     while (!Refaire.empty()) Refaire.pop_back();
-    if (count() >= capacite) Liste.erase(Liste.begin());
+    if (count() >= capacite) {
+        // Undo now stops at the state the evicted record led to.
+        Fbase = Liste.front()->Fnumero;
+        Liste.erase(Liste.begin());
+    }
+    s->Fnumero = ++Fdernier;
     Liste.push_back(std::move(s));
 }
 
@@ -164,4 +169,5 @@ void TpileSauvegarde::Reset() {
     while (!Refaire.empty()) Refaire.pop_back();
     for (auto& s : Liste) s.reset();
     Liste.clear();
+    Fbase = ++Fdernier;  // a new document: no earlier state is this one
 }

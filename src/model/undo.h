@@ -58,8 +58,10 @@ private:
     static void sortDeLaListe(Pas& p);
     static void entreDansLaListe(Pas& p);
     static void echange(Pas& p);
+    friend class TpileSauvegarde;
 
     std::vector<Pas> Fpas;
+    std::uint64_t Fnumero = 0;  // given by the journal at the push: which state of the diagram it leads to
     TObjet* FobjetSauve = nullptr;
     TgenreSauvegarde Fundo = uGroupe;
 };
@@ -81,10 +83,15 @@ public:
     bool refait();
     int count() const { return static_cast<int>(Liste.size()); }
     int countRefaire() const { return static_cast<int>(Refaire.size()); }
+    // The state of the diagram as the journal knows it: equal marks mean the same diagram, reached
+    // again by undo or redo; an edit after an undo, or a reset, leads to a mark never seen before.
+    std::uint64_t repere() const { return Liste.empty() ? Fbase : Liste.back()->Fnumero; }
     void Reset();
     ~TpileSauvegarde() { Reset(); }
 
 private:
     std::vector<std::unique_ptr<Tsauvegarde>> Liste;    // oldest first
     std::vector<std::unique_ptr<Tsauvegarde>> Refaire;  // undone last on top
+    std::uint64_t Fdernier = 0;                         // the last mark handed out
+    std::uint64_t Fbase = 0;                            // the mark of the state below the oldest record kept
 };

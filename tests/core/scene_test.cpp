@@ -235,13 +235,13 @@ TEST_F(SceneTest, RefaireOffertApresUneAnnulationEtAuReposSeulement) {
 INSTANTIATE_TEST_SUITE_P(
     Regles, EtatMenus,
     ::testing::Values(
-        CasMenus{"Vide", 0, 0, eNone, false, false, {false, false, false, false, false, false, false}},
-        // One element can be neither saved nor printed from the menu.
-        CasMenus{"UnElement", 1, 0, eNone, false, false, {false, false, false, false, false, false, false}},
+        // A diagram of any size can be saved, even empty; printing waits for two elements.
+        CasMenus{"Vide", 0, 0, eNone, false, false, {true, true, false, false, false, false, false}},
+        CasMenus{"UnElement", 1, 0, eNone, false, false, {true, true, false, false, false, false, false}},
         CasMenus{"DeuxElements", 2, 0, eNone, false, false, {true, true, true, false, false, false, false}},
         CasMenus{"Annulable", 2, 1, eNone, false, false, {true, true, true, true, false, false, true}},
-        CasMenus{"CopieTenue", 0, 0, eNone, true, false, {false, false, false, false, true, false, true}},
-        CasMenus{"Courant", 0, 0, eNone, false, true, {false, false, false, false, false, true, true}},
+        CasMenus{"CopieTenue", 0, 0, eNone, true, false, {true, true, false, false, true, false, true}},
+        CasMenus{"Courant", 0, 0, eNone, false, true, {true, true, false, false, false, true, true}},
         // Any edit in progress disables the whole Edit menu.
         CasMenus{"EnDeplacement", 3, 2, eDeplace, true, true, {true, true, true, false, false, false, false}},
         CasMenus{"EnAjout", 3, 2, eAjoute, true, true, {true, true, true, false, false, false, false}},

@@ -202,6 +202,43 @@ TEST_F(Journal, ToutAnnulerPuisToutRefaireRendLesMemesOctets) {
     EXPECT_EQ(octetsDiagramme(), debut);
 }
 
+// The mark of the diagram's state: what the editor compares with the one it took at the last save to
+// tell whether the diagram is modified.
+TEST_F(Journal, LeRepereRevientAvecLEtatEtJamaisApresUneAutreBranche) {
+    const auto ajout = [] { pileSauvegarde.push(std::make_unique<Tsauvegarde>(nullptr, uAdd)); };
+    const auto debut = pileSauvegarde.repere();
+    ajout();
+    const auto un = pileSauvegarde.repere();
+    ajout();
+    const auto deux = pileSauvegarde.repere();
+    EXPECT_NE(un, debut);
+    EXPECT_NE(deux, un);
+    ASSERT_TRUE(pileSauvegarde.annule());
+    EXPECT_EQ(pileSauvegarde.repere(), un);
+    ASSERT_TRUE(pileSauvegarde.annule());
+    EXPECT_EQ(pileSauvegarde.repere(), debut);
+    ASSERT_TRUE(pileSauvegarde.refait());
+    EXPECT_EQ(pileSauvegarde.repere(), un);
+    // Another edit where "deux" could have been redone: a state never seen, whatever the count.
+    ajout();
+    const auto autre = pileSauvegarde.repere();
+    EXPECT_EQ(pileSauvegarde.count(), 2);
+    EXPECT_NE(autre, deux);
+    EXPECT_NE(autre, debut);
+    EXPECT_NE(autre, un);
+
+    // Past the capacity the oldest record goes: undoing all that is left does not reach the state
+    // before it, whose edit is still in the diagram.
+    pileSauvegarde.Reset();
+    const auto vide = pileSauvegarde.repere();
+    EXPECT_NE(vide, debut);  // a reset is a new document
+    for (int i = 0; i <= TpileSauvegarde::capacite; ++i) ajout();
+    while (pileSauvegarde.annule()) {
+    }
+    EXPECT_EQ(pileSauvegarde.count(), 0);
+    EXPECT_NE(pileSauvegarde.repere(), vide);
+}
+
 TEST_F(Journal, ApresLaReinitialisationRienAAnnuler) {
     auto* d = ajoute(TDipole::Create(dR));
     pileSauvegarde.push(std::make_unique<Tsauvegarde>(d, uModif));

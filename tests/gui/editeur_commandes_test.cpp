@@ -205,9 +205,9 @@ TEST_F(CommandesTest, CloseEmptiesTheWindowWithoutAskingWhenNothingChanged) {
     EXPECT_FALSE(fenetre->isMinimized());
     EXPECT_TRUE(fenetre->isVisible());
 
-    questions->confirmations = {TQuestions::Reponse::Non};
-    outil("ResistanceBtn");
+    outil("ResistanceBtn");  // a tool armed, nothing placed: nothing to ask
     EXPECT_TRUE(fenetre->close());
+    EXPECT_TRUE(questions->questionsPosees.isEmpty());
     // Closing wrote the settings: the language and the dialect.
     const std::string reglages = litFichier(fichierIni);
     EXPECT_NE(reglages.find("Langue=fr"), std::string::npos);
@@ -273,8 +273,7 @@ TEST_F(CommandesTest, AFailedSaveKeepsNameFlagAndPreviousFileAndSaysWhichFile) {
     questions->sauvegardes = {qchemin(bon)};
     ASSERT_TRUE(fenetre->SaveAsItemClick());
     const std::string contenu = litFichier(bon);
-    outil("ToolButton3");
-    touche(Qt::Key_Escape);
+    pose("ToolButton3", 400, 300);
     ASSERT_TRUE(fenetre->fichierModifie);
 
     // A folder that is a plain file cannot hold the new file.
@@ -286,7 +285,7 @@ TEST_F(CommandesTest, AFailedSaveKeepsNameFlagAndPreviousFileAndSaysWhichFile) {
     EXPECT_TRUE(questions->messages[0].contains(qchemin(mauvais))) << questions->messages[0].toStdString();
     EXPECT_EQ(fenetre->NomFichier, bon.string());
     EXPECT_TRUE(fenetre->fichierModifie);
-    EXPECT_EQ(fenetre->windowTitle(), QString("Voltaro [bon.pst]"));
+    EXPECT_EQ(fenetre->windowTitle(), QString("Voltaro [bon.pst]*"));
     EXPECT_EQ(litFichier(bon), contenu);
 
     // The prompt's save failing stops New: the diagram is still there.
@@ -296,7 +295,7 @@ TEST_F(CommandesTest, AFailedSaveKeepsNameFlagAndPreviousFileAndSaysWhichFile) {
     fs::create_directory(bon);  // the named file has become a folder: it cannot be written
     fenetre->NewClick();
     EXPECT_EQ(questions->messages.size(), 2);
-    EXPECT_EQ(listeObjets.Count(), 3);
+    EXPECT_EQ(listeObjets.Count(), 4);
 }
 
 TEST_F(CommandesTest, AnUnreadableFileIsReportedAndTheOpenDiagramStays) {
@@ -394,7 +393,14 @@ TEST_F(CommandesTest, CopyAndPasteOneElement) {
     ASSERT_NE(copie, nullptr);
     EXPECT_EQ(copie->Point(), (TPointF{240, 160}));  // 40 pixels right of and above the original
     EXPECT_EQ(copie->Modele, dR);
-    EXPECT_EQ(pileSauvegarde.count(), records);  // a paste is not undoable
+    // A paste is one step: Undo takes the copy out, and nothing else.
+    ASSERT_EQ(pileSauvegarde.count(), records + 1);
+    fenetre->UndoItemClick();
+    ASSERT_EQ(listeObjets.Count(), 3);
+    EXPECT_EQ(listeObjets[0], r);
+    fenetre->RedoItemClick();
+    ASSERT_EQ(listeObjets.Count(), 4);
+    EXPECT_EQ(listeObjets[3], copie);
     peint();
     EXPECT_FALSE(fenetre->PasteItem->isEnabled());  // one paste per copy
     fenetre->PasteItemClick();
@@ -658,19 +664,23 @@ TEST_F(CommandesTest, EveryEditOfAnOpenDiagramMarksItModified) {
              bouge(640, 400, Qt::LeftButton);
              relache(640, 400);
          }},
-        {"undo", [&] { fenetre->UndoItemClick(); }},
         {"paste",
          [&] {
              clique(200, 200);
              fenetre->CopyItemClick();
              fenetre->PasteItemClick();
          }},
+        // Last: it saves the file the others start from.
+        {"undo of an edit made before the save",
+         [&] {
+             clique(200, 200, Qt::LeftButton, Qt::ControlModifier);
+             fenetre->SaveItemClick();
+             ASSERT_FALSE(fenetre->fichierModifie);
+             fenetre->UndoItemClick();
+         }},
     };
     for (const Edition& e : editions) {
         ASSERT_TRUE(fenetre->OuvreFichier(fichier.string())) << e.nom;
-        // Reopening empties the journal; give Undo something to undo.
-        if (std::string(e.nom) == "undo")
-            pileSauvegarde.push(std::make_unique<Tsauvegarde>(listeObjets[0], uMove));
         ASSERT_FALSE(fenetre->fichierModifie) << e.nom;
         e.faire();
         EXPECT_TRUE(fenetre->fichierModifie) << e.nom;

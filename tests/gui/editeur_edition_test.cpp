@@ -121,7 +121,7 @@ TEST_F(EditeurTest, FrameIsDrawnBetweenTwoPresses) {
     EXPECT_EQ(fenetre->etat, eNone);
 }
 
-TEST_F(EditeurTest, ShortDragMovesWithoutRecordLongDragRecordsAMoveThatUndoRestores) {
+TEST_F(EditeurTest, EveryDragThatMovesAnElementRecordsAMoveThatUndoRestores) {
     TObjet* r = pose("ResistanceBtn", 200, 200);
     const int records = pileSauvegarde.count();
 
@@ -131,28 +131,65 @@ TEST_F(EditeurTest, ShortDragMovesWithoutRecordLongDragRecordsAMoveThatUndoResto
     relache(215, 205);
     EXPECT_EQ(fenetre->etat, eNone);
     EXPECT_EQ(r->Point(), (TPointF{220, 200}));  // moved and snapped, within 20 pixels of the press
-    EXPECT_EQ(pileSauvegarde.count(), records);
+    // However short, a drag that moved the element is its own step: Undo takes back the move, not
+    // the placement before it.
+    ASSERT_EQ(pileSauvegarde.count(), records + 1);
+    fenetre->UndoItemClick();
+    EXPECT_EQ(r->Point(), (TPointF{200, 200}));
+    ASSERT_EQ(listeObjets.Count(), 1);
+    fenetre->RedoItemClick();
+    EXPECT_EQ(r->Point(), (TPointF{220, 200}));
+
+    // Taken away and brought back to where it was: nothing to undo.
+    appuie(220, 200);
+    bouge(300, 300, Qt::LeftButton);
+    relache(222, 201);
+    EXPECT_EQ(r->Point(), (TPointF{220, 200}));
+    EXPECT_EQ(pileSauvegarde.count(), records + 1);
 
     appuie(220, 200);
     bouge(300, 260, Qt::LeftButton);
     EXPECT_EQ(r->Point(), (TPointF{300, 260}));  // follows the mouse during the drag
     relache(301, 262);
     EXPECT_EQ(r->Point(), (TPointF{300, 260}));
-    ASSERT_EQ(pileSauvegarde.count(), records + 1);
+    ASSERT_EQ(pileSauvegarde.count(), records + 2);
 
     fenetre->UndoItemClick();
     EXPECT_EQ(r->Point(), (TPointF{220, 200}));  // where the recorded drag began
     EXPECT_EQ(listeObjets.Count(), 1);
+
+    // A frame is dragged by a corner: Undo gives the corner back.
+    auto* cadre = ajoute(TFrame::Create());
+    cadre->Debut = {400, 100};
+    cadre->Fin = {600, 200};
+    appuie(600, 200);
+    ASSERT_EQ(fenetre->objetCourant, cadre);
+    bouge(640, 260, Qt::LeftButton);
+    relache(640, 260);
+    ASSERT_EQ(cadre->Fin, (TPointF{640, 260}));
+    fenetre->UndoItemClick();
+    EXPECT_EQ(cadre->Fin, (TPointF{600, 200}));
+    EXPECT_EQ(cadre->Debut, (TPointF{400, 100}));
+    EXPECT_EQ(r->Point(), (TPointF{220, 200}));
+
+    // A drag given up with Escape puts the element back and records nothing.
+    const int avant = pileSauvegarde.count();
+    appuie(220, 200);
+    bouge(300, 300, Qt::LeftButton);
+    touche(Qt::Key_Escape);
+    relache(300, 300);
+    EXPECT_EQ(r->Point(), (TPointF{220, 200}));
+    EXPECT_EQ(pileSauvegarde.count(), avant);
 }
 
-TEST_F(EditeurTest, CtrlClickRotatesWithoutUndoRecordAndKeepsTheElementCurrent) {
+TEST_F(EditeurTest, CtrlClickRotatesAsOneUndoStepAndKeepsTheElementCurrent) {
     TObjet* r = pose("ResistanceBtn", 200, 200);
     const int records = pileSauvegarde.count();
     const int angle = r->Fangle;
     clique(200, 200, Qt::LeftButton, Qt::ControlModifier);
     EXPECT_EQ(r->Fangle, (angle + 2) % 8);
     EXPECT_EQ(r->Point(), (TPointF{200, 200}));
-    EXPECT_EQ(pileSauvegarde.count(), records);
+    EXPECT_EQ(pileSauvegarde.count(), records + 1);
     EXPECT_EQ(fenetre->objetCourant, r);
     EXPECT_EQ(fenetre->etat, eNone);
 }
@@ -253,9 +290,8 @@ TEST_F(EditeurTest, DeleteWhileAWireIsDrawnDeletesTheElementUnderTheMouse) {
     EXPECT_EQ(listeObjets[0], r);
 }
 
-TEST_F(EditeurTest, ShiftDraggingEmptySpaceShiftsTheWholeDiagramWithoutRecord) {
+TEST_F(EditeurTest, ShiftDraggingEmptySpaceShiftsTheWholeDiagram) {
     TObjet* r = pose("ResistanceBtn", 200, 200);
-    const int records = pileSauvegarde.count();
     appuie(400, 300, Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_EQ(fenetre->etat, eDecale);
     bouge(430, 300, Qt::LeftButton);
@@ -263,7 +299,6 @@ TEST_F(EditeurTest, ShiftDraggingEmptySpaceShiftsTheWholeDiagramWithoutRecord) {
     relache(460, 340);
     EXPECT_EQ(fenetre->etat, eNone);
     EXPECT_EQ(r->Point(), (TPointF{260, 240}));
-    EXPECT_EQ(pileSauvegarde.count(), records);
 
     // Too near the left edge: refused.
     appuie(400, 300, Qt::LeftButton, Qt::ShiftModifier);
@@ -295,7 +330,7 @@ TEST_F(EditeurTest, EscapeDropsThePendingElement) {
     EXPECT_FALSE(fenetre->CopyItem->isEnabled());
     EXPECT_FALSE(fenetre->ResistanceBtn->isChecked());
     EXPECT_EQ(listeObjets.Count(), 0);
-    EXPECT_TRUE(fenetre->fichierModifie);  // arming a tool counts as a change even if nothing is placed
+    EXPECT_FALSE(fenetre->fichierModifie);  // arming a tool changes nothing in the diagram
 }
 
 TEST_F(EditeurTest, F2TwiceEntersAndLeavesWireModeAndThePreviousToolKeepsItsLook) {
@@ -509,9 +544,12 @@ TEST_F(EditeurTest, ArmingAToolDropsWhatThePreviousToolLeftPending) {
 
 TEST_F(EditeurTest, MenusFollowTheStateAfterEachPaint) {
     peint();
-    EXPECT_FALSE(fenetre->SaveMenu->isEnabled());
+    EXPECT_TRUE(fenetre->SaveMenu->isEnabled());  // a diagram of any size can be saved
+    EXPECT_FALSE(fenetre->PrintMenu->isEnabled());
     pose("ResistanceBtn", 100, 100);
-    EXPECT_FALSE(fenetre->SaveMenu->isEnabled());  // one element is not enough to save or print
+    EXPECT_TRUE(fenetre->SaveMenu->isEnabled());
+    EXPECT_TRUE(fenetre->SaveAsMenu->isEnabled());
+    EXPECT_FALSE(fenetre->PrintMenu->isEnabled());  // printing waits for a second element
     EXPECT_TRUE(fenetre->UndoItem->isEnabled());
     pose("ToolButton2", 100, 200);
     EXPECT_TRUE(fenetre->SaveMenu->isEnabled());
