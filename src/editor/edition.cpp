@@ -299,9 +299,11 @@ void TVoltaroMainForm::PaintBoxMouseDown(Qt::MouseButton bouton, Qt::KeyboardMod
             break;
         case eDeplace:
             // Another button pressed during a drag ends it there.
-            if (glisseQuoi == Glisse::groupe) finitDeplacementGroupe(X, Y);
-            else if (glisseQuoi == Glisse::element)
+            if (glisseQuoi == Glisse::groupe) {
+                finitDeplacementGroupe(X, Y);
+            } else if (glisseQuoi == Glisse::element) {
                 finitDeplacementElement();
+            }
             glisseQuoi = Glisse::element;
             etat = eNone;
             break;

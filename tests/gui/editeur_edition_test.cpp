@@ -180,6 +180,19 @@ TEST_F(EditeurTest, EveryDragThatMovesAnElementRecordsAMoveThatUndoRestores) {
     relache(300, 300);
     EXPECT_EQ(r->Point(), (TPointF{220, 200}));
     EXPECT_EQ(pileSauvegarde.count(), avant);
+
+    // Another button pressed during the drag ends it where it is, as a step of its own.
+    appuie(220, 200);
+    bouge(300, 300, Qt::LeftButton);
+    appuie(300, 300, Qt::RightButton);
+    EXPECT_EQ(fenetre->etat, eNone);
+    EXPECT_EQ(pileSauvegarde.count(), avant + 1);
+    questions->resultatsModaux = {2};  // the right release opens the options: Abandon
+    relache(300, 300, Qt::RightButton);
+    relache(300, 300);
+    EXPECT_EQ(r->Point(), (TPointF{300, 300}));
+    fenetre->UndoItemClick();
+    EXPECT_EQ(r->Point(), (TPointF{220, 200}));
 }
 
 TEST_F(EditeurTest, CtrlClickRotatesAsOneUndoStepAndKeepsTheElementCurrent) {
