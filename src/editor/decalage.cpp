@@ -15,6 +15,7 @@
 #include "model/undo.h"
 
 void TVoltaroMainForm::DecaleSchema(float dx, float dy) {
+    if (listeObjets.Count() == 0) return;  // nothing to shift, nothing to undo
     float minX = 2000, minY = 2000, maxX = 0, maxY = 0;
     for (const TObjet* o : listeObjets) {
         if (o->Flottant()) continue;

@@ -169,6 +169,13 @@ TEST_F(HistoriqueTest, JunctionOptionsConfirmedAreRecorded) {
 // A Shift+drag on empty space moves the whole diagram by several steps as the mouse goes: one step
 // of undo for the whole drag. Escape gives the drag up and puts the diagram back.
 TEST_F(HistoriqueTest, ShiftingTheWholeDiagramIsOneUndoStep) {
+    // An empty diagram has nothing to shift: no step, no change.
+    appuie(500, 400, Qt::LeftButton, Qt::ShiftModifier);
+    bouge(560, 420, Qt::LeftButton);
+    relache(560, 420);
+    EXPECT_EQ(pileSauvegarde.count(), 0);
+    EXPECT_FALSE(fenetre->fichierModifie);
+
     dessine();
     peint();
     const int records = pileSauvegarde.count();
