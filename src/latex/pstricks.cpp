@@ -321,7 +321,7 @@ namespace {
 // Position of terminal i's node relative to the switch's own point, y upward, in the switch's own
 // frame: the \rput around the switch turns these points with the body, so they are turned back here
 // by the same angle, or a turned switch would have its nodes turned twice.
-std::string relatif(const TTripole& t, int i, const char* nom) {
+std::string relatif(const TObjet& t, int i, const char* nom) {
     const TPointF p = t.getNoeud(i).FPointF;
     const double x = static_cast<double>(p.X) - t.Point().X;
     const double y = -(static_cast<double>(p.Y) - t.Point().Y);
@@ -329,6 +329,33 @@ std::string relatif(const TTripole& t, int i, const char* nom) {
     const auto xPropre = static_cast<float>(x * std::cos(a) + y * std::sin(a));
     const auto yPropre = static_cast<float>(-x * std::sin(a) + y * std::cos(a));
     return "(" + nombreLatex(xPropre) + "," + nombreLatex(yPropre) + "){" + nom + "}";
+}
+
+// The quadripole macros draw their shape level, wherever the nodes are: a turned one is drawn in
+// its own frame, turned about its point, from nodes of its own that stand where its nodes stand once
+// turned back. Node names are global to the picture, so these take names no other node has. The
+// label would turn with the shape: it is written upright on its own, where the editor shows it.
+std::vector<std::string> quadripoleTourne(TQuadripole& q, const std::string& macro) {
+    const std::string prefixe =
+        prefixePorte(q, {{"a", 1, false}, {"b", 2, false}, {"c", 3, false}, {"d", 4, false}});
+    constexpr std::array<const char*, 4> suffixe{"a", "b", "c", "d"};
+    std::string ligne = "\\rput{" + degres(q.Fangle) + "}" + pointLatex(q.Point()) + "{";
+    std::string noms;
+    for (int i = 1; i <= 4; ++i) {
+        const std::string nom = prefixe + suffixe[static_cast<std::size_t>(i - 1)];
+        ligne += "\\pnode" + relatif(q, i, nom.c_str());
+        noms += "(" + nom + ")";
+    }
+    ligne += macro + noms + "{}}";
+    std::vector<std::string> lignes{ligne};
+    if (!q.Fnom.empty()) {
+        const bool auCentre = q.Modele == qGyrator || q.Modele == qGenerique;  // \\quadripole's place
+        const float dessous = auCentre ? 0.0f : (q.Modele == qOptoC ? 30.0f : 46.0f);
+        std::string libelle = "\\rput" + pointLatex(q.PointRel(0, dessous));
+        ajouteLibelle(libelle, q.Fnom);
+        lignes.push_back(std::move(libelle));
+    }
+    return lignes;
 }
 
 }  // namespace
@@ -509,6 +536,10 @@ void TQuadripole::EcritLatex() {
         case qGenerique:
             macro = "\\quadripole";
             break;
+    }
+    if (Fangle != 0) {
+        for (std::string& l : quadripoleTourne(*this, macro)) listeLatex.push_back(std::move(l));
+        return;
     }
     std::string ligne = macro;
     for (int i = 1; i <= 4; ++i) ajouteNomNoeud(ligne, *this, i);

@@ -102,9 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasSchema{"regulier2000", 2000, 0, {0x1c799bb5e602c352, 99126}, {0x6b32fa6ef7228150, 71170}},
         CasSchema{"regulier5000", 5000, 0, {0x923ca1a266e9840f, 252444}, {0x09ddfe72d78e12cd, 180138}},
         // Coinciding points and names, wires to any terminal (off-element ones too), arrows anywhere.
-        CasSchema{"hasard1", 1500, 1, {0x10f571f3a4c5fbb8, 153096}, {0xd7b7d2f316bc5cd0, 100342}},
-        CasSchema{"hasard2", 1500, 2, {0xe5082022930ade57, 152934}, {0x7975574e183089c7, 101526}},
-        CasSchema{"hasard3", 3000, 3, {0x8457af999caa626b, 312460}, {0xf66111a5f1644644, 208416}}),
+        CasSchema{"hasard1", 1500, 1, {0xd251a065059fc0bf, 168712}, {0xcc5a678141736875, 101860}},
+        CasSchema{"hasard2", 1500, 2, {0x7741a12350a49acc, 169552}, {0x68d9635dabc6712c, 103147}},
+        CasSchema{"hasard3", 3000, 3, {0x3c30fb338cb936bb, 346253}, {0x68ab97d2f0b8e847, 210924}}),
     [](const ::testing::TestParamInfo<CasSchema>& info) { return std::string(info.param.nom); });
 
 // Two resistors joined by wires all in parallel: the TikZ path chaining used to call itself once
