@@ -13,9 +13,10 @@
 #include <vector>
 
 #include "latex/latex.h"
+#include "latex/pstricks_outils.h"
 #include "model/voltaroker.h"
 
-namespace {
+namespace pstricks {
 
 // Label direction of \uput, by Fangle (0 = right, counter-clockwise).
 constexpr std::array<const char*, 8> directionLabel{"r", "ur", "u", "ul", "l", "dl", "d", "dr"};
@@ -79,14 +80,6 @@ void declareBorneLibre(TObjet& o, int i) {
     listeNoeuds[k].EcritLatex();
 }
 
-// Where a gate macro puts connection point `suffixe` (1, 2 or Q) of the gate whose points it
-// defines, and the terminal that meets it; nothing to compare for a point the emission places.
-struct PointPorte {
-    const char* suffixe;
-    int borne;
-    bool surLaBorne;  // the macro puts the point on the terminal's own position
-};
-
 // The prefix of the connection points a gate macro defines itself (prefix1, prefix2, prefixQ): the
 // element's base name, unless one of those names already belongs to a node at another point, which
 // the macro would move (a wire corner named after the gate's terminal, or the junction N1 below an
@@ -134,7 +127,9 @@ bool lettresEtChiffres(const std::string& s) {
     return true;
 }
 
-}  // namespace
+}  // namespace pstricks
+
+using namespace pstricks;
 
 void TDipole::EcritLatex() {
     std::string macro;
@@ -316,7 +311,7 @@ void TDipole::EcritLatex() {
     listeLatex.push_back(std::move(ligne));
 }
 
-namespace {
+namespace pstricks {
 
 // Position of terminal i's node relative to the switch's own point, y upward, in the switch's own
 // frame: the \rput around the switch turns these points with the body, so they are turned back here
@@ -331,34 +326,7 @@ std::string relatif(const TObjet& t, int i, const char* nom) {
     return "(" + nombreLatex(xPropre) + "," + nombreLatex(yPropre) + "){" + nom + "}";
 }
 
-// The quadripole macros draw their shape level, wherever the nodes are: a turned one is drawn in
-// its own frame, turned about its point, from nodes of its own that stand where its nodes stand once
-// turned back. Node names are global to the picture, so these take names no other node has. The
-// label would turn with the shape: it is written upright on its own, where the editor shows it.
-std::vector<std::string> quadripoleTourne(TQuadripole& q, const std::string& macro) {
-    const std::string prefixe =
-        prefixePorte(q, {{"a", 1, false}, {"b", 2, false}, {"c", 3, false}, {"d", 4, false}});
-    constexpr std::array<const char*, 4> suffixe{"a", "b", "c", "d"};
-    std::string ligne = "\\rput{" + degres(q.Fangle) + "}" + pointLatex(q.Point()) + "{";
-    std::string noms;
-    for (int i = 1; i <= 4; ++i) {
-        const std::string nom = prefixe + suffixe[static_cast<std::size_t>(i - 1)];
-        ligne += "\\pnode" + relatif(q, i, nom.c_str());
-        noms += "(" + nom + ")";
-    }
-    ligne += macro + noms + "{}}";
-    std::vector<std::string> lignes{ligne};
-    if (!q.Fnom.empty()) {
-        const bool auCentre = q.Modele == qGyrator || q.Modele == qGenerique;  // \\quadripole's place
-        const float dessous = auCentre ? 0.0f : (q.Modele == qOptoC ? 30.0f : 46.0f);
-        std::string libelle = "\\rput" + pointLatex(q.PointRel(0, dessous));
-        ajouteLibelle(libelle, q.Fnom);
-        lignes.push_back(std::move(libelle));
-    }
-    return lignes;
-}
-
-}  // namespace
+}  // namespace pstricks
 
 void TTripole::EcritLatex() {
     for (int i = 1; i <= 3; ++i) declareBorneLibre(*this, i);
@@ -517,34 +485,6 @@ void TTripole::EcritLatex() {
             if (noeud != borne) listeLatex.push_back("\\wire(" + noeud + ")(" + borne + ")");
         }
     }
-}
-
-void TQuadripole::EcritLatex() {
-    for (int i = 1; i <= 4; ++i) declareBorneLibre(*this, i);
-    std::string macro;
-    switch (Modele) {
-        case qTransfo:
-            macro = "\\transformer";
-            break;
-        case qGyrator:
-            // pst-circ has no gyrator macro: the two-port box carries the gyrator's name.
-            macro = "\\quadripole";
-            break;
-        case qOptoC:
-            macro = "\\optoCoupler";
-            break;
-        case qGenerique:
-            macro = "\\quadripole";
-            break;
-    }
-    if (Fangle != 0) {
-        for (std::string& l : quadripoleTourne(*this, macro)) listeLatex.push_back(std::move(l));
-        return;
-    }
-    std::string ligne = macro;
-    for (int i = 1; i <= 4; ++i) ajouteNomNoeud(ligne, *this, i);
-    ajouteLibelle(ligne, Fnom);
-    listeLatex.push_back(std::move(ligne));
 }
 
 void TMonopole::EcritLatex() {
