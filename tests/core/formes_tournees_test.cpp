@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "affiche_fixture.h"
 #include "canvas_enregistreur.h"
 #include "display/scene.h"
 #include "fixture.h"
@@ -221,5 +222,72 @@ TEST_F(FormesTournees, ToutSchemaEcritTourneCeQuiEstTourne) {
     EXPECT_GT(tournees, 0);
     EXPECT_GT(mesureurs, 0);
 }
+
+// On screen in TikZ mode, a turned shape is drawn where circuitikz turns it: the joins from the
+// terminals end on the turned anchors (relative points in the element's own frame, as PointRel
+// reads them), measured from circuitikz's shapes. A gate's node point is its output terminal, 0.784
+// cm right of the box's middle and 0.196 cm left of the output pin.
+struct CasAncre {
+    const char* nom;
+    gTripole modele;
+    int angle;
+    float l, h;  // the anchor, relative to the element's point (a gate's output terminal)
+};
+
+class AncresTournees : public AfficheTest, public ::testing::WithParamInterface<CasAncre> {};
+
+TEST_P(AncresTournees, LeRaccordFinitSurLAncreTournee) {
+    const CasAncre& c = GetParam();
+    symbolesSimples = false;
+    modeTikz = true;
+    TTripole* t = ajoute(tripole(c.modele, c.angle));
+    t->Fnom.clear();
+    dessine(*t);
+    // A gate's anchors are given from its node point, the output terminal (the gate's size is a
+    // setting).
+    const bool porte = estPorte(c.modele);
+    const TPointF ancre = t->PointRel(c.l + (porte ? largeurPorte : 0), c.h - (porte ? hauteurPorte / 2 : 0));
+    bool atteinte = false;
+    for (const Appel& a : canvas.appels)
+        if (a.genre == Appel::ligne)
+            for (const TPointF p : a.points) atteinte |= std::hypot(p.X - ancre.X, p.Y - ancre.Y) < 0.5f;
+    EXPECT_TRUE(atteinte) << "nothing drawn to " << ancre.X << "," << ancre.Y;
+}
+
+// The gate's box, in the same frame: its middle 0.784 cm left of the node point.
+TEST_F(AfficheTest, LaBoiteDeLaPorteTikzEstOuCircuitikzLaPose) {
+    symbolesSimples = false;
+    modeTikz = true;
+    for (const int angle : {0, 2, 4, 6, 1}) {
+        SCOPED_TRACE(45 * angle);
+        TTripole* p = ajoute(tripole(tOR, angle));
+        p->Fnom.clear();
+        dessine(*p);
+        const Appel* boite = nullptr;
+        for (const Appel& a : canvas.appels)
+            if (a.genre == Appel::polygone && a.points.size() == 4 && a.etat.epaisseur == 1.5f) boite = &a;
+        ASSERT_NE(boite, nullptr);
+        TPointF milieu{0, 0};
+        for (const TPointF q : boite->points) milieu = {milieu.X + q.X / 4, milieu.Y + q.Y / 4};
+        const TPointF attendu = p->PointRel(largeurPorte - 31.36f, -hauteurPorte / 2);
+        EXPECT_NEAR(milieu.X, attendu.X, 0.05);
+        EXPECT_NEAR(milieu.Y, attendu.Y, 0.05);
+        listeObjets.Clear();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formes, AncresTournees,
+    ::testing::Values(
+        // Gate output pin ("out"), 0.196 cm past the output terminal, and input "in 2" (terminal 1).
+        CasAncre{"porte_0_sortie", tAND, 0, 7.84f, 0}, CasAncre{"porte_90_sortie", tAND, 2, 7.84f, 0},
+        CasAncre{"porte_180_entree", tAND, 4, -70.56f, 8.19f}, CasAncre{"porte_45_sortie", tXOR, 1, 7.84f, 0},
+        // Op-amp turned about its point: inputs 0.7 cm out of the triangle, output on its tip.
+        CasAncre{"ampli_90_plus", AO, 2, -47, -19.5f}, CasAncre{"ampli_270_sortie", AO, 6, 47, 0},
+        CasAncre{"ampli_45_moins", AO, 1, -47, 19.5f},
+        // Mixer: its circle's west, east and south points turned with it.
+        CasAncre{"melangeur_90_est", tMixer, 2, 19.3f, 0},
+        CasAncre{"melangeur_180_sud", tMixer, 4, 0, 19.3f}),
+    [](const ::testing::TestParamInfo<CasAncre>& info) { return std::string(info.param.nom); });
 
 }  // namespace
