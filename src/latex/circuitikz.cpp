@@ -154,6 +154,19 @@ std::string signesDroits(const TObjet& o, bool miroir) {
     return ",amp plus={\\rotatebox{" + angle + "}{$+$}},amp minus={\\rotatebox{" + angle + "}{$-$}}";
 }
 
+// circuitikz prints a gate's symbol from the shape itself, turned with it ("1" upside down, "&"
+// on its side): a turned gate gets its symbol again, upright, on a white disc over the turned one, in
+// the box's middle (halfway between its north and south anchors). The disc fits inside the box at
+// any angle and covers the turned symbol at any angle.
+std::string symboleDroit(const TObjet& o, const std::string& nom, const char* symbole) {
+    if (o.Fangle % 8 == 0) return "";
+    return " ($(" + nom + ".north)!0.5!(" + nom +
+           ".south)$) node[circle,fill=white,inner sep=0pt,minimum size=0.64cm] {" + symbole + "}";
+}
+
+// The symbol circuitikz's European gate prints, by model from tAND on.
+constexpr std::array<const char*, 5> symbolePorte{"\\&", "$\\ge 1$", "\\&", "$\\ge 1$", "$=1$"};
+
 // How a path reaches an anchor from a terminal: "-|" goes along the element's leads first and then
 // across. A quarter turn exchanges the two, and a slanted element is reached straight.
 const char* coude(const TObjet& o, const char* droit) {
@@ -179,7 +192,7 @@ std::string TDipole::DessineCircuitikz() {
     if (Modele != dNot) return "";
     setNomObjet("N");
     return "\\draw " + pointLatex(Point()) + " node[not port" + rotation(*this) + "] (" + FnomObjet +
-           ") {}  ;";
+           ") {} " + symboleDroit(*this, FnomObjet, "$1$") + " ;";
 }
 
 std::string TDipole::TexteCircuitikz(int j) {
@@ -520,6 +533,7 @@ std::string TTripole::TexteCircuitikz(int j) {
     piece += '.';
     piece += a;
     piece += ')';
+    if (j == 3 && estPorte(Modele)) piece += symboleDroit(*this, FnomObjet, symbolePorte[Modele - tAND]);
     return piece;
 }
 

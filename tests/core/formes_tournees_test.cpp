@@ -165,7 +165,7 @@ bool formeTournee(const TObjet& o) {
 
 // Over every diagram: no meter reads upside down in TikZ, and every turned quadripole, gate,
 // op-amp and mixer is written turned in both dialects (a transformer without shear, an op-amp with
-// level signs).
+// level signs, a gate with its symbol upright).
 TEST_F(FormesTournees, ToutSchemaEcritTourneCeQuiEstTourne) {
     const auto liste = schemas();
     ASSERT_GE(liste.size(), 20u);
@@ -182,6 +182,23 @@ TEST_F(FormesTournees, ToutSchemaEcritTourneCeQuiEstTourne) {
                     EXPECT_EQ(m.options.find(",invert,mirror") != std::string::npos, m.arrivee.x < m.depart.x)
                         << "meter [" << m.options << "] read upside down";
                 }
+            }
+            if (tikz) {
+                // circuitikz turns a gate's symbol with the gate: each turned gate and inverter
+                // writes its symbol again, upright.
+                std::size_t symboles = 0, attendus = 0;
+                const std::string disque = "fill=white,inner sep=0pt,minimum size=0.64cm]";
+                for (std::size_t p = texte.find(disque); p != std::string::npos;
+                     p = texte.find(disque, p + 1))
+                    ++symboles;
+                for (const TObjet* o : listeObjets) {
+                    const auto* d = dynamic_cast<const TDipole*>(o);
+                    const auto* t = dynamic_cast<const TTripole*>(o);
+                    if (o->Fangle % 8 != 0 &&
+                        ((d != nullptr && d->Modele == dNot) || (t != nullptr && estPorte(t->Modele))))
+                        ++attendus;
+                }
+                EXPECT_EQ(symboles, attendus) << texte;
             }
             for (const TObjet* o : listeObjets) {
                 if (!formeTournee(*o)) continue;
