@@ -326,6 +326,21 @@ std::string relatif(const TObjet& t, int i, const char* nom) {
     return "(" + nombreLatex(xPropre) + "," + nombreLatex(yPropre) + "){" + nom + "}";
 }
 
+// pst-circ prints the op-amp's signs and its infinity turned with the body (a quarter turn makes
+// the minus a bar): they are written again, upright ("*0"), on white discs over the turned ones, at
+// the places the macro puts them about its centre C@.
+std::string signesDroitsOA(const TTripole& t) {
+    if (t.Modele != AO || t.Fangle % 4 == 0) return "";
+    const char* haut = t.inversion ? "$-$" : "$+$";
+    const char* bas = t.inversion ? "$+$" : "$-$";
+    std::string s = "\\rput(C@){";
+    for (const auto& [y, signe] : {std::pair{"0.5", haut}, std::pair{"-0.5", bas}})
+        s += std::string("\\pscircle*[linecolor=white](-0.76,") + y + "){0.17}\\rput{*0}(-0.76," + y + "){" +
+             signe + "}";
+    if (t.ideal) s += "\\pscircle*[linecolor=white](0.25,0){0.2}\\rput{*0}(0.25,0){$\\infty$}";
+    return s + "}";
+}
+
 }  // namespace pstricks
 
 void TTripole::EcritLatex() {
@@ -473,7 +488,7 @@ void TTripole::EcritLatex() {
     if (Modele == tSwitch)
         ligne = "\\rput{" + degres(Fangle) + "}" + pointLatex(FPointF) + "{" + ligne + "}";
     else if (Fangle != 0 && !estPorte(Modele))
-        ligne = "\\rput{" + degres(Fangle) + "}{" + ligne + "}";
+        ligne = "\\rput{" + degres(Fangle) + "}{" + ligne + signesDroitsOA(*this) + "}";
     listeLatex.push_back(std::move(ligne));
     for (std::string& l : etiquettePorte) listeLatex.push_back(std::move(l));
 

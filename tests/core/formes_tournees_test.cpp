@@ -231,6 +231,12 @@ TEST_F(FormesTournees, ToutSchemaEcritTourneCeQuiEstTourne) {
                     else
                         cle += m == AO ? "{\\OA" : "{\\mixer";
                     EXPECT_NE(texte.find(cle), std::string::npos) << cle << " missing:\n" << texte;
+                    // pst-circ turns the op-amp's signs with it: they are written again upright.
+                    if (o->genreObjet() == Un_tripole && static_cast<const TTripole*>(o)->Modele == AO &&
+                        o->Fangle % 4 != 0) {
+                        EXPECT_NE(ligneAvec(texte, cle).find("\\rput{*0}"), std::string::npos)
+                            << ligneAvec(texte, cle);
+                    }
                 }
             }
         }

@@ -102,9 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasSchema{"regulier2000", 2000, 0, {0x1c799bb5e602c352, 99126}, {0x71f1ef33cb13e9c9, 71262}},
         CasSchema{"regulier5000", 5000, 0, {0x923ca1a266e9840f, 252444}, {0xa0da9ac96a13d034, 180608}},
         // Coinciding points and names, wires to any terminal (off-element ones too), arrows anywhere.
-        CasSchema{"hasard1", 1500, 1, {0xd251a065059fc0bf, 168712}, {0xc24210884b017448, 109959}},
-        CasSchema{"hasard2", 1500, 2, {0x7741a12350a49acc, 169552}, {0x88a44f1cd6329a01, 110168}},
-        CasSchema{"hasard3", 3000, 3, {0x3c30fb338cb936bb, 346253}, {0x27bf5646738df8fe, 226310}}),
+        CasSchema{"hasard1", 1500, 1, {0x8af675071f397a7b, 170524}, {0xc24210884b017448, 109959}},
+        CasSchema{"hasard2", 1500, 2, {0xc9e9ff142ce22f9b, 171515}, {0x88a44f1cd6329a01, 110168}},
+        CasSchema{"hasard3", 3000, 3, {0x567a2d1a9ad1a7a3, 348367}, {0x27bf5646738df8fe, 226310}}),
     [](const ::testing::TestParamInfo<CasSchema>& info) { return std::string(info.param.nom); });
 
 // Two resistors joined by wires all in parallel: the TikZ path chaining used to call itself once
