@@ -22,3 +22,9 @@ void calculeDepartsTikz();
 TPointF extremiteExportee(const TObjet& o, int i);
 // A sine period across (-l, l) at amplitude a, for generators and oscillators.
 void sinusoide(const TRepere& r, float l, float a, bool travers = false);
+
+// The frame of a node shape the export turns with its element, placed at lieu.
+TRepere repereTikz(const TObjet& o, TPointF lieu);
+// The export's join from de to an anchor at vers: "-|" (across first) when traversDabord, "|-"
+// otherwise, as a turned element swaps them.
+void joinTikz(const TObjet& o, TPointF de, TPointF vers, bool traversDabord = true);

@@ -137,11 +137,18 @@ TForme corpsTikz(const TRepere& r, const TDipole& d) {
             sinusoide(r, rs * 0.6f, rs * 0.3f);
             return {rs, rs};
         case dAm:
-        case dVm:
+        case dVm: {
             cercle(r, {0, 0}, rs);
-            fleche(r, {-rs * 1.3f, rs * 1.3f}, {rs * 1.3f, -rs * 1.3f});
+            // The arrow is drawn along circuitikz's path, which the export turns back to run left to
+            // right (see cheminVersLaGauche).
+            const bool parLa2 = entresParLaBorne2.contains(&d);
+            const TPointF depart = extremiteExportee(d, parLa2 ? 2 : 1);
+            const TPointF arrivee = extremiteExportee(d, parLa2 ? 1 : 2);
+            const float s = (parLa2 != cheminVersLaGauche(depart, arrivee)) ? -1.0f : 1.0f;
+            fleche(r, {-s * rs * 1.3f, s * rs * 1.3f}, {s * rs * 1.3f, -s * rs * 1.3f});
             mot(r, {0, 0}, d.Modele == dAm ? "A" : "V", 15, true);
             return {rs, rs * 1.3f};
+        }
         case dLampe: {
             cercle(r, {0, 0}, rs);
             const float k = rs / std::numbers::sqrt2_v<float>;

@@ -55,9 +55,8 @@ void direction(int angle, float& dx, float& dy) {
 }  // namespace
 
 void monopoleDialecte(TMonopole& m) {
-    // Grounds keep their stem downwards: the export places them at their node without turning
-    // (circuitikz) or by their own angle (pst-circ).
-    const TRepere r = modeTikz ? TRepere{m.Point(), 1, 0} : repereObjet(m);
+    // Both exports turn a ground by its own angle about its node.
+    const TRepere r = repereObjet(m);
     // The symbol's axis points down the stem: across the element frame.
     const auto P = [](float l, float h) { return TPt{l, h}; };
     if (modeTikz) {

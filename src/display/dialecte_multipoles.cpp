@@ -1,8 +1,8 @@
 // Three- and four-terminal components as the dialect draws them.
 //
-// circuitikz places these as nodes that do not turn with the element (only the switch is rotated)
-// and joins each terminal to its anchor with a horizontal-then-vertical path, so the screen draws
-// the shape level at the export's anchor point and the same joining paths. pst-circ draws them in
+// circuitikz places these as nodes turned with the element and joins each terminal to its anchor
+// with a horizontal-then-vertical path (see joinTikz), so the screen draws the shape in the same
+// turned frame at the export's anchor point, with the same joining paths. pst-circ draws them in
 // the element's own turned frame.
 #include <cmath>
 #include <numbers>
@@ -22,18 +22,6 @@ TPt ps(float x, float y) {
 void fleche(const TRepere& r, TPt a, TPt b) {
     trait(r, a, b);
     pointeFleche(r, a, b);
-}
-
-// The export's "-|" path from a terminal to an anchor: across first, then along.
-void raccordHV(TPointF p, TPointF a) {
-    canvasCourant->DrawLine(p, {a.X, p.Y}, 1);
-    canvasCourant->DrawLine({a.X, p.Y}, a, 1);
-}
-
-// "|-": along first, then across.
-void raccordVH(TPointF a, TPointF p) {
-    canvasCourant->DrawLine(a, {a.X, p.Y}, 1);
-    canvasCourant->DrawLine({a.X, p.Y}, p, 1);
 }
 
 TRepere niveau(TPointF p) {
@@ -140,7 +128,7 @@ TTransistor corpsTransistor(const TRepere& r, gTransistor techno, bool typeN, fl
 void transistorTikz(TTripole& t) {
     const bool typeN = t.Modele == tnpn;
     const float sens = t.inversion ? -1 : 1;
-    const TRepere r = niveau(t.Point());
+    const TRepere r = repereTikz(t, t.Point());
     const TTransistor a = corpsTransistor(r, t.ModeleTransistor, typeN, sens, 0, 0.55f * Rlen);
     // Anchors 1, 2, 3 of the kind: base or gate, emitter or source, collector or drain; the
     // mirroring has already moved them.
@@ -149,7 +137,7 @@ void transistorTikz(TTripole& t) {
     const TPt pour[4] = {{}, a.base, direct ? a2 : a3, direct ? a3 : a2};
     for (int j = 1; j <= 3; ++j) {
         if (j == 1 && t.ModeleTransistor == tPhoto) continue;
-        raccordHV(extremiteExportee(t, j), r.point(pour[j].l, pour[j].h));
+        joinTikz(t, extremiteExportee(t, j), r.point(pour[j].l, pour[j].h));
     }
     if (!t.Fnom.empty()) traceLibelle(r.point(4, 0), 1, 0, t.Fnom, true);
 }
@@ -198,8 +186,9 @@ void transistorPst(TTripole& t) {
 
 void ampliOpTikz(TTripole& t) {
     const TPointF p1 = t.getBorne(1), p3 = t.getBorne(3);
-    const TPointF q{(p1.X + p3.X) / 2, p1.Y + 20};
-    const TRepere r = niveau(q);
+    // Level, the export centres the shape between the inputs and the output; turned, on the point.
+    const TPointF q = t.Fangle % 8 == 0 ? TPointF{(p1.X + p3.X) / 2, p1.Y + 20} : t.Point();
+    const TRepere r = repereTikz(t, q);
     const float s = t.inversion ? 1 : -1;  // yscale=-1 puts "+" on top
     polygone(r, {{-33.5f, -39}, {-33.5f, 39}, {33.5f, 0}}, false);
     trait(r, {-47, -19.5f}, {-33.5f, -19.5f});
@@ -209,9 +198,9 @@ void ampliOpTikz(TTripole& t) {
     mot(r, {-26, -19.5f}, s < 0 ? "+" : "−", 15);
     mot(r, {-26, 19.5f}, s < 0 ? "−" : "+", 15);
     const TPt plus{-47, s < 0 ? -19.5f : 19.5f}, moins{-47, -plus.h};
-    raccordHV(extremiteExportee(t, 1), r.point(s < 0 ? plus.l : moins.l, s < 0 ? plus.h : -plus.h));
-    raccordHV(extremiteExportee(t, 2), r.point(moins.l, s < 0 ? moins.h : -moins.h));
-    raccordHV(extremiteExportee(t, 3), r.point(47, 0));
+    joinTikz(t, extremiteExportee(t, 1), r.point(s < 0 ? plus.l : moins.l, s < 0 ? plus.h : -plus.h));
+    joinTikz(t, extremiteExportee(t, 2), r.point(moins.l, s < 0 ? moins.h : -moins.h));
+    joinTikz(t, extremiteExportee(t, 3), r.point(47, 0));
     if (!t.Fnom.empty()) {
         if (!t.inversion)
             traceLibelle(q, 1, 0, t.Fnom, true);
@@ -263,7 +252,7 @@ void potentiometre(TTripole& t) {
             trait(r, {l, 0}, {L, 0});
         }
         fleche(r, {0, 0.4f * Rlen}, {0, h});
-        raccordHV(extremiteExportee(t, 3), r.point(0, 0.4f * Rlen));
+        joinTikz(t, extremiteExportee(t, 3), r.point(0, 0.4f * Rlen));
         return;
     }
     const TRepere r = repereEntre(a, b, t);
@@ -294,9 +283,9 @@ void interrupteurTikz(TTripole& t) {
     const TPt out1{24 * k, sortie1.h}, out2{24 * k, sortie2.h};
     trait(r, {sortie1.l + 2, sortie1.h}, out1);
     trait(r, {sortie2.l + 2, sortie2.h}, out2);
-    raccordHV(extremiteExportee(t, 1), r.point(entree.l, entree.h));
-    raccordHV(extremiteExportee(t, 2), r.point(out2.l, out2.h));
-    raccordHV(extremiteExportee(t, 3), r.point(out1.l, out1.h));
+    joinTikz(t, extremiteExportee(t, 1), r.point(entree.l, entree.h));
+    joinTikz(t, extremiteExportee(t, 2), r.point(out2.l, out2.h));
+    joinTikz(t, extremiteExportee(t, 3), r.point(out1.l, out1.h));
     if (!t.Fnom.empty()) traceLibelle(t.Point(), 0, 0, t.Fnom, true);
 }
 
@@ -321,15 +310,15 @@ void interrupteurPst(TTripole& t) {
 void melangeur(TTripole& t) {
     const bool tikz = modeTikz;
     const float rc = tikz ? 19.3f : 20;
-    const TRepere r = tikz ? niveau(t.Point()) : repereObjet(t);
+    const TRepere r = repereObjet(t);
     cercle(r, {0, 0}, rc);
     const float k = rc / std::numbers::sqrt2_v<float>;
     trait(r, {-k, -k}, {k, k});
     trait(r, {-k, k}, {k, -k});
     if (tikz) {
-        raccordHV(extremiteExportee(t, 1), r.point(-rc, 0));
-        raccordHV(extremiteExportee(t, 2), r.point(rc, 0));
-        raccordHV(extremiteExportee(t, 3), r.point(0, t.SortieEnHaut ? -rc : rc));
+        joinTikz(t, extremiteExportee(t, 1), r.point(-rc, 0));
+        joinTikz(t, extremiteExportee(t, 2), r.point(rc, 0));
+        joinTikz(t, extremiteExportee(t, 3), r.point(0, t.SortieEnHaut ? -rc : rc));
     } else {
         // pst-circ's mixer has a lead of half a centimetre out of the circle towards each terminal.
         for (int j = 1; j <= 3; ++j) {
@@ -345,7 +334,7 @@ void melangeur(TTripole& t) {
 void circulateur(TTripole& t) {
     const bool tikz = modeTikz;
     const float rc = tikz ? 19.3f : 20;
-    const TRepere r = tikz ? niveau(t.Point()) : repereObjet(t);
+    const TRepere r = repereObjet(t);
     cercle(r, {0, 0}, rc);
     std::vector<TPt> p;
     ajouteArc(p, {0, 0}, rc * 0.55f, rc * 0.55f, tikz ? 100 : 200, 270);
@@ -353,33 +342,36 @@ void circulateur(TTripole& t) {
     pointeFleche(r, p[p.size() - 2], p.back(), 6, 2.5f);
     if (tikz) {
         const float bas = t.SortieEnHaut ? -rc : rc;
-        raccordHV(extremiteExportee(t, 1), r.point(-rc, 0));
-        raccordHV(extremiteExportee(t, 2), r.point(rc, 0));
-        raccordHV(extremiteExportee(t, 3), r.point(0, bas));
+        joinTikz(t, extremiteExportee(t, 1), r.point(-rc, 0));
+        joinTikz(t, extremiteExportee(t, 2), r.point(rc, 0));
+        joinTikz(t, extremiteExportee(t, 3), r.point(0, bas));
     }
     libelleAuDessus(r, rc, t.Fnom, tikz);
 }
 
 void porteTikz(TTripole& t) {
-    // The European (IEC) ports of the export's "european" option, 0.9 high, centred on the output
-    // terminal's point as the export places them.
-    const TPointF q{t.Point().X + largeurPorte, t.Point().Y - hauteurPorte / 2};
-    const TRepere r = niveau(q);
-    const float w = 23.3f, h = 16.3f, a = 37;
+    // The European (IEC) ports of the export's "european" option, 0.9 high, turned with the element.
+    // The export places the node's centre anchor on the output terminal's point, and circuitikz
+    // puts that anchor 0.8 of the half width right of the box's middle: the box stands 0.784 cm
+    // left of the point and the output pin 0.196 cm right of it.
+    const TPointF q = t.PointRel(largeurPorte, -hauteurPorte / 2);
+    const TRepere r = repereTikz(t, q);
+    const float demi = 39.2f;  // half the shape's width, leads included
+    const float c = -0.8f * demi, w = 0.6f * demi, h = 16.38f, e = 8.19f, a = c - demi, s = c + demi;
     canvasCourant->etat.epaisseur = 1.5f;
-    rectangle(r, {-w, -h}, {w, h});
+    rectangle(r, {c - w, -h}, {c + w, h});
     canvasCourant->etat.epaisseur = 1;
-    trait(r, {-a, -9}, {-w, -9});
-    trait(r, {-a, 9}, {-w, 9});
-    trait(r, {w, 0}, {a, 0});
+    trait(r, {a, -e}, {c - w, -e});
+    trait(r, {a, e}, {c - w, e});
+    trait(r, {c + w, 0}, {s, 0});
     const bool non = t.Modele == tNAND || t.Modele == tNOR;
-    if (non) polyligne(r, {{w, -6}, {w + 8, 0}, {w, 0}});
-    mot(r, {0, 0}, motPorte(t.Modele), 13);
-    raccordHV(extremiteExportee(t, 1), r.point(-a, 9));
-    raccordHV(extremiteExportee(t, 2), r.point(-a, -9));
-    raccordHV(extremiteExportee(t, 3), r.point(a, 0));
+    if (non) polyligne(r, {{c + w, -4.9f}, {c + 0.8f * demi, 0}, {c + w, 0}});
+    mot(r, {c, 0}, motPorte(t.Modele), 13);
+    joinTikz(t, extremiteExportee(t, 1), r.point(a, e));
+    joinTikz(t, extremiteExportee(t, 2), r.point(a, -e));
+    joinTikz(t, extremiteExportee(t, 3), r.point(s, 0));
     // Above the box: circuitikz would print a node's text over the symbol.
-    if (!t.Fnom.empty()) traceLibelle(r.point(0, -h - 3), 0, -1, t.Fnom, true);
+    if (!t.Fnom.empty()) traceLibelle(r.point(c, -h - 3), 0, -1, t.Fnom, true);
 }
 
 void portePst(TTripole& t) {
@@ -416,8 +408,10 @@ void bobineVerticale(const TRepere& r, float x, float y0, float y1, bool versDro
 
 void transformateurTikz(TQuadripole& q, bool gyrateur) {
     const TPointF b1 = q.getBorne(1), b3 = q.getBorne(3);
-    const TRepere r = niveau({(b1.X + b3.X) / 2, b1.Y});
     const float x = 16, bas = 76.5f;
+    // Turned, the shape turns about the element's point, its middle.
+    const TRepere r =
+        q.Fangle % 8 == 0 ? niveau({(b1.X + b3.X) / 2, b1.Y}) : repereTikz(q, q.Point()).en(0, -bas / 2);
     for (const float s : {-1.0f, 1.0f}) {
         if (gyrateur) {
             trait(r, {s * x, 0}, {s * x, 27});
@@ -433,16 +427,16 @@ void transformateurTikz(TQuadripole& q, bool gyrateur) {
             }
         }
     }
-    raccordHV(extremiteExportee(q, 1), r.point(-x, 0));
-    raccordVH(r.point(-x, bas), extremiteExportee(q, 2));
-    raccordHV(extremiteExportee(q, 3), r.point(x, 0));
-    raccordVH(r.point(x, bas), extremiteExportee(q, 4));
+    joinTikz(q, extremiteExportee(q, 1), r.point(-x, 0));
+    joinTikz(q, r.point(-x, bas), extremiteExportee(q, 2), false);
+    joinTikz(q, extremiteExportee(q, 3), r.point(x, 0));
+    joinTikz(q, r.point(x, bas), extremiteExportee(q, 4), false);
     if (!q.Fnom.empty()) traceLibelle(r.origine, 0, 0, q.Fnom, true);
 }
 
 void coupleurTikz(TQuadripole& q) {
     const TPointF b1 = q.getBorne(1), b3 = q.getBorne(3);
-    const TRepere r = niveau({(b1.X + b3.X) / 2, q.Point().Y});
+    const TRepere r = repereTikz(q, q.Fangle % 8 == 0 ? TPointF{(b1.X + b3.X) / 2, q.Point().Y} : q.Point());
     const float w = 35, h = 38.5f;
     rectangle(r, {-w, -h}, {w, h});
     canvasCourant->etat.epaisseur = 2;
@@ -464,10 +458,10 @@ void coupleurTikz(TQuadripole& q) {
     }
     // The four ports: anchors on the box sides at a quarter of its height.
     const float ya = 19.5f;
-    raccordHV(extremiteExportee(q, 1), r.point(-w - 2, -ya));
-    raccordHV(extremiteExportee(q, 2), r.point(-w - 2, ya));
-    raccordHV(extremiteExportee(q, 3), r.point(w + 2, -ya));
-    raccordHV(extremiteExportee(q, 4), r.point(w + 2, ya));
+    joinTikz(q, extremiteExportee(q, 1), r.point(-w - 2, -ya));
+    joinTikz(q, extremiteExportee(q, 2), r.point(-w - 2, ya));
+    joinTikz(q, extremiteExportee(q, 3), r.point(w + 2, -ya));
+    joinTikz(q, extremiteExportee(q, 4), r.point(w + 2, ya));
     trait(r, {-w - 2, -ya}, {w + 2, -ya});
     trait(r, {-w - 2, ya}, {w + 2, ya});
     libelleAuDessus(r, h, q.Fnom, true);

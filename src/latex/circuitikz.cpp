@@ -20,6 +20,7 @@
 
 #include "latex/latex.h"
 #include "latex/tables_passe.h"
+#include "model/affichage.h"
 #include "model/voltaroker.h"
 
 namespace {
@@ -144,6 +145,28 @@ std::string rotation(const TObjet& o) {
     return ",rotate=" + std::to_string(45LL * o.Fangle);
 }
 
+// The op-amp's signs turn with its shape: a quarter turn makes the minus a bar, an eighth the plus a
+// cross. They are turned back to stand level; a mirror in the shape's frame reverses the turn that
+// undoes the shape's.
+std::string signesDroits(const TObjet& o, bool miroir) {
+    if (o.Fangle % 4 == 0) return "";
+    const std::string angle = std::to_string((miroir ? 45LL : -45LL) * o.Fangle);
+    return ",amp plus={\\rotatebox{" + angle + "}{$+$}},amp minus={\\rotatebox{" + angle + "}{$-$}}";
+}
+
+// circuitikz prints a gate's symbol from the shape itself, turned with it ("1" upside down, "&"
+// on its side): a turned gate gets its symbol again, upright, on a white disc over the turned one, in
+// the box's middle (halfway between its north and south anchors). The disc fits inside the box at
+// any angle and covers the turned symbol at any angle.
+std::string symboleDroit(const TObjet& o, const std::string& nom, const char* symbole) {
+    if (o.Fangle % 8 == 0) return "";
+    return " ($(" + nom + ".north)!0.5!(" + nom +
+           ".south)$) node[circle,fill=white,inner sep=0pt,minimum size=0.64cm] {" + symbole + "}";
+}
+
+// The symbol circuitikz's European gate prints, by model from tAND on.
+constexpr std::array<const char*, 5> symbolePorte{"\\&", "$\\ge 1$", "\\&", "$\\ge 1$", "$=1$"};
+
 // How a path reaches an anchor from a terminal: "-|" goes along the element's leads first and then
 // across. A quarter turn exchanges the two, and a slanted element is reached straight.
 const char* coude(const TObjet& o, const char* droit) {
@@ -169,7 +192,7 @@ std::string TDipole::DessineCircuitikz() {
     if (Modele != dNot) return "";
     setNomObjet("N");
     return "\\draw " + pointLatex(Point()) + " node[not port" + rotation(*this) + "] (" + FnomObjet +
-           ") {}  ;";
+           ") {} " + symboleDroit(*this, FnomObjet, "$1$") + " ;";
 }
 
 std::string TDipole::TexteCircuitikz(int j) {
@@ -204,6 +227,11 @@ std::string TDipole::TexteCircuitikz(int j) {
     // A path that enters at terminal 2 would draw the symbol backwards (a diode conducting from its
     // terminal 2): the bipole is turned back so that it still points from terminal 1 to terminal 2.
     if (j == 2 && forme.oriente) c += ",invert";
+    // A meter drawn along a path that runs right to left would have its letter upside down and its
+    // arrow pointing down-left: turned about its centre, it reads and points as on screen, with its
+    // labels and arrows where they were.
+    if ((Modele == dAm || Modele == dVm) && cheminVersLaGauche(depart.FPointF, arrivee.FPointF))
+        c += ",invert,mirror";
 
     // A named junction at either end draws its dot through this path's end marks (the last one in
     // list order at that node gives it).
@@ -365,6 +393,7 @@ std::string TTripole::DessineCircuitikz() {
         case AO:
             s = "op amp" + r;
             if (!inversion) s += ",yscale=-1";
+            s += signesDroits(*this, !inversion);
             if (alimentation) s = "fd " + s;
             setNomObjet("AO");
             if (!tourne) q = TPointF{(getBorne(1).X + getBorne(3).X) / 2, getBorne(1).Y + 20};
@@ -504,6 +533,7 @@ std::string TTripole::TexteCircuitikz(int j) {
     piece += '.';
     piece += a;
     piece += ')';
+    if (j == 3 && estPorte(Modele)) piece += symboleDroit(*this, FnomObjet, symbolePorte[Modele - tAND]);
     return piece;
 }
 
@@ -515,6 +545,9 @@ std::string TQuadripole::DessineCircuitikz() {
     if (Modele == qTransfo && noyau) s += " core";
     const std::string r = rotation(*this);
     s += r + f.echelle;
+    // Turned, the transformer's coils come out sheared by the scale unless the scale and the turn
+    // both act on the whole shape; its anchors stay where they were.
+    if (Modele == qTransfo && !r.empty()) s += ",transform shape";
     setNomObjet(f.nom);
     const float x = (getBorne(1).X + getBorne(3).X) / 2;
     // Every shape is centred on the element's point: the transformer's and gyrator's anchors then

@@ -13,9 +13,10 @@
 #include <vector>
 
 #include "latex/latex.h"
+#include "latex/pstricks_outils.h"
 #include "model/voltaroker.h"
 
-namespace {
+namespace pstricks {
 
 // Label direction of \uput, by Fangle (0 = right, counter-clockwise).
 constexpr std::array<const char*, 8> directionLabel{"r", "ur", "u", "ul", "l", "dl", "d", "dr"};
@@ -79,14 +80,6 @@ void declareBorneLibre(TObjet& o, int i) {
     listeNoeuds[k].EcritLatex();
 }
 
-// Where a gate macro puts connection point `suffixe` (1, 2 or Q) of the gate whose points it
-// defines, and the terminal that meets it; nothing to compare for a point the emission places.
-struct PointPorte {
-    const char* suffixe;
-    int borne;
-    bool surLaBorne;  // the macro puts the point on the terminal's own position
-};
-
 // The prefix of the connection points a gate macro defines itself (prefix1, prefix2, prefixQ): the
 // element's base name, unless one of those names already belongs to a node at another point, which
 // the macro would move (a wire corner named after the gate's terminal, or the junction N1 below an
@@ -134,7 +127,9 @@ bool lettresEtChiffres(const std::string& s) {
     return true;
 }
 
-}  // namespace
+}  // namespace pstricks
+
+using namespace pstricks;
 
 void TDipole::EcritLatex() {
     std::string macro;
@@ -316,12 +311,12 @@ void TDipole::EcritLatex() {
     listeLatex.push_back(std::move(ligne));
 }
 
-namespace {
+namespace pstricks {
 
 // Position of terminal i's node relative to the switch's own point, y upward, in the switch's own
 // frame: the \rput around the switch turns these points with the body, so they are turned back here
 // by the same angle, or a turned switch would have its nodes turned twice.
-std::string relatif(const TTripole& t, int i, const char* nom) {
+std::string relatif(const TObjet& t, int i, const char* nom) {
     const TPointF p = t.getNoeud(i).FPointF;
     const double x = static_cast<double>(p.X) - t.Point().X;
     const double y = -(static_cast<double>(p.Y) - t.Point().Y);
@@ -331,7 +326,22 @@ std::string relatif(const TTripole& t, int i, const char* nom) {
     return "(" + nombreLatex(xPropre) + "," + nombreLatex(yPropre) + "){" + nom + "}";
 }
 
-}  // namespace
+// pst-circ prints the op-amp's signs and its infinity turned with the body (a quarter turn makes
+// the minus a bar): they are written again, upright ("*0"), on white discs over the turned ones, at
+// the places the macro puts them about its centre C@.
+std::string signesDroitsOA(const TTripole& t) {
+    if (t.Modele != AO || t.Fangle % 4 == 0) return "";
+    const char* haut = t.inversion ? "$-$" : "$+$";
+    const char* bas = t.inversion ? "$+$" : "$-$";
+    std::string s = "\\rput(C@){";
+    for (const auto& [y, signe] : {std::pair{"0.5", haut}, std::pair{"-0.5", bas}})
+        s += std::string("\\pscircle*[linecolor=white](-0.76,") + y + "){0.17}\\rput{*0}(-0.76," + y + "){" +
+             signe + "}";
+    if (t.ideal) s += "\\pscircle*[linecolor=white](0.25,0){0.2}\\rput{*0}(0.25,0){$\\infty$}";
+    return s + "}";
+}
+
+}  // namespace pstricks
 
 void TTripole::EcritLatex() {
     for (int i = 1; i <= 3; ++i) declareBorneLibre(*this, i);
@@ -478,7 +488,7 @@ void TTripole::EcritLatex() {
     if (Modele == tSwitch)
         ligne = "\\rput{" + degres(Fangle) + "}" + pointLatex(FPointF) + "{" + ligne + "}";
     else if (Fangle != 0 && !estPorte(Modele))
-        ligne = "\\rput{" + degres(Fangle) + "}{" + ligne + "}";
+        ligne = "\\rput{" + degres(Fangle) + "}{" + ligne + signesDroitsOA(*this) + "}";
     listeLatex.push_back(std::move(ligne));
     for (std::string& l : etiquettePorte) listeLatex.push_back(std::move(l));
 
@@ -490,30 +500,6 @@ void TTripole::EcritLatex() {
             if (noeud != borne) listeLatex.push_back("\\wire(" + noeud + ")(" + borne + ")");
         }
     }
-}
-
-void TQuadripole::EcritLatex() {
-    for (int i = 1; i <= 4; ++i) declareBorneLibre(*this, i);
-    std::string macro;
-    switch (Modele) {
-        case qTransfo:
-            macro = "\\transformer";
-            break;
-        case qGyrator:
-            // pst-circ has no gyrator macro: the two-port box carries the gyrator's name.
-            macro = "\\quadripole";
-            break;
-        case qOptoC:
-            macro = "\\optoCoupler";
-            break;
-        case qGenerique:
-            macro = "\\quadripole";
-            break;
-    }
-    std::string ligne = macro;
-    for (int i = 1; i <= 4; ++i) ajouteNomNoeud(ligne, *this, i);
-    ajouteLibelle(ligne, Fnom);
-    listeLatex.push_back(std::move(ligne));
 }
 
 void TMonopole::EcritLatex() {

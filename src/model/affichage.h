@@ -5,9 +5,13 @@
 #include <unordered_set>
 
 class TObjet;
+struct TPointF;
 
 // The user's choice (View menu, remembered in the settings); off by default.
 extern bool symbolesSimples;
 // The dipoles that circuitikz's path enters by terminal 2 (their label goes on the path's left),
 // found again at every paint; only compared, never followed.
 extern std::unordered_set<const TObjet*> entresParLaBorne2;
+// Whether a circuitikz path from depart to arrivee runs right to left, which turns the bipole's
+// own text upside down: the export and the screen turn a meter back by the same test.
+bool cheminVersLaGauche(TPointF depart, TPointF arrivee);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "model/affichage.h"
 #include "model/voltaroker.h"
 
 TPointF TObjet::PointRel(float larg, float haut) const {
@@ -156,4 +157,8 @@ Torientation TQuadripole::getOrientation(int i) const {
 TPointF Tlien::getBorne(int i) const {
     if (i < 1 || i > maxBornes) return pointOrigine;
     return getNoeud(i).FPointF;
+}
+
+bool cheminVersLaGauche(TPointF depart, TPointF arrivee) {
+    return arrivee.X < depart.X;
 }

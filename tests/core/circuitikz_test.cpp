@@ -518,9 +518,11 @@ INSTANTIATE_TEST_SUITE_P(
 \draw  (0.75,1.5) |- (Sw.out 1) ;
 )"},
         // Turned a quarter: the shape turns about its centre, placed where the turn takes it, and
-        // the paths reach the turned anchors along the leads first.
-        CasTripole{"ampli_tourne", AO, [](TTripole& t) { t.Fangle = 2; },
-                   R"(\draw (1,1) node[op amp,rotate=90,yscale=-1] (AO) {};
+        // the paths reach the turned anchors along the leads first. The signs are turned back level
+        // (the mirror reverses the turn that undoes the shape's).
+        CasTripole{
+            "ampli_tourne", AO, [](TTripole& t) { t.Fangle = 2; },
+            R"(\draw (1,1) node[op amp,rotate=90,yscale=-1,amp plus={\rotatebox{90}{$+$}},amp minus={\rotatebox{90}{$-$}}] (AO) {};
 \draw  (0.5,0) |- (AO.+) ;
 \draw  (1.5,0) |- (AO.-) ;
 \draw  (1,2) |- (AO.out) ;

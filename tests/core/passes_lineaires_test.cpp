@@ -99,12 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
     Schemas, PassesLineaires,
     ::testing::Values(
         // Every kind in cells of named junctions, grounds and arrows, chained to their neighbours.
-        CasSchema{"regulier2000", 2000, 0, {0x1c799bb5e602c352, 99126}, {0x6b32fa6ef7228150, 71170}},
-        CasSchema{"regulier5000", 5000, 0, {0x923ca1a266e9840f, 252444}, {0x09ddfe72d78e12cd, 180138}},
+        CasSchema{"regulier2000", 2000, 0, {0x1c799bb5e602c352, 99126}, {0x71f1ef33cb13e9c9, 71262}},
+        CasSchema{"regulier5000", 5000, 0, {0x923ca1a266e9840f, 252444}, {0xa0da9ac96a13d034, 180608}},
         // Coinciding points and names, wires to any terminal (off-element ones too), arrows anywhere.
-        CasSchema{"hasard1", 1500, 1, {0x10f571f3a4c5fbb8, 153096}, {0xd7b7d2f316bc5cd0, 100342}},
-        CasSchema{"hasard2", 1500, 2, {0xe5082022930ade57, 152934}, {0x7975574e183089c7, 101526}},
-        CasSchema{"hasard3", 3000, 3, {0x8457af999caa626b, 312460}, {0xf66111a5f1644644, 208416}}),
+        CasSchema{"hasard1", 1500, 1, {0x8af675071f397a7b, 170524}, {0xc24210884b017448, 109959}},
+        CasSchema{"hasard2", 1500, 2, {0xc9e9ff142ce22f9b, 171515}, {0x88a44f1cd6329a01, 110168}},
+        CasSchema{"hasard3", 3000, 3, {0x567a2d1a9ad1a7a3, 348367}, {0x27bf5646738df8fe, 226310}}),
     [](const ::testing::TestParamInfo<CasSchema>& info) { return std::string(info.param.nom); });
 
 // Two resistors joined by wires all in parallel: the TikZ path chaining used to call itself once

@@ -643,14 +643,16 @@ INSTANTIATE_TEST_SUITE_P(
                      });
                  },
                  R"(\OA[OApower=true,OAperfect=false](TE)(TEi)(TS))"},
-        CasLigne{"AOtourne",
-                 [] {
-                     return tripole(AO, [](TTripole& t) {
-                         t.ideal = true;
-                         t.Fangle = 2;
-                     });
-                 },
-                 R"(\rput{90}{\OA[OAinvert=false](TE)(TEi)(TS)})"},
+        CasLigne{
+            "AOtourne",
+            [] {
+                return tripole(AO, [](TTripole& t) {
+                    t.ideal = true;
+                    t.Fangle = 2;
+                });
+            },
+            // The signs and the infinity, turned with the body, are written again upright.
+            R"(\rput{90}{\OA[OAinvert=false](TE)(TEi)(TS)\rput(C@){\pscircle*[linecolor=white](-0.76,0.5){0.17}\rput{*0}(-0.76,0.5){$+$}\pscircle*[linecolor=white](-0.76,-0.5){0.17}\rput{*0}(-0.76,-0.5){$-$}\pscircle*[linecolor=white](0.25,0){0.2}\rput{*0}(0.25,0){$\infty$}}})"},
         // Base and collector leads 80 pixels apart give basesep=1.5.
         CasLigne{"npn", [] { return tripole(tnpn); }, R"(\transistor[basesep=1.5](TB)(TC)(TE))"},
         CasLigne{"npnFet", [] { return tripole(tnpn, [](TTripole& t) { t.ModeleTransistor = tFet; }); },
