@@ -4,6 +4,7 @@
 
 #include "display/dialecte.h"
 #include "display/libelle.h"
+#include "latex/latex.h"
 #include "model/voltaroker.h"
 
 namespace {
@@ -120,7 +121,10 @@ void carrefourDialecte(TCarrefour& c) {
 }
 
 void tensionDialecte(TTension& t) {
-    const TPointF a = t.getNoeud(1).FPointF, b = t.getNoeud(2).FPointF;
+    // An arrow with an end that has no place is in neither export: it is not drawn either.
+    const std::optional<TPointF> pa = boutFleche(t, 1), pb = boutFleche(t, 2);
+    if (!pa || !pb) return;
+    const TPointF a = *pa, b = *pb;
     t.FPointF = {static_cast<float>((static_cast<double>(a.X) + b.X) / 2),
                  static_cast<float>((static_cast<double>(a.Y) + b.Y) / 2)};
     const TRepere r = repereEntre(a, b, t);

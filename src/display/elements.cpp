@@ -8,6 +8,7 @@
 #include "display/dialecte.h"
 #include "display/libelle.h"
 #include "display/symboles.h"
+#include "latex/latex.h"
 #include "model/voltaroker.h"
 
 void TMonopole::Affiche(TAlphaColor couleur) {
@@ -71,8 +72,11 @@ void TTension::Affiche(TAlphaColor couleur) {
         tensionDialecte(*this);
         return;
     }
-    const TPointF n1 = getNoeud(1).FPointF;
-    const TPointF n2 = getNoeud(2).FPointF;
+    // An arrow with an end that has no place is in neither export: it is not drawn either.
+    const std::optional<TPointF> p1 = boutFleche(*this, 1), p2 = boutFleche(*this, 2);
+    if (!p1 || !p2) return;
+    const TPointF n1 = *p1;
+    const TPointF n2 = *p2;
     traceLigne(n1, n2);
     // Open head at the second node, its two strokes 15 pixels back along the arrow and 5 aside.
     const double theta = std::atan2(static_cast<double>(n1.Y) - n2.Y, static_cast<double>(n1.X) - n2.X);

@@ -209,10 +209,26 @@ std::string TDipole::TexteCircuitikz(int j) {
     // list order at that node gives it).
     const char* marqueDebut = nullptr;
     const char* marqueFin = nullptr;
-    if (const TCarrefour* k = tablesPasse.carrefours.nommeDessine(depart))
-        marqueDebut = marqueExtremite[k->Fconnected ? 1 : 0];
-    if (const TCarrefour* k = tablesPasse.carrefours.nommeDessine(arrivee))
-        marqueFin = marqueExtremite[k->Fconnected ? 1 : 0];
+    const TCarrefour* carrefourDebut = tablesPasse.carrefours.nommeDessine(depart);
+    const TCarrefour* carrefourFin = tablesPasse.carrefours.nommeDessine(arrivee);
+    // Drawn at its own terminals, the element's ends may lie away from the junctions: a junction's
+    // dot is then a shape of its own on its node.
+    const bool aSesBornes = dipoleASesBornes(*this);
+    const TPointF bj = getBorne(j), bk = getBorne(3 - j);
+    const char* pointDebut = nullptr;
+    const char* pointFin = nullptr;
+    if (carrefourDebut != nullptr) {
+        if (aSesBornes && !memePoint(depart.FPointF, bj))
+            pointDebut = formeCercle[carrefourDebut->Fconnected ? 1 : 0];
+        else
+            marqueDebut = marqueExtremite[carrefourDebut->Fconnected ? 1 : 0];
+    }
+    if (carrefourFin != nullptr) {
+        if (aSesBornes && !memePoint(arrivee.FPointF, bk))
+            pointFin = formeCercle[carrefourFin->Fconnected ? 1 : 0];
+        else
+            marqueFin = marqueExtremite[carrefourFin->Fconnected ? 1 : 0];
+    }
     std::string m;
     if (marqueDebut != nullptr) m = std::string(",") + marqueDebut + "-";
     if (marqueFin != nullptr) m = (m.empty() ? std::string(",-") : m) + marqueFin;
@@ -232,6 +248,37 @@ std::string TDipole::TexteCircuitikz(int j) {
     std::string piece;
     piece.reserve(24 + c.size() + m.size());
     ajouteCoordonnee(piece, depart);
+    if (aSesBornes) {
+        // Out from the node to terminal j, the element between its own terminals, and on to the
+        // other node.
+        if (pointDebut != nullptr) {
+            piece += "node[";
+            piece += pointDebut;
+            piece += "]{} ";
+        }
+        if (!memePoint(depart.FPointF, bj)) {
+            piece += "-- ";
+            ajoutePoint(piece, bj);
+            piece += ' ';
+        }
+        piece += "to [";
+        piece += c;
+        piece += m;
+        piece += "] ";
+        ajoutePoint(piece, bk);
+        piece += ' ';
+        if (!memePoint(arrivee.FPointF, bk)) {
+            piece += "--";
+            ajouteCoordonnee(piece, arrivee);
+            if (pointFin != nullptr) {
+                piece += "node[";
+                piece += pointFin;
+                piece += "]{} ";
+            }
+        }
+        suiteChemin(arrivee, piece);
+        return piece;
+    }
     piece += "to [";
     piece += c;
     piece += m;
@@ -302,10 +349,13 @@ std::string TMonopole::TexteCircuitikz(int) {
 
 std::string TTension::DessineCircuitikz() {
     FaTracer = false;
-    // An end without a node (its element unwired) has nothing to point at, as in PSTricks.
-    if (FIndexNoeud[1] == 0 || FIndexNoeud[2] == 0) return "";
-    const TNoeud& n1 = getNoeud(1);
-    const TNoeud& n2 = getNoeud(2);
+    // An end at a terminal that no wire reached points at the terminal; an end with no place has
+    // nothing to point at, as in PSTricks.
+    const std::optional<TPointF> p1 = boutFleche(*this, 1), p2 = boutFleche(*this, 2);
+    if (!p1 || !p2) return "";
+    const TNoeud libre1(*p1, ""), libre2(*p2, "");
+    const TNoeud& n1 = FIndexNoeud[1] != 0 ? getNoeud(1) : libre1;
+    const TNoeud& n2 = FIndexNoeud[2] != 0 ? getNoeud(2) : libre2;
     const TCarrefour* k1 = carrefourDuNoeud(n1);
     const TCarrefour* k2 = carrefourDuNoeud(n2);
     const int c1 = (k1 != nullptr && k1->Fconnected) ? 1 : 0;

@@ -31,6 +31,45 @@ bool memePoint(TPointF a, TPointF b) {
     return memeCoordonnee(a.X, b.X) && memeCoordonnee(a.Y, b.Y);
 }
 
+bool bornesConfondues(const TObjet& o, int i, int j) {
+    const int k = o.indexBorne(i);
+    return k > 0 && k < listeNoeuds.Count() && k == o.indexBorne(j) &&
+           !memePoint(o.getBorne(i), o.getBorne(j));
+}
+
+bool dipoleASesBornes(const TObjet& d) {
+    if (bornesConfondues(d, 1, 2)) return true;
+    if ((d.Fangle & 1) == 0) return false;
+    for (int i = 1; i <= 2; ++i) {
+        const int k = d.indexBorne(i);
+        if (k > 0 && k < listeNoeuds.Count() && !memePoint(listeNoeuds[k].FPointF, d.getBorne(i)))
+            return true;
+    }
+    return false;
+}
+
+std::optional<TPointF> boutFleche(const TTension& t, int i) {
+    const int k = t.indexBorne(i);
+    if (k > 0 && k < listeNoeuds.Count()) return listeNoeuds[k].FPointF;
+    const TObjet* o = i == 1 ? t.Debut : t.Fin;
+    const int b = i == 1 ? t.BorneDebut : t.BorneFin;
+    if (o == nullptr || b < 1 || b > o->Nbornes) return std::nullopt;
+    switch (o->genreObjet()) {
+        case Un_dipole:
+        case Un_tripole:
+        case Un_quadripole:
+            return o->getBorne(b);
+        case Un_monopole:
+        case Un_lien:
+        case Un_Carrefour:
+        case Une_tension:
+        case Un_texte:
+        case Un_frame:
+            break;
+    }
+    return std::nullopt;
+}
+
 std::string nomLibre(const std::string& nom) {
     return listeNoeuds.NomLibre(nom);
 }

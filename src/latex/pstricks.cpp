@@ -71,6 +71,19 @@ std::string texteGeneral(double x) {
 }
 
 // A terminal that no wire reached gets its node now, declared at once before the line that uses it.
+// The wires from the nodes that the terminals of an element drawn at its own terminals were bound
+// to, out to those terminals (the node of an element wired to itself, the wire corners of a coupler
+// that pst-circ cannot stretch).
+void fileVersBornes(const TObjet& o, int bornes) {
+    for (int i = 1; i <= bornes; ++i) {
+        const TPointF b = o.getBorne(i);
+        if (memePoint(o.getNoeud(i).FPointF, b)) continue;
+        std::string& ligne = listeLatex.emplace_back("\\wire");
+        ajouteNomNoeud(ligne, o, i);
+        ajoutePoint(ligne, b);
+    }
+}
+
 void declareBorneLibre(TObjet& o, int i) {
     if (o.indexBorne(i) != 0) return;
     const int k = indexNoeud(o.getBorne(i), o.getCodeBorne(i));
@@ -300,20 +313,28 @@ void TDipole::EcritLatex() {
             ligne += options;
             ligne += ']';
         }
+        for (int i = 1; i <= 2; ++i) declareBorneLibre(*this, i);
+        // Drawn at its own terminals, the element ends there whatever its nodes, and has its leads
+        // lengthened like an end on its node.
+        const bool aSesBornes = dipoleASesBornes(*this);
         for (int i = 1; i <= 2; ++i) {
-            declareBorneLibre(*this, i);
             const TPointF b = getBorne(i);
-            if (!fleches || !memePoint(getNoeud(i).FPointF, b)) {
+            const bool surLaBorne = memePoint(getNoeud(i).FPointF, b);
+            if ((surLaBorne || aSesBornes) && fleches) {
+                const float dx = b.X - FPointF.X, dy = b.Y - FPointF.Y;
+                const float n = std::hypot(dx, dy);
+                ajoutePoint(ligne, {b.X + 20 * dx / n, b.Y + 20 * dy / n});
+            } else if (surLaBorne || !aSesBornes) {
                 ajouteNomNoeud(ligne, *this, i);
-                continue;
+            } else {
+                ajoutePoint(ligne, b);
             }
-            const float dx = b.X - FPointF.X, dy = b.Y - FPointF.Y;
-            const float n = std::hypot(dx, dy);
-            ajoutePoint(ligne, {b.X + 20 * dx / n, b.Y + 20 * dy / n});
         }
         ajouteLibelle(ligne, Fnom);
+        listeLatex.push_back(std::move(ligne));
+        if (aSesBornes) fileVersBornes(*this, 2);
+        return;
     }
-    listeLatex.push_back(std::move(ligne));
 }
 
 namespace {
@@ -510,10 +531,30 @@ void TQuadripole::EcritLatex() {
             macro = "\\quadripole";
             break;
     }
+    // pst-circ draws the coupler at fixed sizes from its first two nodes and its last: stretched to
+    // wire corners, it would land away from its terminals with a line across it. It is drawn at its
+    // own terminals instead, and wires join them to their nodes, as the editor shows it.
+    bool aSesBornes = false;
+    if (Modele == qOptoC)
+        for (int i = 1; i <= 4; ++i) aSesBornes = aSesBornes || !memePoint(getNoeud(i).FPointF, getBorne(i));
+    // The macro reaches its ends through node connections, which take names, not coordinates: each
+    // terminal away from its node gets a node of a name that no other node holds.
     std::string ligne = macro;
-    for (int i = 1; i <= 4; ++i) ajouteNomNoeud(ligne, *this, i);
+    for (int i = 1; i <= 4; ++i) {
+        if (!aSesBornes || memePoint(getNoeud(i).FPointF, getBorne(i))) {
+            ajouteNomNoeud(ligne, *this, i);
+            continue;
+        }
+        const std::string nom = nomLibre(getCodeBorne(i));
+        listeNoeuds.ReserveNom(nom);
+        TNoeud(getBorne(i), nom).EcritLatex();
+        ligne += '(';
+        ligne += nom;
+        ligne += ')';
+    }
     ajouteLibelle(ligne, Fnom);
     listeLatex.push_back(std::move(ligne));
+    if (aSesBornes) fileVersBornes(*this, 4);
 }
 
 void TMonopole::EcritLatex() {
@@ -556,7 +597,16 @@ void Tlien::EcritLatex() {
 }
 
 void TTension::EcritLatex() {
-    if (FIndexNoeud[1] == 0 || FIndexNoeud[2] == 0) return;  // an end without a node: nothing to point at
+    // An end at a terminal that no wire reached points at the node the component declares there
+    // (declared now when the component comes later in the list).
+    for (int i = 1; i <= 2; ++i) {
+        TObjet* o = i == 1 ? Debut : Fin;
+        const int b = i == 1 ? BorneDebut : BorneFin;
+        if (FIndexNoeud[static_cast<std::size_t>(i)] != 0 || !boutFleche(*this, i)) continue;
+        declareBorneLibre(*o, b);
+        FIndexNoeud[static_cast<std::size_t>(i)] = o->indexBorne(b);
+    }
+    if (FIndexNoeud[1] == 0 || FIndexNoeud[2] == 0) return;  // an end with no place: nothing to point at
     std::string& ligne = listeLatex.emplace_back();
     ligne.reserve(48 + Fnom.size());
     ligne += "\\tension[";

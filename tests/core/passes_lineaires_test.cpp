@@ -4,7 +4,9 @@
 // the scanning exporter (voltaro-export at 1f78e83), kept here as a digest and length of each text.
 // The PSTricks references were renewed when gates and inverters came to print their names and
 // symbols upright and when a dipole with an arrow whose end has no lead was given one, and the TikZ
-// ones when transformers and gyrators were centred on their point (only those lines changed).
+// ones when transformers and gyrators were centred on their point (only those lines changed). Both
+// were renewed when dipoles wired to themselves or turned by an odd number of eighths and stretched,
+// and stretched PSTricks couplers, came to be drawn at their own terminals, joined by wires.
 // A chain as long as the diagram is written without a call per element on the stack.
 #include <pthread.h>
 
@@ -99,17 +101,18 @@ INSTANTIATE_TEST_SUITE_P(
     Schemas, PassesLineaires,
     ::testing::Values(
         // Every kind in cells of named junctions, grounds and arrows, chained to their neighbours.
-        CasSchema{"regulier2000", 2000, 0, {0x1c799bb5e602c352, 99126}, {0x6b32fa6ef7228150, 71170}},
-        CasSchema{"regulier5000", 5000, 0, {0x923ca1a266e9840f, 252444}, {0x09ddfe72d78e12cd, 180138}},
+        CasSchema{"regulier2000", 2000, 0, {0x2a8390a015548c44, 101558}, {0xed6cae279b0285a9, 71956}},
+        CasSchema{"regulier5000", 5000, 0, {0xb96494a5316dc13d, 257924}, {0xc9c5db7109b4609e, 181790}},
         // Coinciding points and names, wires to any terminal (off-element ones too), arrows anywhere.
-        CasSchema{"hasard1", 1500, 1, {0x10f571f3a4c5fbb8, 153096}, {0xd7b7d2f316bc5cd0, 100342}},
-        CasSchema{"hasard2", 1500, 2, {0xe5082022930ade57, 152934}, {0x7975574e183089c7, 101526}},
-        CasSchema{"hasard3", 3000, 3, {0x8457af999caa626b, 312460}, {0xf66111a5f1644644, 208416}}),
+        CasSchema{"hasard1", 1500, 1, {0x57b4be51c0914b19, 155367}, {0x2c7597398cdb403d, 103033}},
+        CasSchema{"hasard2", 1500, 2, {0xe08f8b25550a0cf9, 154507}, {0x568984bd215778ea, 103448}},
+        CasSchema{"hasard3", 3000, 3, {0xb11632d3674e214c, 315957}, {0xdbbf071c38cd1315, 212821}}),
     [](const ::testing::TestParamInfo<CasSchema>& info) { return std::string(info.param.nom); });
 
 // Two resistors joined by wires all in parallel: the TikZ path chaining used to call itself once
 // per wire, which overflowed an 8 MB stack at 20,000 wires. Run here on a thread with a 1 MB stack;
-// the reference text was written by the scanning exporter with no stack limit.
+// the reference text was written by the scanning exporter with no stack limit, and renewed when the
+// resistors, each wired to itself, came to be drawn at their own terminals.
 class CheminProfond : public DocumentTest {};
 
 void* exporteTikz(void* texte) {
@@ -140,8 +143,8 @@ TEST_F(CheminProfond, QuaranteCinqMilleFilsEnParallele) {
     ASSERT_EQ(pthread_create(&fil, &attributs, exporteTikz, &texte), 0);
     pthread_join(fil, nullptr);
     pthread_attr_destroy(&attributs);
-    EXPECT_EQ(texte.size(), 585105u);
-    EXPECT_EQ(empreinte(texte), 0x85867cb691a9d83au);
+    EXPECT_EQ(texte.size(), 585177u);
+    EXPECT_EQ(empreinte(texte), 0x1eef9f6ec61ede1fu);
 }
 
 }  // namespace
