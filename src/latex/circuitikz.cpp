@@ -473,7 +473,18 @@ std::string TTripole::DessineCircuitikz() {
     }
 
     if (Modele == tpotar) {
-        // The body is a bipole between the two ends; only the wiper is left for a path.
+        // The body is a bipole between the two ends; only the wiper is left for a path. With both
+        // ends on one node it goes between its own terminals, wired to the node, or the bipole would
+        // have no length and its wiper no side.
+        if (bornesConfondues(*this, 1, 2)) {
+            const TNoeud& n = getNoeud(1);
+            std::string ligne = "\\draw " + T(n);
+            if (!memePoint(n.FPointF, getBorne(2))) ligne += "-- " + pointLatex(getBorne(2));
+            ligne += " to [" + s + ",n=" + FnomObjet + "] " + pointLatex(getBorne(1));
+            if (!memePoint(n.FPointF, getBorne(1))) ligne += " --" + T(n);
+            listeLatex.push_back(ligne + " ;");
+            return "";
+        }
         listeLatex.push_back("\\draw " + T(getNoeud(2)) + " to [" + s + ",n=" + FnomObjet + "] " +
                              T(getNoeud(1)) + " ;");
         return "";

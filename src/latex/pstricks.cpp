@@ -84,6 +84,24 @@ void fileVersBornes(const TObjet& o, int bornes) {
     }
 }
 
+// "(name)" of each terminal of an element drawn at its own terminals, appended to ligne: its node's
+// name where the node is on the terminal, else that of a node declared there now, under a name no
+// other node holds. The macros reach their ends through node connections, which take names only.
+void ajouteBornesPropres(std::string& ligne, TObjet& o, int bornes) {
+    for (int i = 1; i <= bornes; ++i) {
+        if (memePoint(o.getNoeud(i).FPointF, o.getBorne(i))) {
+            ajouteNomNoeud(ligne, o, i);
+            continue;
+        }
+        const std::string nom = nomLibre(o.getCodeBorne(i));
+        listeNoeuds.ReserveNom(nom);
+        TNoeud(o.getBorne(i), nom).EcritLatex();
+        ligne += '(';
+        ligne += nom;
+        ligne += ')';
+    }
+}
+
 void declareBorneLibre(TObjet& o, int i) {
     if (o.indexBorne(i) != 0) return;
     const int k = indexNoeud(o.getBorne(i), o.getCodeBorne(i));
@@ -441,6 +459,7 @@ void TTripole::EcritLatex() {
     std::string label;
     ajouteLibelle(label, Fnom);
     std::string ligne;
+    bool filsPotentiometre = false;           // a potentiometer drawn at its own terminals
     std::string prefixe;                      // of a gate's connection points
     std::vector<std::string> etiquettePorte;  // a gate's symbol and name written upright
     switch (Modele) {
@@ -450,6 +469,14 @@ void TTripole::EcritLatex() {
             ligne = macro + fermeOptions(options) + trois;
             break;
         case tpotar:
+            // With both ends on one node, pst-circ would take the angle of a line of no length, which
+            // stops Ghostscript: the body goes between its own terminals, wired to the node.
+            if (bornesConfondues(*this, 1, 2)) {
+                trois.clear();
+                ajouteBornesPropres(trois, *this, 2);
+                ajouteNomNoeud(trois, *this, 3);
+                filsPotentiometre = true;
+            }
             ligne = macro + fermeOptions(options) + trois + label;
             break;
         case tSwitch:
@@ -502,6 +529,7 @@ void TTripole::EcritLatex() {
         ligne = "\\rput{" + degres(Fangle) + "}{" + ligne + "}";
     listeLatex.push_back(std::move(ligne));
     for (std::string& l : etiquettePorte) listeLatex.push_back(std::move(l));
+    if (filsPotentiometre) fileVersBornes(*this, 2);
 
     if (estPorte(Modele)) {
         constexpr std::array<const char*, 3> suffixe{"1", "2", "Q"};
@@ -537,21 +565,11 @@ void TQuadripole::EcritLatex() {
     bool aSesBornes = false;
     if (Modele == qOptoC)
         for (int i = 1; i <= 4; ++i) aSesBornes = aSesBornes || !memePoint(getNoeud(i).FPointF, getBorne(i));
-    // The macro reaches its ends through node connections, which take names, not coordinates: each
-    // terminal away from its node gets a node of a name that no other node holds.
     std::string ligne = macro;
-    for (int i = 1; i <= 4; ++i) {
-        if (!aSesBornes || memePoint(getNoeud(i).FPointF, getBorne(i))) {
-            ajouteNomNoeud(ligne, *this, i);
-            continue;
-        }
-        const std::string nom = nomLibre(getCodeBorne(i));
-        listeNoeuds.ReserveNom(nom);
-        TNoeud(getBorne(i), nom).EcritLatex();
-        ligne += '(';
-        ligne += nom;
-        ligne += ')';
-    }
+    if (aSesBornes)
+        ajouteBornesPropres(ligne, *this, 4);
+    else
+        for (int i = 1; i <= 4; ++i) ajouteNomNoeud(ligne, *this, i);
     ajouteLibelle(ligne, Fnom);
     listeLatex.push_back(std::move(ligne));
     if (aSesBornes) fileVersBornes(*this, 4);

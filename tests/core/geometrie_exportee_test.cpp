@@ -2,7 +2,8 @@
 // way voltaro-export does it after the editor's paint, checked for what makes a compiled element
 // differ from the drawn one in its geometry: each dipole must be written as a path piece of some
 // length that runs along the element's own axis, at the angle the user set, through the element's
-// point; a potentiometer's two ends must be two points; and no voltage arrow may be left out.
+// point; no bipole piece, a potentiometer's body included, may have no length; and no voltage arrow
+// may be left out.
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -173,6 +174,11 @@ TEST_F(GeometrieExporteeTest, ChaqueDipoleSuitSonAngleEtChaqueFlecheEstEcrite) {
             SCOPED_TRACE(tikz ? "TikZ" : "PSTricks");
             const std::string texte = exporte(chemin, tikz);
             const std::vector<Segment> pieces = segments(texte, tikz);
+            // No bipole (a potentiometer's body in TikZ among them) is written with no length.
+            for (const Segment& p : pieces)
+                EXPECT_FALSE(p.a.x == p.b.x && p.a.y == p.b.y)
+                    << "a piece of no length at (" << p.a.x << "," << p.a.y << "):\n"
+                    << texte;
             int fleches = 0;
             for (const TObjet* o : listeObjets) {
                 if (o->genreObjet() == Une_tension) ++fleches;
