@@ -84,6 +84,10 @@ void fileVersBornes(const TObjet& o, int bornes) {
     }
 }
 
+double distanceLatex(TPointF a, TPointF b) {
+    return std::hypot(static_cast<double>(b.X) - a.X, static_cast<double>(b.Y) - a.Y);
+}
+
 // "(name)" of each terminal of an element drawn at its own terminals, appended to ligne: its node's
 // name where the node is on the terminal, else that of a node declared there now, under a name no
 // other node holds. The macros reach their ends through node connections, which take names only.
@@ -300,8 +304,12 @@ void TDipole::EcritLatex() {
         // box: the base name, never in math mode and never empty.
         for (int i = 1; i <= 2; ++i) declareBorneLibre(*this, i);
         const std::string prefixe = prefixePorte(*this, {{"1", 1, false}, {"Q", 2, false}});
-        const TPointF a = getNoeud(1).FPointF;
-        const TPointF b = getNoeud(2).FPointF;
+        // Nodes closer together than its own terminals would leave its wires inside its box, and
+        // their middle may lie far from it: the inverter then stays between its own terminals.
+        const bool serre = distanceLatex(getNoeud(1).FPointF, getNoeud(2).FPointF) <
+                           distanceLatex(getBorne(1), getBorne(2)) - 0.5;
+        const TPointF a = serre ? getBorne(1) : getNoeud(1).FPointF;
+        const TPointF b = serre ? getBorne(2) : getNoeud(2).FPointF;
         const TPointF milieu{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
         // The editor shows no name on an inverter and its "1" upright: the macro prints no name, and
         // a turned inverter's "1" is written upright where the macro would have put it.

@@ -246,4 +246,29 @@ TEST_F(GeometrieExporteeTest, UnDipoleRelieALuiMemeResteEntreSesBornes) {
     }
 }
 
+// An inverter whose wires turn at two points closer together than its own terminals is written
+// where the editor draws it, halfway between its own terminals, not halfway between those points.
+TEST_F(GeometrieExporteeTest, UnInverseurEntreDeuxNoeudsProchesResteALaPlaceDonnee) {
+    const std::string texte = exporte(VOLTARO_TEST_DATA "/not_noeuds_proches.pst", false);
+    std::vector<Point> places;
+    std::istringstream lignes(texte);
+    for (std::string ligne; std::getline(lignes, ligne);) {
+        if (!ligne.starts_with("\\rput{") || ligne.find("logicType=not") == std::string::npos) continue;
+        const std::size_t ouvre = ligne.find('('), ferme = ligne.find(')');
+        places.push_back(*coordonnees(std::string_view(ligne).substr(ouvre + 1, ferme - ouvre - 1)));
+    }
+    std::vector<Point> attendues;
+    for (const TObjet* o : listeObjets) {
+        if (o->genreObjet() != Un_dipole) continue;
+        const TPointF a = o->getBorne(1), b = o->getBorne(2);
+        attendues.push_back({((a.X + b.X) / 2 - origineX) / 40.0, (origineY - (a.Y + b.Y) / 2) / 40.0});
+    }
+    ASSERT_EQ(places.size(), 2u) << texte;
+    ASSERT_EQ(attendues.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_NEAR(places[k].x, attendues[k].x, 0.01) << texte;
+        EXPECT_NEAR(places[k].y, attendues[k].y, 0.01) << texte;
+    }
+}
+
 }  // namespace
