@@ -47,6 +47,58 @@ void TMonopole::Affiche(TAlphaColor couleur) {
     }
 }
 
+namespace {
+
+// Whether the dialect drawing of e reaches terminal b's node itself (a body between the nodes, a
+// connector from the node to an anchor), as the exports do: a wire there starts at the node, and a
+// stub from the terminal to the node would be a line that neither compiled picture has. Where e is
+// drawn at its own place and the exports wire its terminal to the node, the wire starts at the
+// terminal.
+bool atteintSonNoeud(const TObjet& e, int b) {
+    if (symbolesSimples) return false;
+    const int k = e.indexBorne(b);
+    if (k <= 0 || k >= listeNoeuds.Count()) return false;
+    switch (e.genreObjet()) {
+        case Un_dipole: {
+            const auto& d = static_cast<const TDipole&>(e);
+            return d.Modele != dNot && !dipoleASesBornes(d);
+        }
+        case Un_tripole: {
+            const auto& t = static_cast<const TTripole&>(e);
+            switch (t.Modele) {
+                case tpotar:
+                    return b == 3 || !bornesConfondues(t, 1, 2);
+                case tnpn:
+                case tpnp:
+                case tMixer:
+                    return true;
+                case AO:
+                case tSwitch:
+                case tCirculator:
+                case tAND:
+                case tOR:
+                case tNAND:
+                case tNOR:
+                case tXOR:
+                    return modeTikz;
+            }
+            return false;
+        }
+        case Un_quadripole:
+            return modeTikz;
+        case Un_monopole:
+        case Un_lien:
+        case Un_Carrefour:
+        case Une_tension:
+        case Un_texte:
+        case Un_frame:
+            return false;
+    }
+    return false;
+}
+
+}  // namespace
+
 void Tlien::Affiche(TAlphaColor couleur) {
     TObjet::Affiche(couleur);
     // TeX's wires are thin; the sketches draw them bold.
@@ -60,9 +112,12 @@ void Tlien::Affiche(TAlphaColor couleur) {
         else
             chemin.LineTo(p);
     };
-    if (Debut != nullptr) ajoute(Debut->getBorne(BorneDebut));
+    if (Debut != nullptr && !atteintSonNoeud(*Debut, BorneDebut)) ajoute(Debut->getBorne(BorneDebut));
+    if (Debut != nullptr && Nbornes == 0 && atteintSonNoeud(*Debut, BorneDebut))
+        ajoute(Debut->getNoeud(BorneDebut).FPointF);
     for (int i = 1; i <= Nbornes; ++i) ajoute(getNoeud(i).FPointF);
-    if (Fin != nullptr) ajoute(Fin->getBorne(BorneFin));
+    if (Fin != nullptr)
+        ajoute(atteintSonNoeud(*Fin, BorneFin) ? Fin->getNoeud(BorneFin).FPointF : Fin->getBorne(BorneFin));
     canvasCourant->DrawPath(chemin, 1);
 }
 

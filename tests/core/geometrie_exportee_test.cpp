@@ -271,4 +271,35 @@ TEST_F(GeometrieExporteeTest, UnInverseurEntreDeuxNoeudsProchesResteALaPlaceDonn
     }
 }
 
+// The editor draws a stretched dipole's body between its nodes, as both exports do: the wires that
+// reach it start at those nodes, with no stub from the element's own terminal that no compiled
+// picture has.
+TEST_F(GeometrieExporteeTest, LesFilsDUnDipoleEtirePartentDeSesNoeuds) {
+    for (const bool tikz : {false, true}) {
+        SCOPED_TRACE(tikz ? "TikZ" : "PSTricks");
+        reinitialiseDocument();
+        modeTikz = tikz;
+        OuvreFichier(VOLTARO_TEST_DATA "/dipoles_etires.pst");
+        CanvasEnregistreur canvas(840, 1160);
+        DessineSchema(canvas, nullptr);
+        canvasCourant = nullptr;
+        int bornesEtirees = 0;
+        for (const TObjet* o : listeObjets) {
+            if (o->genreObjet() != Un_dipole) continue;
+            for (int i = 1; i <= 2; ++i) {
+                const TPointF b = o->getBorne(i);
+                if (o->indexBorne(i) == 0 || o->getNoeud(i).FPointF == b) continue;
+                ++bornesEtirees;
+                // A wire is a path from one end to the other.
+                for (const Appel& a : canvas.appels) {
+                    if (a.genre != Appel::chemin || a.points.empty()) continue;
+                    EXPECT_FALSE(a.points.front() == b || a.points.back() == b)
+                        << o->Fnom << ": a wire starts at terminal " << i;
+                }
+            }
+        }
+        EXPECT_EQ(bornesEtirees, 6);
+    }
+}
+
 }  // namespace
