@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "latex/a_ses_bornes.h"
 #include "latex/latex.h"
 #include "latex/tables_passe.h"
 #include "model/voltaroker.h"
@@ -249,33 +250,7 @@ std::string TDipole::TexteCircuitikz(int j) {
     piece.reserve(24 + c.size() + m.size());
     ajouteCoordonnee(piece, depart);
     if (aSesBornes) {
-        // Out from the node to terminal j, the element between its own terminals, and on to the
-        // other node.
-        if (pointDebut != nullptr) {
-            piece += "node[";
-            piece += pointDebut;
-            piece += "]{} ";
-        }
-        if (!memePoint(depart.FPointF, bj)) {
-            piece += "-- ";
-            ajoutePoint(piece, bj);
-            piece += ' ';
-        }
-        piece += "to [";
-        piece += c;
-        piece += m;
-        piece += "] ";
-        ajoutePoint(piece, bk);
-        piece += ' ';
-        if (!memePoint(arrivee.FPointF, bk)) {
-            piece += "--";
-            ajouteCoordonnee(piece, arrivee);
-            if (pointFin != nullptr) {
-                piece += "node[";
-                piece += pointFin;
-                piece += "]{} ";
-            }
-        }
+        ajouteBipoleASesBornes(piece, bj, bk, depart, arrivee, c + m, pointDebut, pointFin);
         suiteChemin(arrivee, piece);
         return piece;
     }
@@ -477,12 +452,7 @@ std::string TTripole::DessineCircuitikz() {
         // ends on one node it goes between its own terminals, wired to the node, or the bipole would
         // have no length and its wiper no side.
         if (bornesConfondues(*this, 1, 2)) {
-            const TNoeud& n = getNoeud(1);
-            std::string ligne = "\\draw " + T(n);
-            if (!memePoint(n.FPointF, getBorne(2))) ligne += "-- " + pointLatex(getBorne(2));
-            ligne += " to [" + s + ",n=" + FnomObjet + "] " + pointLatex(getBorne(1));
-            if (!memePoint(n.FPointF, getBorne(1))) ligne += " --" + T(n);
-            listeLatex.push_back(ligne + " ;");
+            listeLatex.push_back(potentiometreSurUnNoeud(*this, s + ",n=" + FnomObjet));
             return "";
         }
         listeLatex.push_back("\\draw " + T(getNoeud(2)) + " to [" + s + ",n=" + FnomObjet + "] " +

@@ -12,6 +12,7 @@
 #include <numbers>
 #include <vector>
 
+#include "latex/a_ses_bornes.h"
 #include "latex/latex.h"
 #include "model/voltaroker.h"
 
@@ -71,41 +72,6 @@ std::string texteGeneral(double x) {
 }
 
 // A terminal that no wire reached gets its node now, declared at once before the line that uses it.
-// The wires from the nodes that the terminals of an element drawn at its own terminals were bound
-// to, out to those terminals (the node of an element wired to itself, the wire corners of a coupler
-// that pst-circ cannot stretch).
-void fileVersBornes(const TObjet& o, int bornes) {
-    for (int i = 1; i <= bornes; ++i) {
-        const TPointF b = o.getBorne(i);
-        if (memePoint(o.getNoeud(i).FPointF, b)) continue;
-        std::string& ligne = listeLatex.emplace_back("\\wire");
-        ajouteNomNoeud(ligne, o, i);
-        ajoutePoint(ligne, b);
-    }
-}
-
-double distanceLatex(TPointF a, TPointF b) {
-    return std::hypot(static_cast<double>(b.X) - a.X, static_cast<double>(b.Y) - a.Y);
-}
-
-// "(name)" of each terminal of an element drawn at its own terminals, appended to ligne: its node's
-// name where the node is on the terminal, else that of a node declared there now, under a name no
-// other node holds. The macros reach their ends through node connections, which take names only.
-void ajouteBornesPropres(std::string& ligne, TObjet& o, int bornes) {
-    for (int i = 1; i <= bornes; ++i) {
-        if (memePoint(o.getNoeud(i).FPointF, o.getBorne(i))) {
-            ajouteNomNoeud(ligne, o, i);
-            continue;
-        }
-        const std::string nom = nomLibre(o.getCodeBorne(i));
-        listeNoeuds.ReserveNom(nom);
-        TNoeud(o.getBorne(i), nom).EcritLatex();
-        ligne += '(';
-        ligne += nom;
-        ligne += ')';
-    }
-}
-
 void declareBorneLibre(TObjet& o, int i) {
     if (o.indexBorne(i) != 0) return;
     const int k = indexNoeud(o.getBorne(i), o.getCodeBorne(i));
