@@ -4,7 +4,6 @@
 
 #include "display/dialecte.h"
 #include "display/libelle.h"
-#include "latex/latex.h"
 #include "model/voltaroker.h"
 
 namespace {

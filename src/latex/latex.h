@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "model/voltaroker.h"
@@ -20,11 +19,6 @@ bool bornesConfondues(const TObjet& o, int i, int j);
 // (wires reach it along the axes) would not run at the angle the user set. Wires then join the
 // terminals to their nodes.
 bool dipoleASesBornes(const TObjet& d);
-// Where end i (1 or 2) of a voltage arrow lies: the node its end copied, or, at a component's
-// terminal that no wire reached, that terminal, where the exports give the component its node.
-// Nothing for an end that has neither (a wire's route node that the wire no longer has): such an
-// arrow is drawn nowhere.
-std::optional<TPointF> boutFleche(const TTension& t, int i);
 // Ends a discovery run with tablesPasse.nomsOmis: asks, in order, for the terminal names its
 // lookups left out, so that the elements keep the names a named discovery would have given them.
 void nommeBornesDifferees();

@@ -48,28 +48,6 @@ bool dipoleASesBornes(const TObjet& d) {
     return false;
 }
 
-std::optional<TPointF> boutFleche(const TTension& t, int i) {
-    const int k = t.indexBorne(i);
-    if (k > 0 && k < listeNoeuds.Count()) return listeNoeuds[k].FPointF;
-    const TObjet* o = i == 1 ? t.Debut : t.Fin;
-    const int b = i == 1 ? t.BorneDebut : t.BorneFin;
-    if (o == nullptr || b < 1 || b > o->Nbornes) return std::nullopt;
-    switch (o->genreObjet()) {
-        case Un_dipole:
-        case Un_tripole:
-        case Un_quadripole:
-            return o->getBorne(b);
-        case Un_monopole:
-        case Un_lien:
-        case Un_Carrefour:
-        case Une_tension:
-        case Un_texte:
-        case Un_frame:
-            break;
-    }
-    return std::nullopt;
-}
-
 std::string nomLibre(const std::string& nom) {
     return listeNoeuds.NomLibre(nom);
 }

@@ -302,4 +302,19 @@ TEST_F(GeometrieExporteeTest, LesFilsDUnDipoleEtirePartentDeSesNoeuds) {
     }
 }
 
+// An arrow across a resistor that no wire reaches is drawn between the resistor's terminals, and
+// the editor picks it there.
+TEST_F(GeometrieExporteeTest, UneFlecheVersDesBornesSansFilSePrendOuElleEstDessinee) {
+    reinitialiseDocument();
+    OuvreFichier(VOLTARO_TEST_DATA "/fleches_bouts.pst");
+    CanvasEnregistreur canvas(840, 1160);
+    DessineSchema(canvas, nullptr);
+    canvasCourant = nullptr;
+    TObjet* fleche = listeObjets[1];
+    ASSERT_EQ(fleche->Fnom, "u_0");
+    // R_1 lies from (180, 100) to (220, 100).
+    EXPECT_EQ(fleche->Point(), (TPointF{200, 100}));
+    EXPECT_LT(fleche->Proche(200, 100), 1);
+}
+
 }  // namespace
