@@ -312,10 +312,14 @@ void TDipole::EcritLatex() {
         for (int i = 1; i <= 2; ++i) {
             const TPointF b = getBorne(i);
             const bool surLaBorne = memePoint(getNoeud(i).FPointF, b);
-            if ((surLaBorne || aSesBornes) && fleches) {
-                const float dx = b.X - FPointF.X, dy = b.Y - FPointF.Y;
-                const float n = std::hypot(dx, dy);
-                ajoutePoint(ligne, {b.X + 20 * dx / n, b.Y + 20 * dy / n});
+            const float dx = b.X - FPointF.X, dy = b.Y - FPointF.Y;
+            const float n = std::hypot(dx, dy);
+            const TPointF prolonge{b.X + 20 * dx / n, b.Y + 20 * dy / n};
+            // The other end stretched back past this one to where the lead would stop: the lead it
+            // already has is kept, or the element would have no length.
+            const bool surLAutre = memePoint(prolonge, getNoeud(3 - i).FPointF);
+            if ((surLaBorne || aSesBornes) && fleches && !surLAutre) {
+                ajoutePoint(ligne, prolonge);
             } else if (surLaBorne || !aSesBornes) {
                 ajouteNomNoeud(ligne, *this, i);
             } else {

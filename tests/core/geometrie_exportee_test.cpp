@@ -298,7 +298,7 @@ TEST_F(GeometrieExporteeTest, LesFilsDUnDipoleEtirePartentDeSesNoeuds) {
                 }
             }
         }
-        EXPECT_EQ(bornesEtirees, 6);
+        EXPECT_EQ(bornesEtirees, 7);
     }
 }
 

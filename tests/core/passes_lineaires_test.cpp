@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasSchema{"regulier2000", 2000, 0, {0x2a8390a015548c44, 101558}, {0xed6cae279b0285a9, 71956}},
         CasSchema{"regulier5000", 5000, 0, {0xb96494a5316dc13d, 257924}, {0xc9c5db7109b4609e, 181790}},
         // Coinciding points and names, wires to any terminal (off-element ones too), arrows anywhere.
-        CasSchema{"hasard1", 1500, 1, {0xb0dcbb51aee4df7b, 155367}, {0x2c7597398cdb403d, 103033}},
+        CasSchema{"hasard1", 1500, 1, {0xae5ffef00d6294bf, 155367}, {0x2c7597398cdb403d, 103033}},
         CasSchema{"hasard2", 1500, 2, {0xe08f8b25550a0cf9, 154507}, {0x568984bd215778ea, 103448}},
         CasSchema{"hasard3", 3000, 3, {0x02f24e1f752f3784, 315957}, {0xdbbf071c38cd1315, 212821}}),
     [](const ::testing::TestParamInfo<CasSchema>& info) { return std::string(info.param.nom); });
