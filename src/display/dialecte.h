@@ -22,3 +22,7 @@ void calculeDepartsTikz();
 TPointF extremiteExportee(const TObjet& o, int i);
 // A sine period across (-l, l) at amplitude a, for generators and oscillators.
 void sinusoide(const TRepere& r, float l, float a, bool travers = false);
+// A voltage arrow with an end that has no place is in neither export: the end that has one is
+// ringed with a dashed circle beside the arrow's label, so that the user sees what the pictures
+// leave out.
+void flecheSansPlace(const TTension& t);

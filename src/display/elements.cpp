@@ -127,9 +127,11 @@ void TTension::Affiche(TAlphaColor couleur) {
         tensionDialecte(*this);
         return;
     }
-    // An arrow with an end that has no place is in neither export: it is not drawn either.
     const std::optional<TPointF> p1 = boutFleche(*this, 1), p2 = boutFleche(*this, 2);
-    if (!p1 || !p2) return;
+    if (!p1 || !p2) {
+        flecheSansPlace(*this);
+        return;
+    }
     const TPointF n1 = *p1;
     const TPointF n2 = *p2;
     traceLigne(n1, n2);

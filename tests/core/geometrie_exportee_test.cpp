@@ -179,9 +179,11 @@ TEST_F(GeometrieExporteeTest, ChaqueDipoleSuitSonAngleEtChaqueFlecheEstEcrite) {
                 EXPECT_FALSE(p.a.x == p.b.x && p.a.y == p.b.y)
                     << "a piece of no length at (" << p.a.x << "," << p.a.y << "):\n"
                     << texte;
-            int fleches = 0;
+            int fleches = 0;  // those whose two ends have a place; the editor marks the others
             for (const TObjet* o : listeObjets) {
-                if (o->genreObjet() == Une_tension) ++fleches;
+                if (o->genreObjet() == Une_tension && boutFleche(static_cast<const TTension&>(*o), 1) &&
+                    boutFleche(static_cast<const TTension&>(*o), 2))
+                    ++fleches;
                 const auto* d = o->genreObjet() == Un_dipole ? static_cast<const TDipole*>(o) : nullptr;
                 if (d == nullptr || d->Modele == dNot) continue;  // the inverter is a gate shape
                 bool trouve = false;
@@ -315,6 +317,35 @@ TEST_F(GeometrieExporteeTest, UneFlecheVersDesBornesSansFilSePrendOuElleEstDessi
     // R_1 lies from (180, 100) to (220, 100).
     EXPECT_EQ(fleche->Point(), (TPointF{200, 100}));
     EXPECT_LT(fleche->Proche(200, 100), 1);
+}
+
+// An arrow from a wire's corner that the wire no longer has points at nothing: both exports leave it
+// out, and the editor rings its other end, dashed, beside its label, instead of drawing a line from
+// the page corner.
+TEST_F(GeometrieExporteeTest, UneFlecheSansPlaceEstMarqueeALEcran) {
+    for (const bool tikz : {false, true}) {
+        SCOPED_TRACE(tikz ? "TikZ" : "PSTricks");
+        const std::string texte = exporte(VOLTARO_TEST_DATA "/fleche_sans_place.pst", tikz);
+        EXPECT_EQ(texte.find("u_0"), std::string::npos) << texte;
+        EXPECT_NE(texte.find("u_1"), std::string::npos) << texte;
+        for (const bool simples : {false, true}) {
+            symbolesSimples = simples;
+            CanvasEnregistreur canvas(840, 1160);
+            DessineSchema(canvas, nullptr);
+            canvasCourant = nullptr;
+            int anneaux = 0;
+            for (const Appel& a : canvas.appels) {
+                // Nothing is drawn from the page corner (the page and its grid, light, start there).
+                if ((a.genre == Appel::ligne || a.genre == Appel::chemin) && a.opacite == 1) {
+                    for (const TPointF p : a.points) EXPECT_FALSE(p.X == 0 && p.Y == 0) << a.genre;
+                }
+                const bool autourDeB = a.genre == Appel::ellipse && a.boite.Left == 292 && a.boite.Top == 92;
+                if (autourDeB && a.etat.tiret == TTiret::tirets) ++anneaux;
+            }
+            EXPECT_EQ(anneaux, 1);
+        }
+        symbolesSimples = false;
+    }
 }
 
 }  // namespace
