@@ -28,3 +28,7 @@ TRepere repereTikz(const TObjet& o, TPointF lieu);
 // The export's join from de to an anchor at vers: "-|" (across first) when traversDabord, "|-"
 // otherwise, as a turned element swaps them.
 void joinTikz(const TObjet& o, TPointF de, TPointF vers, bool traversDabord = true);
+// A voltage arrow with an end that has no place is in neither export: the end that has one is
+// ringed with a dashed circle beside the arrow's label, so that the user sees what the pictures
+// leave out.
+void flecheSansPlace(const TTension& t);

@@ -8,6 +8,7 @@
 
 #include "display/dialecte.h"
 #include "display/libelle.h"
+#include "latex/latex.h"
 #include "model/voltaroker.h"
 
 namespace {
@@ -485,7 +486,11 @@ void dipoleDialecte(TDipole& d) {
         porteNon(d);
         return;
     }
-    const TPointF a = extremiteExportee(d, 1), b = extremiteExportee(d, 2);
+    // Wired to itself or turned by an odd number of eighths, the element stays between its own
+    // terminals, and its wires join them to the nodes as the exports draw them.
+    const bool surLuiMeme = dipoleASesBornes(d);
+    const TPointF a = surLuiMeme ? d.getBorne(1) : extremiteExportee(d, 1);
+    const TPointF b = surLuiMeme ? d.getBorne(2) : extremiteExportee(d, 2);
     const TRepere r = repereEntre(a, b, d);
     const float L = distance(a, b) / 2;
     const TForme f = modeTikz ? corpsTikz(r, d) : corpsPst(r, d);

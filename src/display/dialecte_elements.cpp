@@ -118,8 +118,26 @@ void carrefourDialecte(TCarrefour& c) {
     traceLibelle(c.Point(), dx, dy, c.Fnom, modeTikz, modeTikz ? 4.7f : 7);
 }
 
+void flecheSansPlace(const TTension& t) {
+    for (int i = 1; i <= 2; ++i) {
+        const std::optional<TPointF> p = boutFleche(t, i);
+        if (!p) continue;
+        TEtatPinceau& e = canvasCourant->etat;
+        const TTiret avant = e.tiret;
+        e.tiret = TTiret::tirets;
+        cercle({*p, 1, 0}, {0, 0}, 8);
+        e.tiret = avant;
+        traceLibelle({p->X + 8, p->Y - 8}, 1, -1, t.Fnom, true);
+    }
+}
+
 void tensionDialecte(TTension& t) {
-    const TPointF a = t.getNoeud(1).FPointF, b = t.getNoeud(2).FPointF;
+    const std::optional<TPointF> pa = boutFleche(t, 1), pb = boutFleche(t, 2);
+    if (!pa || !pb) {
+        flecheSansPlace(t);
+        return;
+    }
+    const TPointF a = *pa, b = *pb;
     t.FPointF = {static_cast<float>((static_cast<double>(a.X) + b.X) / 2),
                  static_cast<float>((static_cast<double>(a.Y) + b.Y) / 2)};
     const TRepere r = repereEntre(a, b, t);

@@ -9,6 +9,7 @@
 
 #include "display/dialecte.h"
 #include "display/libelle.h"
+#include "latex/latex.h"
 #include "model/voltaroker.h"
 
 namespace {
@@ -233,7 +234,10 @@ void ampliOpPst(TTripole& t) {
 }
 
 void potentiometre(TTripole& t) {
-    const TPointF a = extremiteExportee(t, 1), b = extremiteExportee(t, 2);
+    // With both ends on one node the body stays between its own terminals, as the exports draw it.
+    const bool propre = bornesConfondues(t, 1, 2);
+    const TPointF a = propre ? t.getBorne(1) : extremiteExportee(t, 1);
+    const TPointF b = propre ? t.getBorne(2) : extremiteExportee(t, 2);
     if (modeTikz) {
         // Drawn from terminal 2 to terminal 1; the wiper comes from the right of that path.
         const TRepere r = repereEntre(b, a, t);

@@ -8,6 +8,7 @@
 #include "display/dialecte.h"
 #include "display/libelle.h"
 #include "display/symboles.h"
+#include "latex/latex.h"
 #include "model/voltaroker.h"
 
 void TMonopole::Affiche(TAlphaColor couleur) {
@@ -46,6 +47,58 @@ void TMonopole::Affiche(TAlphaColor couleur) {
     }
 }
 
+namespace {
+
+// Whether the dialect drawing of e reaches terminal b's node itself (a body between the nodes, a
+// connector from the node to an anchor), as the exports do: a wire there starts at the node, and a
+// stub from the terminal to the node would be a line that neither compiled picture has. Where e is
+// drawn at its own place and the exports wire its terminal to the node, the wire starts at the
+// terminal.
+bool atteintSonNoeud(const TObjet& e, int b) {
+    if (symbolesSimples) return false;
+    const int k = e.indexBorne(b);
+    if (k <= 0 || k >= listeNoeuds.Count()) return false;
+    switch (e.genreObjet()) {
+        case Un_dipole: {
+            const auto& d = static_cast<const TDipole&>(e);
+            return d.Modele != dNot && !dipoleASesBornes(d);
+        }
+        case Un_tripole: {
+            const auto& t = static_cast<const TTripole&>(e);
+            switch (t.Modele) {
+                case tpotar:
+                    return b == 3 || !bornesConfondues(t, 1, 2);
+                case tnpn:
+                case tpnp:
+                case tMixer:
+                    return true;
+                case AO:
+                case tSwitch:
+                case tCirculator:
+                case tAND:
+                case tOR:
+                case tNAND:
+                case tNOR:
+                case tXOR:
+                    return modeTikz;
+            }
+            return false;
+        }
+        case Un_quadripole:
+            return modeTikz;
+        case Un_monopole:
+        case Un_lien:
+        case Un_Carrefour:
+        case Une_tension:
+        case Un_texte:
+        case Un_frame:
+            return false;
+    }
+    return false;
+}
+
+}  // namespace
+
 void Tlien::Affiche(TAlphaColor couleur) {
     TObjet::Affiche(couleur);
     // TeX's wires are thin; the sketches draw them bold.
@@ -59,9 +112,12 @@ void Tlien::Affiche(TAlphaColor couleur) {
         else
             chemin.LineTo(p);
     };
-    if (Debut != nullptr) ajoute(Debut->getBorne(BorneDebut));
+    if (Debut != nullptr && !atteintSonNoeud(*Debut, BorneDebut)) ajoute(Debut->getBorne(BorneDebut));
+    if (Debut != nullptr && Nbornes == 0 && atteintSonNoeud(*Debut, BorneDebut))
+        ajoute(Debut->getNoeud(BorneDebut).FPointF);
     for (int i = 1; i <= Nbornes; ++i) ajoute(getNoeud(i).FPointF);
-    if (Fin != nullptr) ajoute(Fin->getBorne(BorneFin));
+    if (Fin != nullptr)
+        ajoute(atteintSonNoeud(*Fin, BorneFin) ? Fin->getNoeud(BorneFin).FPointF : Fin->getBorne(BorneFin));
     canvasCourant->DrawPath(chemin, 1);
 }
 
@@ -71,8 +127,13 @@ void TTension::Affiche(TAlphaColor couleur) {
         tensionDialecte(*this);
         return;
     }
-    const TPointF n1 = getNoeud(1).FPointF;
-    const TPointF n2 = getNoeud(2).FPointF;
+    const std::optional<TPointF> p1 = boutFleche(*this, 1), p2 = boutFleche(*this, 2);
+    if (!p1 || !p2) {
+        flecheSansPlace(*this);
+        return;
+    }
+    const TPointF n1 = *p1;
+    const TPointF n2 = *p2;
     traceLigne(n1, n2);
     // Open head at the second node, its two strokes 15 pixels back along the arrow and 5 aside.
     const double theta = std::atan2(static_cast<double>(n1.Y) - n2.Y, static_cast<double>(n1.X) - n2.X);

@@ -80,8 +80,10 @@ TDecouverteGardee::Passage emprise(const TObjet& o) {
         case Une_tension:
             // Its point and label follow its nodes, below.
             b = {largeurEcran, largeurEcran, -largeurEcran, -largeurEcran};
-            etend(o.getNoeud(1).FPointF);
-            etend(o.getNoeud(2).FPointF);
+            for (int i = 1; i <= 2; ++i) {
+                const auto p = boutFleche(static_cast<const TTension&>(o), i);
+                etend(p ? *p : o.getNoeud(i).FPointF);
+            }
             break;
         case Un_monopole:
         case Un_dipole:
@@ -128,8 +130,11 @@ void placeSansDessiner(TObjet& o) {
             if (static_cast<const TTripole&>(o).Modele == tpotar) recentreEntreCarrefours(o);
             break;
         case Une_tension: {
-            const TPointF n1 = o.getNoeud(1).FPointF;
-            const TPointF n2 = o.getNoeud(2).FPointF;
+            const auto& t = static_cast<const TTension&>(o);
+            const std::optional<TPointF> p1 = boutFleche(t, 1), p2 = boutFleche(t, 2);
+            if (!p1 || !p2) break;
+            const TPointF n1 = *p1;
+            const TPointF n2 = *p2;
             o.FPointF = {static_cast<float>((static_cast<double>(n1.X) + n2.X) / 2),
                          static_cast<float>((static_cast<double>(n1.Y) + n2.Y) / 2)};
             break;

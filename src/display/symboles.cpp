@@ -51,7 +51,8 @@ bool estNoeudDeCarrefour(const TNoeud* n) {
 void recentreEntreCarrefours(TObjet& o) {
     const TNoeud* n1 = noeudAttribue(o, 1);
     const TNoeud* n2 = noeudAttribue(o, 2);
-    if (!estNoeudDeCarrefour(n1) || !estNoeudDeCarrefour(n2)) return;
+    // Both ends at one junction: the element is wired to itself and stays where the user put it.
+    if (!estNoeudDeCarrefour(n1) || !estNoeudDeCarrefour(n2) || n1 == n2) return;
     o.FPointF = {static_cast<float>((static_cast<double>(n1->FPointF.X) + n2->FPointF.X) / 2),
                  static_cast<float>((static_cast<double>(n1->FPointF.Y) + n2->FPointF.Y) / 2)};
 }

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "latex/a_ses_bornes.h"
 #include "latex/latex.h"
 #include "latex/tables_passe.h"
 #include "model/affichage.h"
@@ -237,10 +238,26 @@ std::string TDipole::TexteCircuitikz(int j) {
     // list order at that node gives it).
     const char* marqueDebut = nullptr;
     const char* marqueFin = nullptr;
-    if (const TCarrefour* k = tablesPasse.carrefours.nommeDessine(depart))
-        marqueDebut = marqueExtremite[k->Fconnected ? 1 : 0];
-    if (const TCarrefour* k = tablesPasse.carrefours.nommeDessine(arrivee))
-        marqueFin = marqueExtremite[k->Fconnected ? 1 : 0];
+    const TCarrefour* carrefourDebut = tablesPasse.carrefours.nommeDessine(depart);
+    const TCarrefour* carrefourFin = tablesPasse.carrefours.nommeDessine(arrivee);
+    // Drawn at its own terminals, the element's ends may lie away from the junctions: a junction's
+    // dot is then a shape of its own on its node.
+    const bool aSesBornes = dipoleASesBornes(*this);
+    const TPointF bj = getBorne(j), bk = getBorne(3 - j);
+    const char* pointDebut = nullptr;
+    const char* pointFin = nullptr;
+    if (carrefourDebut != nullptr) {
+        if (aSesBornes && !memePoint(depart.FPointF, bj))
+            pointDebut = formeCercle[carrefourDebut->Fconnected ? 1 : 0];
+        else
+            marqueDebut = marqueExtremite[carrefourDebut->Fconnected ? 1 : 0];
+    }
+    if (carrefourFin != nullptr) {
+        if (aSesBornes && !memePoint(arrivee.FPointF, bk))
+            pointFin = formeCercle[carrefourFin->Fconnected ? 1 : 0];
+        else
+            marqueFin = marqueExtremite[carrefourFin->Fconnected ? 1 : 0];
+    }
     std::string m;
     if (marqueDebut != nullptr) m = std::string(",") + marqueDebut + "-";
     if (marqueFin != nullptr) m = (m.empty() ? std::string(",-") : m) + marqueFin;
@@ -260,6 +277,11 @@ std::string TDipole::TexteCircuitikz(int j) {
     std::string piece;
     piece.reserve(24 + c.size() + m.size());
     ajouteCoordonnee(piece, depart);
+    if (aSesBornes) {
+        ajouteBipoleASesBornes(piece, bj, bk, depart, arrivee, c + m, pointDebut, pointFin);
+        suiteChemin(arrivee, piece);
+        return piece;
+    }
     piece += "to [";
     piece += c;
     piece += m;
@@ -330,10 +352,13 @@ std::string TMonopole::TexteCircuitikz(int) {
 
 std::string TTension::DessineCircuitikz() {
     FaTracer = false;
-    // An end without a node (its element unwired) has nothing to point at, as in PSTricks.
-    if (FIndexNoeud[1] == 0 || FIndexNoeud[2] == 0) return "";
-    const TNoeud& n1 = getNoeud(1);
-    const TNoeud& n2 = getNoeud(2);
+    // An end at a terminal that no wire reached points at the terminal; an end with no place has
+    // nothing to point at, as in PSTricks.
+    const std::optional<TPointF> p1 = boutFleche(*this, 1), p2 = boutFleche(*this, 2);
+    if (!p1 || !p2) return "";
+    const TNoeud libre1(*p1, ""), libre2(*p2, "");
+    const TNoeud& n1 = FIndexNoeud[1] != 0 ? getNoeud(1) : libre1;
+    const TNoeud& n2 = FIndexNoeud[2] != 0 ? getNoeud(2) : libre2;
     const TCarrefour* k1 = carrefourDuNoeud(n1);
     const TCarrefour* k2 = carrefourDuNoeud(n2);
     const int c1 = (k1 != nullptr && k1->Fconnected) ? 1 : 0;
@@ -452,7 +477,13 @@ std::string TTripole::DessineCircuitikz() {
     }
 
     if (Modele == tpotar) {
-        // The body is a bipole between the two ends; only the wiper is left for a path.
+        // The body is a bipole between the two ends; only the wiper is left for a path. With both
+        // ends on one node it goes between its own terminals, wired to the node, or the bipole would
+        // have no length and its wiper no side.
+        if (bornesConfondues(*this, 1, 2)) {
+            listeLatex.push_back(potentiometreSurUnNoeud(*this, s + ",n=" + FnomObjet));
+            return "";
+        }
         listeLatex.push_back("\\draw " + T(getNoeud(2)) + " to [" + s + ",n=" + FnomObjet + "] " +
                              T(getNoeud(1)) + " ;");
         return "";

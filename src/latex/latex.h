@@ -10,6 +10,15 @@
 void preparerNoeuds();
 int indexNoeud(TPointF point, const std::string& nom);
 bool memePoint(TPointF a, TPointF b);
+// Whether terminals i and j of o, at two points of their own, were bound to one node: an element
+// wired to itself. Written between that node and itself it would have no length, so the exports draw
+// it between its own terminals and join both to the node by wires, as the editor shows it.
+bool bornesConfondues(const TObjet& o, int i, int j);
+// Whether a dipole is drawn between its own terminals rather than between its nodes: wired to
+// itself, or turned by an odd number of eighths and stretched, where the line between its nodes
+// (wires reach it along the axes) would not run at the angle the user set. Wires then join the
+// terminals to their nodes.
+bool dipoleASesBornes(const TObjet& d);
 // Ends a discovery run with tablesPasse.nomsOmis: asks, in order, for the terminal names its
 // lookups left out, so that the elements keep the names a named discovery would have given them.
 void nommeBornesDifferees();

@@ -31,6 +31,23 @@ bool memePoint(TPointF a, TPointF b) {
     return memeCoordonnee(a.X, b.X) && memeCoordonnee(a.Y, b.Y);
 }
 
+bool bornesConfondues(const TObjet& o, int i, int j) {
+    const int k = o.indexBorne(i);
+    return k > 0 && k < listeNoeuds.Count() && k == o.indexBorne(j) &&
+           !memePoint(o.getBorne(i), o.getBorne(j));
+}
+
+bool dipoleASesBornes(const TObjet& d) {
+    if (bornesConfondues(d, 1, 2)) return true;
+    if ((d.Fangle & 1) == 0) return false;
+    for (int i = 1; i <= 2; ++i) {
+        const int k = d.indexBorne(i);
+        if (k > 0 && k < listeNoeuds.Count() && !memePoint(listeNoeuds[k].FPointF, d.getBorne(i)))
+            return true;
+    }
+    return false;
+}
+
 std::string nomLibre(const std::string& nom) {
     return listeNoeuds.NomLibre(nom);
 }

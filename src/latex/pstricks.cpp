@@ -12,6 +12,7 @@
 #include <numbers>
 #include <vector>
 
+#include "latex/a_ses_bornes.h"
 #include "latex/latex.h"
 #include "latex/pstricks_outils.h"
 #include "model/voltaroker.h"
@@ -264,8 +265,12 @@ void TDipole::EcritLatex() {
         // box: the base name, never in math mode and never empty.
         for (int i = 1; i <= 2; ++i) declareBorneLibre(*this, i);
         const std::string prefixe = prefixePorte(*this, {{"1", 1, false}, {"Q", 2, false}});
-        const TPointF a = getNoeud(1).FPointF;
-        const TPointF b = getNoeud(2).FPointF;
+        // Nodes closer together than its own terminals would leave its wires inside its box, and
+        // their middle may lie far from it: the inverter then stays between its own terminals.
+        const bool serre = distanceLatex(getNoeud(1).FPointF, getNoeud(2).FPointF) <
+                           distanceLatex(getBorne(1), getBorne(2)) - 0.5;
+        const TPointF a = serre ? getBorne(1) : getNoeud(1).FPointF;
+        const TPointF b = serre ? getBorne(2) : getNoeud(2).FPointF;
         const TPointF milieu{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
         // The editor shows no name on an inverter and its "1" upright: the macro prints no name, and
         // a turned inverter's "1" is written upright where the macro would have put it.
@@ -295,20 +300,32 @@ void TDipole::EcritLatex() {
             ligne += options;
             ligne += ']';
         }
+        for (int i = 1; i <= 2; ++i) declareBorneLibre(*this, i);
+        // Drawn at its own terminals, the element ends there whatever its nodes, and has its leads
+        // lengthened like an end on its node.
+        const bool aSesBornes = dipoleASesBornes(*this);
         for (int i = 1; i <= 2; ++i) {
-            declareBorneLibre(*this, i);
             const TPointF b = getBorne(i);
-            if (!fleches || !memePoint(getNoeud(i).FPointF, b)) {
-                ajouteNomNoeud(ligne, *this, i);
-                continue;
-            }
+            const bool surLaBorne = memePoint(getNoeud(i).FPointF, b);
             const float dx = b.X - FPointF.X, dy = b.Y - FPointF.Y;
             const float n = std::hypot(dx, dy);
-            ajoutePoint(ligne, {b.X + 20 * dx / n, b.Y + 20 * dy / n});
+            const TPointF prolonge{b.X + 20 * dx / n, b.Y + 20 * dy / n};
+            // The other end stretched back past this one to where the lead would stop: the lead it
+            // already has is kept, or the element would have no length.
+            const bool surLAutre = memePoint(prolonge, getNoeud(3 - i).FPointF);
+            if ((surLaBorne || aSesBornes) && fleches && !surLAutre) {
+                ajoutePoint(ligne, prolonge);
+            } else if (surLaBorne || !aSesBornes) {
+                ajouteNomNoeud(ligne, *this, i);
+            } else {
+                ajoutePoint(ligne, b);
+            }
         }
         ajouteLibelle(ligne, Fnom);
+        listeLatex.push_back(std::move(ligne));
+        if (aSesBornes) fileVersBornes(*this, 2);
+        return;
     }
-    listeLatex.push_back(std::move(ligne));
 }
 
 namespace pstricks {
@@ -316,8 +333,9 @@ namespace pstricks {
 // Position of terminal i's node relative to the switch's own point, y upward, in the switch's own
 // frame: the \rput around the switch turns these points with the body, so they are turned back here
 // by the same angle, or a turned switch would have its nodes turned twice.
-std::string relatif(const TObjet& t, int i, const char* nom) {
-    const TPointF p = t.getNoeud(i).FPointF;
+std::string relatif(const TObjet& t, int i, const char* nom) { return relatifPoint(t, t.getNoeud(i).FPointF, nom); }
+
+std::string relatifPoint(const TObjet& t, TPointF p, const char* nom) {
     const double x = static_cast<double>(p.X) - t.Point().X;
     const double y = -(static_cast<double>(p.Y) - t.Point().Y);
     const double a = t.Fangle * std::numbers::pi / 4;
@@ -430,6 +448,7 @@ void TTripole::EcritLatex() {
     std::string label;
     ajouteLibelle(label, Fnom);
     std::string ligne;
+    bool filsPotentiometre = false;           // a potentiometer drawn at its own terminals
     std::string prefixe;                      // of a gate's connection points
     std::vector<std::string> etiquettePorte;  // a gate's symbol and name written upright
     switch (Modele) {
@@ -439,6 +458,14 @@ void TTripole::EcritLatex() {
             ligne = macro + fermeOptions(options) + trois;
             break;
         case tpotar:
+            // With both ends on one node, pst-circ would take the angle of a line of no length, which
+            // stops Ghostscript: the body goes between its own terminals, wired to the node.
+            if (bornesConfondues(*this, 1, 2)) {
+                trois.clear();
+                ajouteBornesPropres(trois, *this, 2);
+                ajouteNomNoeud(trois, *this, 3);
+                filsPotentiometre = true;
+            }
             ligne = macro + fermeOptions(options) + trois + label;
             break;
         case tSwitch:
@@ -491,6 +518,7 @@ void TTripole::EcritLatex() {
         ligne = "\\rput{" + degres(Fangle) + "}{" + ligne + signesDroitsOA(*this) + "}";
     listeLatex.push_back(std::move(ligne));
     for (std::string& l : etiquettePorte) listeLatex.push_back(std::move(l));
+    if (filsPotentiometre) fileVersBornes(*this, 2);
 
     if (estPorte(Modele)) {
         constexpr std::array<const char*, 3> suffixe{"1", "2", "Q"};
@@ -542,7 +570,16 @@ void Tlien::EcritLatex() {
 }
 
 void TTension::EcritLatex() {
-    if (FIndexNoeud[1] == 0 || FIndexNoeud[2] == 0) return;  // an end without a node: nothing to point at
+    // An end at a terminal that no wire reached points at the node the component declares there
+    // (declared now when the component comes later in the list).
+    for (int i = 1; i <= 2; ++i) {
+        TObjet* o = i == 1 ? Debut : Fin;
+        const int b = i == 1 ? BorneDebut : BorneFin;
+        if (FIndexNoeud[static_cast<std::size_t>(i)] != 0 || !boutFleche(*this, i)) continue;
+        declareBorneLibre(*o, b);
+        FIndexNoeud[static_cast<std::size_t>(i)] = o->indexBorne(b);
+    }
+    if (FIndexNoeud[1] == 0 || FIndexNoeud[2] == 0) return;  // an end with no place: nothing to point at
     std::string& ligne = listeLatex.emplace_back();
     ligne.reserve(48 + Fnom.size());
     ligne += "\\tension[";

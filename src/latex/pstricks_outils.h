@@ -30,5 +30,7 @@ struct PointPorte {
 std::string prefixePorte(TObjet& o, const std::vector<PointPorte>& points);
 // "(x,y){nom}": terminal i's node relative to the element's point, in the element's own frame.
 std::string relatif(const TObjet& t, int i, const char* nom);
+// The same for any point p.
+std::string relatifPoint(const TObjet& t, TPointF p, const char* nom);
 
 }  // namespace pstricks

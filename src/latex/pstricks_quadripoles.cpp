@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "latex/a_ses_bornes.h"
 #include "latex/latex.h"
 #include "latex/pstricks_outils.h"
 #include "model/voltaroker.h"
@@ -16,7 +17,8 @@ namespace {
 // its own frame, turned about its point, from nodes of its own that stand where its nodes stand once
 // turned back. Node names are global to the picture, so these take names no other node has. The
 // label would turn with the shape: it is written upright on its own, where the editor shows it.
-std::vector<std::string> quadripoleTourne(TQuadripole& q, const std::string& macro) {
+// aSesBornes: the nodes stand at the element's own terminals, not where its terminals were bound.
+std::vector<std::string> quadripoleTourne(TQuadripole& q, const std::string& macro, bool aSesBornes) {
     const std::string prefixe =
         prefixePorte(q, {{"a", 1, false}, {"b", 2, false}, {"c", 3, false}, {"d", 4, false}});
     constexpr std::array<const char*, 4> suffixe{"a", "b", "c", "d"};
@@ -24,7 +26,8 @@ std::vector<std::string> quadripoleTourne(TQuadripole& q, const std::string& mac
     std::string noms;
     for (int i = 1; i <= 4; ++i) {
         const std::string nom = prefixe + suffixe[static_cast<std::size_t>(i - 1)];
-        ligne += "\\pnode" + relatif(q, i, nom.c_str());
+        ligne += "\\pnode" +
+                 (aSesBornes ? relatifPoint(q, q.getBorne(i), nom.c_str()) : relatif(q, i, nom.c_str()));
         noms += "(" + nom + ")";
     }
     ligne += macro + noms + "{}}";
@@ -59,12 +62,22 @@ void TQuadripole::EcritLatex() {
             macro = "\\quadripole";
             break;
     }
+    // pst-circ draws the coupler at fixed sizes from its first two nodes and its last: stretched to
+    // wire corners, it would land away from its terminals with a line across it. It is drawn at its
+    // own terminals instead, and wires join them to their nodes, as the editor shows it.
+    bool aSesBornes = false;
+    if (Modele == qOptoC)
+        for (int i = 1; i <= 4; ++i) aSesBornes = aSesBornes || !memePoint(getNoeud(i).FPointF, getBorne(i));
     if (Fangle != 0) {
-        for (std::string& l : quadripoleTourne(*this, macro)) listeLatex.push_back(std::move(l));
-        return;
+        for (std::string& l : quadripoleTourne(*this, macro, aSesBornes)) listeLatex.push_back(std::move(l));
+    } else {
+        std::string ligne = macro;
+        if (aSesBornes)
+            ajouteBornesPropres(ligne, *this, 4);
+        else
+            for (int i = 1; i <= 4; ++i) ajouteNomNoeud(ligne, *this, i);
+        ajouteLibelle(ligne, Fnom);
+        listeLatex.push_back(std::move(ligne));
     }
-    std::string ligne = macro;
-    for (int i = 1; i <= 4; ++i) ajouteNomNoeud(ligne, *this, i);
-    ajouteLibelle(ligne, Fnom);
-    listeLatex.push_back(std::move(ligne));
+    if (aSesBornes) fileVersBornes(*this, 4);
 }

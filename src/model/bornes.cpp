@@ -1,5 +1,5 @@
 // Terminal positions (getBorne), the direction a wire leaves each terminal (getOrientation), the
-// node of a terminal (getNoeud) and the element frame (PointRel).
+// node of a terminal (getNoeud), the element frame (PointRel) and where a voltage arrow's ends lie.
 //
 // Every terminal is an offset in the element's own frame, turned with the element by PointRel. The
 // gate and quadripole sizes and modeTikz are read at every call, so switching the dialect moves the
@@ -161,4 +161,26 @@ TPointF Tlien::getBorne(int i) const {
 
 bool cheminVersLaGauche(TPointF depart, TPointF arrivee) {
     return arrivee.X < depart.X;
+}
+
+std::optional<TPointF> boutFleche(const TTension& t, int i) {
+    const int k = t.indexBorne(i);
+    if (k > 0 && k < listeNoeuds.Count()) return listeNoeuds[k].FPointF;
+    const TObjet* o = i == 1 ? t.Debut : t.Fin;
+    const int b = i == 1 ? t.BorneDebut : t.BorneFin;
+    if (o == nullptr || b < 1 || b > o->Nbornes) return std::nullopt;
+    switch (o->genreObjet()) {
+        case Un_dipole:
+        case Un_tripole:
+        case Un_quadripole:
+            return o->getBorne(b);
+        case Un_monopole:
+        case Un_lien:
+        case Un_Carrefour:
+        case Une_tension:
+        case Un_texte:
+        case Un_frame:
+            break;
+    }
+    return std::nullopt;
 }

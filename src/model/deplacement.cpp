@@ -59,7 +59,9 @@ float Tlien::Proche(float Xs, float Ys) {
 }
 
 float TTension::Proche(float Xs, float Ys) {
-    const TPointF a = getNoeud(1).FPointF, b = getNoeud(2).FPointF;
+    // Where the arrow is drawn: between the places of its ends when both have one.
+    const std::optional<TPointF> p1 = boutFleche(*this, 1), p2 = boutFleche(*this, 2);
+    const TPointF a = p1 && p2 ? *p1 : getNoeud(1).FPointF, b = p1 && p2 ? *p2 : getNoeud(2).FPointF;
     return distance(TPointF{(a.X + b.X) / 2, (a.Y + b.Y) / 2}, Xs, Ys);
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -545,6 +546,12 @@ private:
     // a Clear and a Delete, so the next search goes on from there instead of trying them all again.
     std::unordered_map<std::string, int> suffixes;
 };
+
+// Where end i (1 or 2) of a voltage arrow lies: the node its end copied, or, at a component's
+// terminal that no wire reached, that terminal, where the exports give the component its node.
+// Nothing for an end that has neither (a wire's route node that the wire no longer has): such an
+// arrow is drawn nowhere.
+std::optional<TPointF> boutFleche(const TTension& t, int i);
 
 // Two coordinates computed from the same pixel arithmetic may differ in their last bits; a relative
 // tolerance of a few units in the last place of a Single treats them as one point.

@@ -167,17 +167,28 @@ TEST_F(ExportSchemasTest, UnNomUnPointEtRienAuCoinSansElement) {
 }
 
 // An arrow listed before the wires that give its ends their nodes (undo puts elements back at the
-// end of the list) is drawn as when it comes after them; an arrow across an unwired resistor is left
-// out of both dialects and of the picture's origin.
+// end of the list) is drawn as when it comes after them, only its line moving with it; an arrow
+// across an unwired resistor points at the resistor's terminals, and its point places nothing.
 TEST_F(ExportSchemasTest, LesFlechesNeDependentPasDeLOrdreDeLaListe) {
     const std::filesystem::path chemin = VOLTARO_TEST_DATA "/fleches_bouts.pst";
+    const auto lignesTriees = [](const std::string& t) {
+        std::vector<std::string> r;
+        std::istringstream s(t);
+        for (std::string l; std::getline(s, l);) r.push_back(l);
+        std::sort(r.begin(), r.end());
+        return r;
+    };
     for (const bool tikz : {false, true}) {
         SCOPED_TRACE(tikz ? "TikZ" : "PSTricks");
         const std::string avant = exporte(chemin, tikz);
         EXPECT_NE(avant.find("$u_1$"), std::string::npos) << avant;
-        EXPECT_EQ(avant.find("$u_0$"), std::string::npos) << avant;
+        // R_1 lies from (180, 100) to (220, 100): 2.5 to 3.5 cm right of the origin, 5.5 cm up.
+        EXPECT_NE(avant.find(tikz ? "node (A) at  (2.5,5.5) {} node (B) at  (3.5,5.5) {} (A) to[open,v>=$u_0$"
+                                  : "\\tension[labeloffset=0.0](R_1a)(R_1b){$u_0$}"),
+                  std::string::npos)
+            << avant;
         // The unwired resistor R_1 at x = 200 is the leftmost drawn element but one: junction A at
-        // x = 100 is, so the origin is its 40-pixel line, not the arrow's point (0, 0).
+        // x = 100 is, so the origin is its 40-pixel line.
         EXPECT_EQ(origineX, 80);
         // The same diagram with its arrows moved to the end of the list.
         std::vector<TObjet*> fleches;
@@ -194,7 +205,7 @@ TEST_F(ExportSchemasTest, LesFlechesNeDependentPasDeLOrdreDeLaListe) {
             schemaTikz();
         else
             schemaPST();
-        EXPECT_EQ(apres, avant);
+        EXPECT_EQ(lignesTriees(apres), lignesTriees(avant));
     }
 }
 

@@ -4,7 +4,9 @@
 // the scanning exporter (voltaro-export at 1f78e83), kept here as a digest and length of each text.
 // The PSTricks references were renewed when gates and inverters came to print their names and
 // symbols upright and when a dipole with an arrow whose end has no lead was given one, and the TikZ
-// ones when transformers and gyrators were centred on their point (only those lines changed).
+// ones when transformers and gyrators were centred on their point (only those lines changed). Both
+// were renewed when dipoles wired to themselves or turned by an odd number of eighths and stretched,
+// and stretched PSTricks couplers, came to be drawn at their own terminals, joined by wires.
 // A chain as long as the diagram is written without a call per element on the stack.
 #include <pthread.h>
 
@@ -99,17 +101,18 @@ INSTANTIATE_TEST_SUITE_P(
     Schemas, PassesLineaires,
     ::testing::Values(
         // Every kind in cells of named junctions, grounds and arrows, chained to their neighbours.
-        CasSchema{"regulier2000", 2000, 0, {0x1c799bb5e602c352, 99126}, {0x71f1ef33cb13e9c9, 71262}},
-        CasSchema{"regulier5000", 5000, 0, {0x923ca1a266e9840f, 252444}, {0xa0da9ac96a13d034, 180608}},
+        CasSchema{"regulier2000", 2000, 0, {0x2a8390a015548c44, 101558}, {0x531f7566b1e41b28, 72048}},
+        CasSchema{"regulier5000", 5000, 0, {0xb96494a5316dc13d, 257924}, {0x80a0cb089f25d853, 182260}},
         // Coinciding points and names, wires to any terminal (off-element ones too), arrows anywhere.
-        CasSchema{"hasard1", 1500, 1, {0x8af675071f397a7b, 170524}, {0xc24210884b017448, 109959}},
-        CasSchema{"hasard2", 1500, 2, {0xc9e9ff142ce22f9b, 171515}, {0x88a44f1cd6329a01, 110168}},
-        CasSchema{"hasard3", 3000, 3, {0x567a2d1a9ad1a7a3, 348367}, {0x27bf5646738df8fe, 226310}}),
+        CasSchema{"hasard1", 1500, 1, {0x8f51c410a7b015c2, 172604}, {0x24a98dd8638ff875, 112650}},
+        CasSchema{"hasard2", 1500, 2, {0x7b036c6ea28dd979, 172962}, {0xdfdd0f65c35648e4, 112090}},
+        CasSchema{"hasard3", 3000, 3, {0x406c0b74ec629430, 351620}, {0x49ebe8d4d8047019, 230715}}),
     [](const ::testing::TestParamInfo<CasSchema>& info) { return std::string(info.param.nom); });
 
 // Two resistors joined by wires all in parallel: the TikZ path chaining used to call itself once
 // per wire, which overflowed an 8 MB stack at 20,000 wires. Run here on a thread with a 1 MB stack;
-// the reference text was written by the scanning exporter with no stack limit.
+// the reference text was written by the scanning exporter with no stack limit, and renewed when the
+// resistors, each wired to itself, came to be drawn at their own terminals.
 class CheminProfond : public DocumentTest {};
 
 void* exporteTikz(void* texte) {
@@ -140,8 +143,8 @@ TEST_F(CheminProfond, QuaranteCinqMilleFilsEnParallele) {
     ASSERT_EQ(pthread_create(&fil, &attributs, exporteTikz, &texte), 0);
     pthread_join(fil, nullptr);
     pthread_attr_destroy(&attributs);
-    EXPECT_EQ(texte.size(), 585105u);
-    EXPECT_EQ(empreinte(texte), 0x85867cb691a9d83au);
+    EXPECT_EQ(texte.size(), 585177u);
+    EXPECT_EQ(empreinte(texte), 0x1eef9f6ec61ede1fu);
 }
 
 }  // namespace

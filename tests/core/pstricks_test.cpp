@@ -378,7 +378,9 @@ TEST_F(PstTest, EtiquetteDeCarrefourSelonLAngle) {
     }
 }
 
-TEST_F(PstTest, FlecheDontUnBoutNAPasDeNoeud) {
+// The resistor's terminal gets its node only when the resistor writes itself: the arrow points at
+// that node, declared by whichever of the two comes first in the list.
+TEST_F(PstTest, FlecheVersUneBorneSansFil) {
     auto r = TDipole::Create(dR);
     r->FPointF = {100, 100};
     TDipole* d = ajoute(std::move(r));
@@ -389,9 +391,16 @@ TEST_F(PstTest, FlecheDontUnBoutNAPasDeNoeud) {
     v->Debut = c;
     v->BorneDebut = 1;
     v->Fin = d;
-    v->BorneFin = 2;  // the resistor's terminal gets its node only when the resistor writes itself
-    ajoute(std::move(v));
-    EXPECT_EQ(corps(), R"(\resistor[labeloffset=0](Ra)(Rb){$R$})");
+    v->BorneFin = 2;
+    TTension* t = ajoute(std::move(v));
+    EXPECT_EQ(corps(), "\\resistor[labeloffset=0](Ra)(Rb){$R$}\n\\tension[labeloffset=0.0](N0)(Rb){$V$}");
+    listeObjets.Remove(t);
+    listeObjets.Insert(0, t);
+    EXPECT_EQ(corps(true), R"(\pnode (5,0) {N0}
+\pnode (3,2.5) {Rb}
+\tension[labeloffset=0.0](N0)(Rb){$V$}
+\pnode (2,2.5) {Ra}
+\resistor[labeloffset=0](Ra)(Rb){$R$})");
 }
 
 TEST_F(PstTest, FilsEntreDeuxRangees) {
