@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include "editor/voltarou.h"
@@ -66,6 +67,7 @@ public:
             ADD_FAILURE() << "unexpected dialog " << d.metaObject()->className();
             return 2;
         }
+        if (remplitDialogue) remplitDialogue(d);
         const int r = resultatsModaux.front();
         resultatsModaux.pop_front();
         return r;
@@ -79,6 +81,8 @@ public:
         return true;
     }
     QString pdf;
+    // What the user types into a dialog before its scripted result closes it.
+    std::function<void(QDialog&)> remplitDialogue;
 
 private:
     static QString suivant(std::deque<QString>& file, const char* quoi) {

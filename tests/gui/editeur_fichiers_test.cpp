@@ -1,0 +1,138 @@
+// What a save writes and what opening gives back, through the real window: a reopened diagram is the
+// one that was saved (junctions where they were placed, the same LaTeX), examples are copies the
+// user saves elsewhere, and a save replaces only a file the user knows about.
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "editeur_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+QString qchemin(const fs::path& p) {
+    return QString::fromStdString(p.string());
+}
+}  // namespace
+
+class FichiersTest : public EditeurTest {
+protected:
+    // The PSTricks picture as the Latex menu copies it.
+    QString schemaPst() {
+        fenetre->SchemaPstMenu->trigger();
+        return QApplication::clipboard()->text();
+    }
+    // Save As under that name, then Open of the same file.
+    void sauveEtRouvre(const fs::path& fichier) {
+        questions->sauvegardes = {qchemin(fichier)};
+        ASSERT_TRUE(fenetre->SaveAsItemClick());
+        questions->ouvertures = {qchemin(fichier)};
+        fenetre->OpenClick();
+        ASSERT_EQ(fenetre->NomFichier, fichier.string());
+        peint();
+    }
+    // The options dialog of the element at (x, y), its name typed and OK pressed.
+    void renomme(float x, float y, const QString& nom) {
+        questions->resultatsModaux = {1};
+        questions->remplitDialogue = [nom](QDialog& d) {
+            d.show();  // the dialog fills its fields from the element as it opens
+            auto* champ = d.findChild<QLineEdit*>("NomEdit");
+            ASSERT_NE(champ, nullptr);
+            champ->setText(nom);
+            auto* ok = d.findChild<QPushButton*>("OKbtn");
+            ASSERT_NE(ok, nullptr);
+            ok->click();
+        };
+        clique(x, y, Qt::RightButton);
+        questions->remplitDialogue = nullptr;
+        peint();
+    }
+};
+
+// A junction that ends a wire in empty space lies on the grid of 10; saved and opened again, it is
+// where it was, and so are the wire's route and the picture.
+TEST_F(FichiersTest, AJunctionComesBackWhereItWasPlaced) {
+    TObjet* r = pose("ResistanceBtn", 200, 200);
+    touche(Qt::Key_F2);
+    vise(r->getBorne(1));
+    vise({50, 130});  // no terminal there: the wire ends on a new junction
+    touche(Qt::Key_F2);
+    ASSERT_EQ(listeObjets.Count(), 3);
+    ASSERT_NE(dynamic_cast<TCarrefour*>(listeObjets[1]), nullptr);
+    ASSERT_EQ(listeObjets[1]->Point(), (TPointF{50, 130}));
+    const QString avant = schemaPst();
+
+    sauveEtRouvre(dossier / "jonction.pst");
+    ASSERT_EQ(listeObjets.Count(), 3);
+    auto* n = dynamic_cast<TCarrefour*>(listeObjets[1]);
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->Point(), (TPointF{50, 130}));
+    auto* w = dynamic_cast<Tlien*>(listeObjets[2]);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Fin, n);
+    EXPECT_EQ(schemaPst(), avant);
+}
+
+// The LaTeX of a diagram is that of its file: whatever was named before an edit (a label since
+// changed, an element since deleted) leaves nothing in the names of the nodes, and a label with LaTeX
+// commands names its nodes by the symbol before them.
+class NomsDesNoeuds;
+struct CasNoms {
+    const char* nom;
+    std::function<void(NomsDesNoeuds&)> edite;
+    const char* present;  // a node name the picture declares
+    const char* absent;   // and one it must not
+};
+
+class NomsDesNoeuds : public FichiersTest, public ::testing::WithParamInterface<CasNoms> {
+public:
+    void renommeSource(const char* nom) { renomme(200, 200, QString::fromUtf8(nom)); }
+    void supprimePremiere() {
+        clique(400, 200);
+        touche(Qt::Key_Delete);
+    }
+};
+
+TEST_P(NomsDesNoeuds, TheSameDiagramGivesTheSameLatexAfterReopening) {
+    // A source and two resistors, named E and R by their tools, and a ground, joined in a chain.
+    TObjet* e = pose("ToolButton4", 200, 200);
+    TObjet* r1 = pose("ResistanceBtn", 400, 200);
+    TObjet* r2 = pose("ResistanceBtn", 600, 200);
+    TObjet* m = pose("MasseBtn", 760, 280);
+    touche(Qt::Key_F2);
+    vise(e->getBorne(2));
+    vise(r1->getBorne(1));
+    vise(r1->getBorne(2));
+    vise(r2->getBorne(1));
+    vise(r2->getBorne(2));
+    vise(m->getBorne(1));
+    touche(Qt::Key_F2);
+    peint();
+    schemaPst();  // names given before the edit
+    peint();
+    peint();  // the window now skips the discovery of a paint that would find nothing new
+    GetParam().edite(*this);
+    const QString avant = schemaPst();
+    EXPECT_EQ(schemaPst(), avant);  // a second export changes nothing either
+
+    sauveEtRouvre(dossier / "noms.pst");
+    EXPECT_EQ(schemaPst(), avant);
+    EXPECT_TRUE(avant.contains(QString("{") + GetParam().present + "}")) << avant.toStdString();
+    EXPECT_FALSE(avant.contains(GetParam().absent)) << avant.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editions, NomsDesNoeuds,
+    ::testing::Values(
+        // The source was named E by its tool; the unit of its new name is no part of a node name.
+        CasNoms{"LabelChanged", [](NomsDesNoeuds& t) { t.renommeSource("V_1=\\SI{10}{\\volt}"); }, "V_1b",
+                "SI10volt"},
+        // A label of the same length: nothing else of the diagram changes.
+        CasNoms{"LabelOfTheSameLength", [](NomsDesNoeuds& t) { t.renommeSource("U"); }, "Ub", "Eb"},
+        // The second resistor was named R0 beside the first; alone, it is R.
+        CasNoms{"NamesakeDeleted", [](NomsDesNoeuds& t) { t.supprimePremiere(); }, "Rb", "R0"}),
+    [](const ::testing::TestParamInfo<CasNoms>& info) { return std::string(info.param.nom); });
