@@ -222,7 +222,33 @@ void TVoltaroMainForm::ConstruitExemples() {
 void TVoltaroMainForm::MenuItem14Click(int tag) {
     if (tag < 0 || tag >= static_cast<int>(ExemplesList.size())) return;
     if (!demandeSauvegarde()) return;
-    OuvreFichier(dossierExemples + ExemplesList[static_cast<std::size_t>(tag)]);
+    ouvreExemple(dossierExemples + ExemplesList[static_cast<std::size_t>(tag)]);
+}
+
+// An example is the program's own file, maybe installed read-only, and the next user's as well: it
+// opens as a new diagram holding a copy, which a save puts with the user's documents under a name
+// they choose. It is no file of theirs to list among the recent ones.
+bool TVoltaroMainForm::ouvreExemple(const std::string& chemin) {
+    FormKeyDown(Qt::Key_Escape);
+    objetCourant = nullptr;
+    try {
+        ::OuvreFichier(chemin);
+    } catch (const ErreurPasUnDiagramme& e) {
+        Fquestions->message(this, texte(textePasUnDiagramme(e.chemin())));
+        PaintBox->update();
+        return false;
+    } catch (const ErreurFichier& e) {
+        Fquestions->message(this, texte(texteErreurLecture(e.chemin(), e.raison())));
+        PaintBox->update();
+        return false;
+    }
+    ObjetCopie.reset();
+    NomFichier.clear();
+    fichierModifie = false;
+    setWindowTitle("Voltaro");
+    dossierDialogues = dossierDocuments();
+    PaintBox->update();
+    return true;
 }
 
 void TVoltaroMainForm::EditionItemClick() {

@@ -109,6 +109,8 @@ public:
 
     // Where the examples folder is looked for: beside the program, then the installed data folder.
     static QString dossierExemplesParDefaut();
+    // Where the file dialogs first open: the user's documents folder, else the per-user folder.
+    static QString dossierDocuments();
 
     // Fields of the editing state.
     QStringList MruList;
@@ -258,6 +260,8 @@ public:
     void Apropos1Click();
     void AidepdfItemClick();
     void MenuItem14Click(int tag);
+    // An example, as a new diagram holding a copy of it; false when it could not be read.
+    bool ouvreExemple(const std::string& chemin);
     // The dialect switch: sets modeTikz, which sizes the screen symbols and drives the preview.
     void ChoisitDialecte(bool tikz);
     // File > Export: the picture compiled in the current dialect, as PDF, SVG or PNG.

@@ -172,9 +172,12 @@ TEST_P(InviteSauvegarde, EveryCommandThatDropsTheDiagramFollowsTheAnswer) {
             break;
         case Commande::Ouvrir:
         case Commande::Recent:
-        case Commande::Exemple:
             EXPECT_EQ(listeObjets.Count(), 1);
             EXPECT_EQ(fenetre->NomFichier, autre.string());
+            break;
+        case Commande::Exemple:
+            EXPECT_EQ(listeObjets.Count(), 1);
+            EXPECT_TRUE(fenetre->NomFichier.empty());  // a copy of the example, untitled
             break;
         case Commande::Quitter:
             break;
@@ -356,7 +359,7 @@ TEST_F(CommandesTest, ExamplesMenuListsTheIndexAndOpensTheNamedFile) {
     EXPECT_EQ(fenetre->exemplesItems[2]->text(), QString("deux.pst"));  // no caption: the file name
     fenetre->exemplesItems[2]->trigger();
     EXPECT_EQ(listeObjets.Count(), 1);
-    EXPECT_EQ(fenetre->NomFichier, (ex / "deux.pst").string());
+    EXPECT_TRUE(fenetre->NomFichier.empty());  // opened as a copy
 
     fenetre->dossierExemples = (dossier / "absent").string() + "/";
     fenetre->ConstruitExemples();

@@ -136,3 +136,42 @@ INSTANTIATE_TEST_SUITE_P(
         // The second resistor was named R0 beside the first; alone, it is R.
         CasNoms{"NamesakeDeleted", [](NomsDesNoeuds& t) { t.supprimePremiere(); }, "Rb", "R0"}),
     [](const ::testing::TestParamInfo<CasNoms>& info) { return std::string(info.param.nom); });
+
+// An example is a file of the program's: it opens as a new diagram holding a copy, the first save
+// asks for a name in the documents folder, and neither the example nor the recent files change.
+TEST_F(FichiersTest, AnExampleOpensAsAnUntitledCopy) {
+    const fs::path ex = dossier / "Exemples";
+    fs::create_directories(ex);
+    ecritFichier(ex / "Exemples.ini", crlf("[0]\nNom=filtre.pst\nTexte=Filtre\n"));
+    const std::string exemple = crlf("[D0]\nX=100\nY=100\nA=0\nnom=R\nM=0\n");
+    ecritFichier(ex / "filtre.pst", exemple);
+    const fs::path mien = dossier / "ailleurs" / "mien.pst";
+    fs::create_directories(mien.parent_path());
+    ecritFichier(mien, exemple);
+    ASSERT_TRUE(fenetre->OuvreFichier(mien.string()));  // the dialogs now open in this folder
+    const QStringList recents = fenetre->MruList;
+    fenetre->dossierExemples = ex.string() + "/";
+    fenetre->ConstruitExemples();
+
+    fenetre->exemplesItems[0]->trigger();
+    ASSERT_EQ(listeObjets.Count(), 1);
+    EXPECT_EQ(listeObjets[0]->Point(), (TPointF{100, 100}));
+    EXPECT_TRUE(fenetre->NomFichier.empty());
+    EXPECT_EQ(fenetre->windowTitle(), QString("Voltaro"));
+    EXPECT_EQ(fenetre->MruList, recents);
+    EXPECT_FALSE(fenetre->fichierModifie);
+
+    pose("ResistanceBtn", 300, 100);
+    const fs::path copie = dossier / "copie.pst";
+    questions->sauvegardes = {qchemin(copie)};
+    peint();
+    ASSERT_TRUE(fenetre->SaveMenu->isEnabled());
+    fenetre->SaveMenu->trigger();  // a name is asked first
+    ASSERT_EQ(questions->dossiersSauvegarde.size(), 1);
+    EXPECT_EQ(questions->dossiersSauvegarde[0], TVoltaroMainForm::dossierDocuments());
+    EXPECT_NE(questions->dossiersSauvegarde[0], qchemin(ex));
+    EXPECT_NE(questions->dossiersSauvegarde[0], qchemin(mien.parent_path()));
+    EXPECT_EQ(litFichier(ex / "filtre.pst"), exemple);
+    EXPECT_NE(litFichier(copie).find("[D1]"), std::string::npos);
+    EXPECT_EQ(fenetre->NomFichier, copie.string());
+}

@@ -57,7 +57,11 @@ public:
         return t;
     }
     QString fichierAOuvrir(QWidget*, const QString&) override { return suivant(ouvertures, "open"); }
-    QString fichierASauver(QWidget*, const QString&) override { return suivant(sauvegardes, "save"); }
+    QString fichierASauver(QWidget*, const QString& dossier) override {
+        dossiersSauvegarde << dossier;
+        return suivant(sauvegardes, "save");
+    }
+    QStringList dossiersSauvegarde;  // where each Save As dialog opened
     QString fichierExport(QWidget*, const QString&, const QString&) override {
         return suivant(exportations, "export");
     }
