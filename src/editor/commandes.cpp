@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <filesystem>
+#include <optional>
 
 #include "dialogs/AboutU.h"
 #include "dialogs/aideU.h"
@@ -117,8 +118,7 @@ bool TVoltaroMainForm::SauveFichier(const std::string& chemin) {
     const std::string cible = cheminPst(chemin);
     std::error_code ignore;
     const bool aConfirmer = cible != chemin && !memeFichier(cible, chemin) && std::filesystem::exists(cible, ignore);
-    if (aConfirmer && Fquestions->confirme(this, texte(texteRemplacerFichier(cible))) != TQuestions::Reponse::Oui)
-        return false;
+    if (!confirmeRemplacement(chemin, cible, aConfirmer)) return false;
     std::string ecrit;
     try {
         // Once the user has agreed to replace the file by its own name, it is the file named.
@@ -134,6 +134,25 @@ bool TVoltaroMainForm::SauveFichier(const std::string& chemin) {
     dossierDialogues = QFileInfo(q).absolutePath();
     AjouteMRU(q);
     return true;
+}
+
+// Only a file the user named, or one they agreed to replace knowing what it is, is written: the
+// question says when the name was changed and when the file there is not a diagram, and No is its
+// default. A file the user named that is not a diagram (a LaTeX picture of the same name) is asked
+// about as well: the file dialog's own question did not say what it holds.
+bool TVoltaroMainForm::confirmeRemplacement(const std::string& chemin, const std::string& cible,
+                                            bool renomme) {
+    std::optional<std::string> octets;
+    try {
+        if (renomme || cible == chemin) octets = litOctets(cible);
+    } catch (const ErreurFichier&) {
+        // What cannot be read cannot be written either: the save says why.
+    }
+    const bool diagramme = !octets || estUnDiagramme(*octets);
+    if (!renomme && diagramme) return true;
+    const std::string tape = renomme ? QFileInfo(texte(chemin)).fileName().toStdString() : std::string();
+    return Fquestions->confirmeNonParDefaut(
+               this, texte(texteRemplacerAutreFichier(tape, cible, diagramme))) == TQuestions::Reponse::Oui;
 }
 
 void TVoltaroMainForm::SaveItemClick() {

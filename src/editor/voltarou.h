@@ -275,6 +275,9 @@ public:
     // stays empty.
     void ouvreAuDemarrage(const QString& chemin);
     bool SauveFichier(const std::string& chemin);
+    // Before a save writes cible for the name typed, chemin: asks when renomme (the name typed was
+    // given .pst and another file is there) or when cible is not a diagram; false to write nothing.
+    bool confirmeRemplacement(const std::string& chemin, const std::string& cible, bool renomme);
     void AfficheMRU();
     void AjouteMRU(const QString& chemin);
     void RetireMRU(const QString& chemin);

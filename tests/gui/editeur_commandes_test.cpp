@@ -720,7 +720,12 @@ TEST_F(CommandesTest, SavingUnderAnotherNameAsksBeforeReplacing) {
     questions->confirmations = {TQuestions::Reponse::Non};
     EXPECT_FALSE(fenetre->SaveAsItemClick());
     ASSERT_EQ(questions->questionsPosees.size(), 1);
-    EXPECT_EQ(questions->questionsPosees[0], "Le fichier " + qchemin(autre) + " existe déjà. Le remplacer ?");
+    EXPECT_EQ(questions->questionsPosees[0],
+              "Les schémas Voltaro s'enregistrent en fichiers .pst : le nom copie.txt devient copie.pst. "
+              "Le fichier " +
+                  qchemin(autre) +
+                  " existe déjà et n'est pas un schéma Voltaro : son contenu serait perdu. Le remplacer ?");
+    EXPECT_EQ(questions->questionsNonParDefaut, questions->questionsPosees);
     EXPECT_EQ(litFichier(autre), "another diagram");
     EXPECT_TRUE(fenetre->fichierModifie);
 
@@ -740,13 +745,14 @@ TEST_F(CommandesTest, SavingUnderAnotherNameAsksBeforeReplacing) {
 TEST_F(CommandesTest, SavingOverAReadOnlyFileIsRefused) {
     dessineCircuit();
     const fs::path chemin = dossier / "garde.pst";
-    ecritFichier(chemin, "kept");
+    const std::string garde = crlf("[D0]\nX=40\nY=40\n");
+    ecritFichier(chemin, garde);
     fs::permissions(chemin, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     questions->sauvegardes = {qchemin(chemin)};
     EXPECT_FALSE(fenetre->SaveAsItemClick());
     ASSERT_EQ(questions->messages.size(), 1);
     EXPECT_TRUE(questions->messages[0].contains("garde.pst : the file is read-only"))
         << questions->messages[0].toStdString();
-    EXPECT_EQ(litFichier(chemin), "kept");
+    EXPECT_EQ(litFichier(chemin), garde);
     EXPECT_TRUE(fenetre->fichierModifie);
 }

@@ -175,3 +175,71 @@ TEST_F(FichiersTest, AnExampleOpensAsAnUntitledCopy) {
     EXPECT_NE(litFichier(copie).find("[D1]"), std::string::npos);
     EXPECT_EQ(fenetre->NomFichier, copie.string());
 }
+
+// Save As "fig.tex" writes fig.pst. When another file is there, the question says that the name was
+// changed, and whether that file is a diagram; No is its default, and anything but Yes leaves the
+// file. A file named as it is but holding no diagram is asked about too.
+struct CasRemplacement {
+    const char* nom;
+    const char* tape;     // the name typed in the Save As dialog
+    const char* contenu;  // what fig.pst holds before
+    const char* question;
+};
+
+class Remplacement : public FichiersTest, public ::testing::WithParamInterface<CasRemplacement> {};
+
+TEST_P(Remplacement, TheQuestionSaysWhatWouldBeReplaced) {
+    const CasRemplacement& cas = GetParam();
+    pose("ResistanceBtn", 200, 200);
+    const fs::path fig = dossier / "fig.pst";
+    ecritFichier(fig, crlf(cas.contenu));
+    const std::string avant = litFichier(fig);
+    const QString question = QString::fromUtf8(cas.question).arg(qchemin(fig));
+    for (const auto reponse :
+         {TQuestions::Reponse::Annuler, TQuestions::Reponse::Non, TQuestions::Reponse::Oui}) {
+        questions->questionsPosees.clear();
+        questions->questionsNonParDefaut.clear();
+        questions->sauvegardes = {qchemin(dossier / cas.tape)};
+        questions->confirmations = {reponse};
+        EXPECT_EQ(fenetre->SaveAsItemClick(), reponse == TQuestions::Reponse::Oui);
+        ASSERT_EQ(questions->questionsPosees.size(), 1);
+        EXPECT_EQ(questions->questionsPosees[0], question);
+        EXPECT_EQ(questions->questionsNonParDefaut, questions->questionsPosees);
+        EXPECT_EQ(litFichier(fig) == avant, reponse != TQuestions::Reponse::Oui);
+    }
+    EXPECT_NE(litFichier(fig).find("[D0]"), std::string::npos);
+    EXPECT_EQ(fenetre->NomFichier, fig.string());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fichiers, Remplacement,
+    ::testing::Values(
+        CasRemplacement{
+            "RenamedOverAPicture", "fig.tex", "\\begin{pspicture}(0,0)(2,2)\n\\end{pspicture}\n",
+            "Les schémas Voltaro s'enregistrent en fichiers .pst : le nom fig.tex devient fig.pst. "
+            "Le fichier %1 existe déjà et n'est pas un schéma Voltaro : son contenu serait perdu. "
+            "Le remplacer ?"},
+        CasRemplacement{
+            "RenamedOverADiagram", "fig.tex", "[D0]\nX=40\nY=40\n",
+            "Les schémas Voltaro s'enregistrent en fichiers .pst : le nom fig.tex devient fig.pst. "
+            "Le fichier %1 existe déjà. Le remplacer ?"},
+        CasRemplacement{
+            "NamedPicture", "fig.pst", "\\begin{pspicture}(0,0)(2,2)\n\\end{pspicture}\n",
+            "Le fichier %1 n'est pas un schéma Voltaro : son contenu serait perdu. Le remplacer ?"}),
+    [](const ::testing::TestParamInfo<CasRemplacement>& info) { return std::string(info.param.nom); });
+
+TEST_F(FichiersTest, TheReplaceQuestionInEnglish) {
+    fenetre->installeLangue("en");
+    pose("ResistanceBtn", 200, 200);
+    const fs::path fig = dossier / "fig.pst";
+    ecritFichier(fig, "\\begin{pspicture}(0,0)(2,2)\n\\end{pspicture}\n");
+    questions->sauvegardes = {qchemin(dossier / "fig.tex")};
+    questions->confirmations = {TQuestions::Reponse::Non};
+    EXPECT_FALSE(fenetre->SaveAsItemClick());
+    ASSERT_EQ(questions->questionsPosees.size(), 1);
+    EXPECT_EQ(questions->questionsPosees[0],
+              "Voltaro diagrams are saved as .pst files: the name fig.tex becomes fig.pst. The file " +
+                  qchemin(fig) +
+                  " already exists and is not a Voltaro diagram: what it holds would be lost. Replace it?");
+    fenetre->installeLangue("fr");
+}

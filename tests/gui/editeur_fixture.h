@@ -42,6 +42,12 @@ public:
         confirmations.pop_front();
         return r;
     }
+    // Asked from the same script; the prompt is noted among those whose default is No as well.
+    Reponse confirmeNonParDefaut(QWidget* parent, const QString& texte) override {
+        questionsNonParDefaut << texte;
+        return confirme(parent, texte);
+    }
+    QStringList questionsNonParDefaut;
     void message(QWidget*, const QString& texte) override { messages << texte; }
     std::optional<QString> demandeTexte(QWidget*, const QString&, const QString&, const QString&) override {
         if (textes.empty()) {
