@@ -4,6 +4,8 @@
 // Every file error is caught here, at the command, and shown in one message naming the file. A failed
 // open leaves the diagram that was open; a failed save leaves the name, the modified flag and the
 // file on disk as they were, and stops a command that would have dropped the diagram after it.
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
@@ -93,6 +95,7 @@ bool TVoltaroMainForm::OuvreFichier(const std::string& chemin) {
     }
     ObjetCopie.reset();
     NomFichier = chemin;
+    noteEtatDisque();
     fichierModifie = false;
     const QString q = texte(chemin);
     setWindowTitle("Voltaro [" + nomCourt(q) + "]");
@@ -118,7 +121,7 @@ bool TVoltaroMainForm::SauveFichier(const std::string& chemin) {
     const std::string cible = cheminPst(chemin);
     std::error_code ignore;
     const bool aConfirmer = cible != chemin && !memeFichier(cible, chemin) && std::filesystem::exists(cible, ignore);
-    if (!confirmeRemplacement(chemin, cible, aConfirmer)) return false;
+    if (!confirmeRemplacement(chemin, cible, aConfirmer) || !confirmeEcrasement(cible)) return false;
     std::string ecrit;
     try {
         // Once the user has agreed to replace the file by its own name, it is the file named.
@@ -128,6 +131,7 @@ bool TVoltaroMainForm::SauveFichier(const std::string& chemin) {
         return false;
     }
     NomFichier = ecrit;
+    noteEtatDisque();
     fichierModifie = false;
     const QString q = texte(ecrit);
     setWindowTitle("Voltaro [" + nomCourt(q) + "]");
@@ -153,6 +157,51 @@ bool TVoltaroMainForm::confirmeRemplacement(const std::string& chemin, const std
     const std::string tape = renomme ? QFileInfo(texte(chemin)).fileName().toStdString() : std::string();
     return Fquestions->confirmeNonParDefaut(
                this, texte(texteRemplacerAutreFichier(tape, cible, diagramme))) == TQuestions::Reponse::Oui;
+}
+
+namespace {
+TEtatDisque etatDisque(const std::string& chemin) {
+    struct stat e {};
+    // What is no file (a folder since) has no work in it to keep: the save says it cannot write it.
+    if (::stat(chemin.c_str(), &e) != 0 || !S_ISREG(e.st_mode)) return {};
+    return {true, e.st_dev, e.st_ino, e.st_size, e.st_mtim.tv_sec, e.st_mtim.tv_nsec};
+}
+}  // namespace
+
+void TVoltaroMainForm::noteEtatDisque() {
+    FdisqueConnu = FdisqueVu = etatDisque(NomFichier);
+}
+
+// Another program may have written the document's file since it was read or written here: its work
+// is replaced only when the user says so. A file gone since is written again without a word.
+bool TVoltaroMainForm::confirmeEcrasement(const std::string& cible) {
+    if (NomFichier.empty() || !memeFichier(cible, NomFichier)) return true;
+    const TEtatDisque maintenant = etatDisque(cible);
+    if (!maintenant.existe || maintenant == FdisqueConnu) return true;
+    return Fquestions->confirmeNonParDefaut(this, texte(texteFichierChangeAvantSauvegarde(cible))) ==
+           TQuestions::Reponse::Oui;
+}
+
+void TVoltaroMainForm::verifieFichierSurDisque() {
+    if (FverifieDisque || NomFichier.empty() || etat != eNone) return;
+    const TEtatDisque maintenant = etatDisque(NomFichier);
+    if (maintenant == FdisqueVu) return;
+    FdisqueVu = maintenant;  // asked once: the question itself takes the window from the front
+    if (!maintenant.existe) return;
+    FverifieDisque = true;
+    const QString question = texte(texteFichierChangeRelire(NomFichier, fichierModifie));
+    const TQuestions::Reponse r = fichierModifie ? Fquestions->confirmeNonParDefaut(this, question)
+                                                 : Fquestions->confirme(this, question);
+    FverifieDisque = false;
+    // Kept as it is, the diagram still replaces the changed file only once the save has asked.
+    if (r == TQuestions::Reponse::Oui) OuvreFichier(std::string(NomFichier));
+}
+
+void TVoltaroMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QMetaObject::invokeMethod(
+            this, [this] { verifieFichierSurDisque(); }, Qt::QueuedConnection);
 }
 
 void TVoltaroMainForm::SaveItemClick() {

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -98,6 +99,15 @@ private:
     const TVue& Fvue;
     QPointF Fancre;
     QPointF Fpointe;
+};
+
+// What the disk holds under a file name: a file written since by another program (an editor, a sync
+// tool, a checkout) differs in one of these.
+struct TEtatDisque {
+    bool existe = false;
+    std::uint64_t appareil = 0, inode = 0;
+    std::int64_t taille = 0, secondes = 0, nanosecondes = 0;
+    bool operator==(const TEtatDisque&) const = default;
 };
 
 class TVoltaroMainForm : public QMainWindow {
@@ -275,6 +285,9 @@ public:
     // stays empty.
     void ouvreAuDemarrage(const QString& chemin);
     bool SauveFichier(const std::string& chemin);
+    // When the window comes to the front: a file changed on disk since it was opened or saved here
+    // is offered to be opened again, once per change.
+    void verifieFichierSurDisque();
     // Before a save writes cible for the name typed, chemin: asks when renomme (the name typed was
     // given .pst and another file is there) or when cible is not a diagram; false to write nothing.
     bool confirmeRemplacement(const std::string& chemin, const std::string& cible, bool renomme);
@@ -302,6 +315,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* cible, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();
@@ -346,4 +360,10 @@ private:
     void montreSelection();
     // Arrow keys with a selection: nudge it; false when they are left to scroll the view.
     bool flecheSurSelection(QKeyEvent& event);
+    // The document's file as the last open or save here left it, and as the last look at the disk
+    // found it (so a change is offered once); the save asks before replacing a file changed since.
+    TEtatDisque FdisqueConnu, FdisqueVu;
+    bool FverifieDisque = false;  // a question about the disk is on screen
+    void noteEtatDisque();
+    bool confirmeEcrasement(const std::string& cible);
 };

@@ -195,6 +195,24 @@ std::string texteRemplacerAutreFichier(const std::string& tape, const std::strin
     return r + (anglais ? " Replace it?" : " Le remplacer ?");
 }
 
+std::string texteFichierChangeAvantSauvegarde(const std::string& chemin) {
+    return anglais ? "The file " + chemin +
+                         " was changed by another program since it was opened or saved here. Replace it with "
+                         "this diagram?"
+                   : "Le fichier " + chemin +
+                         " a \xc3\xa9t\xc3\xa9 modifi\xc3\xa9 par un autre programme depuis qu'il a "
+                         "\xc3\xa9t\xc3\xa9 "
+                         "ouvert ou enregistr\xc3\xa9 ici. Le remplacer par ce sch\xc3\xa9ma ?";
+}
+
+std::string texteFichierChangeRelire(const std::string& chemin, bool modifie) {
+    if (anglais)
+        return "The file " + chemin + " was changed by another program. " +
+               (modifie ? "Open it again and lose the changes made here?" : "Open it again?");
+    return "Le fichier " + chemin + " a \xc3\xa9t\xc3\xa9 modifi\xc3\xa9 par un autre programme. " +
+           (modifie ? "Le rouvrir et perdre les modifications faites ici ?" : "Le rouvrir ?");
+}
+
 std::string texteReglagesGardes(const std::string& chemin, const std::string& copie) {
     return anglais ? "The settings file " + chemin + " could not be understood; it is kept as " + copie +
                          " and a new one was written."

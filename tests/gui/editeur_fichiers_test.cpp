@@ -243,3 +243,93 @@ TEST_F(FichiersTest, TheReplaceQuestionInEnglish) {
                   " already exists and is not a Voltaro diagram: what it holds would be lost. Replace it?");
     fenetre->installeLangue("fr");
 }
+
+// Another program writes the open file (an editor, a sync tool, a checkout): a save asks before
+// replacing its work, with No the default, and anything but Yes writes nothing and stops the
+// command that wanted the save.
+TEST_F(FichiersTest, ASaveAsksBeforeReplacingAFileChangedOnDisk) {
+    const fs::path f = dossier / "partage.pst";
+    ecritFichier(f, crlf("[D0]\nX=100\nY=100\nA=0\nnom=R\nM=0\n"));
+    ASSERT_TRUE(fenetre->OuvreFichier(f.string()));
+    pose("ResistanceBtn", 300, 100);
+    const std::string ailleurs = crlf("[D0]\nX=100\nY=100\nA=0\nnom=R\nM=0\n[D1]\nX=500\nY=500\n");
+    ecritFichier(f, ailleurs);
+    const QString question = "Le fichier " + qchemin(f) +
+                             " a été modifié par un autre programme depuis qu'il a été ouvert ou enregistré "
+                             "ici. Le remplacer par ce schéma ?";
+
+    questions->confirmations = {TQuestions::Reponse::Non};
+    fenetre->SaveMenu->trigger();
+    ASSERT_EQ(questions->questionsPosees, QStringList{question});
+    EXPECT_EQ(questions->questionsNonParDefaut, questions->questionsPosees);
+    EXPECT_EQ(litFichier(f), ailleurs);
+    EXPECT_TRUE(fenetre->fichierModifie);
+
+    // The leave prompt's Yes asks the same; No keeps the window's diagram and the other file.
+    questions->confirmations = {TQuestions::Reponse::Oui, TQuestions::Reponse::Annuler};
+    fenetre->NewClick();
+    ASSERT_EQ(questions->questionsPosees.size(), 3);
+    EXPECT_EQ(questions->questionsPosees[2], question);
+    EXPECT_EQ(listeObjets.Count(), 2);
+    EXPECT_EQ(litFichier(f), ailleurs);
+
+    questions->confirmations = {TQuestions::Reponse::Oui};
+    fenetre->SaveMenu->trigger();
+    EXPECT_NE(litFichier(f), ailleurs);
+    EXPECT_FALSE(fenetre->fichierModifie);
+    // Its own save is no change by another program.
+    pose("ResistanceBtn", 300, 300);
+    fenetre->SaveMenu->trigger();
+    EXPECT_EQ(questions->questionsPosees.size(), 4);
+    EXPECT_FALSE(fenetre->fichierModifie);
+}
+
+// Coming back to the window after the file was changed elsewhere: it asks, once per change, whether
+// to open the file again; Yes the default when nothing would be lost, No when the diagram holds
+// changes.
+TEST_F(FichiersTest, TheWindowNoticesAFileChangedOnDiskWhenItComesToTheFront) {
+    const fs::path f = dossier / "partage.pst";
+    ecritFichier(f, crlf("[D0]\nX=100\nY=100\n"));
+    ASSERT_TRUE(fenetre->OuvreFichier(f.string()));
+    QWidget autre;
+    autre.resize(200, 100);
+    autre.show();
+    const auto revient = [&] {
+        autre.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&autre));
+        fenetre->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+        QTest::qWait(20);  // the look at the disk waits for the activation to be over
+    };
+    revient();
+    EXPECT_TRUE(questions->questionsPosees.isEmpty());  // nothing changed
+
+    ecritFichier(f, crlf("[D0]\nX=100\nY=100\n[D1]\nX=300\nY=100\n"));
+    questions->confirmations = {TQuestions::Reponse::Oui};
+    revient();
+    ASSERT_EQ(questions->questionsPosees.size(), 1);
+    EXPECT_EQ(questions->questionsPosees[0],
+              "Le fichier " + qchemin(f) + " a été modifié par un autre programme. Le rouvrir ?");
+    EXPECT_TRUE(questions->questionsNonParDefaut.isEmpty());
+    EXPECT_EQ(listeObjets.Count(), 2);  // opened again
+    EXPECT_FALSE(fenetre->fichierModifie);
+
+    pose("ResistanceBtn", 300, 300);
+    ecritFichier(f, crlf("[D0]\nX=100\nY=100\n"));
+    questions->confirmations = {TQuestions::Reponse::Non};
+    revient();
+    ASSERT_EQ(questions->questionsPosees.size(), 2);
+    EXPECT_EQ(questions->questionsPosees[1],
+              "Le fichier " + qchemin(f) +
+                  " a été modifié par un autre programme. Le rouvrir et perdre "
+                  "les modifications faites ici ?");
+    EXPECT_EQ(questions->questionsNonParDefaut, QStringList{questions->questionsPosees[1]});
+    EXPECT_EQ(listeObjets.Count(), 3);  // kept
+    revient();
+    EXPECT_EQ(questions->questionsPosees.size(), 2);  // asked once for that change
+    // Kept, the diagram replaces the changed file only once the save has asked.
+    questions->confirmations = {TQuestions::Reponse::Non};
+    fenetre->SaveMenu->trigger();
+    EXPECT_EQ(questions->questionsPosees.size(), 3);
+    EXPECT_EQ(litFichier(f), crlf("[D0]\nX=100\nY=100\n"));
+}
