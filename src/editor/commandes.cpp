@@ -121,7 +121,10 @@ bool TVoltaroMainForm::SauveFichier(const std::string& chemin) {
     const std::string cible = cheminPst(chemin);
     std::error_code ignore;
     const bool aConfirmer = cible != chemin && !memeFichier(cible, chemin) && std::filesystem::exists(cible, ignore);
-    if (!confirmeRemplacement(chemin, cible, aConfirmer) || !confirmeEcrasement(cible)) return false;
+    // Once the user has agreed to replace a file they were told is no diagram, a change on disk is
+    // nothing more to ask about.
+    const std::optional<bool> remplace = confirmeRemplacement(chemin, cible, aConfirmer);
+    if (remplace == false || (!remplace && !confirmeEcrasement(cible))) return false;
     std::string ecrit;
     try {
         // Once the user has agreed to replace the file by its own name, it is the file named.
@@ -144,8 +147,8 @@ bool TVoltaroMainForm::SauveFichier(const std::string& chemin) {
 // question says when the name was changed and when the file there is not a diagram, and No is its
 // default. A file the user named that is not a diagram (a LaTeX picture of the same name) is asked
 // about as well: the file dialog's own question did not say what it holds.
-bool TVoltaroMainForm::confirmeRemplacement(const std::string& chemin, const std::string& cible,
-                                            bool renomme) {
+std::optional<bool> TVoltaroMainForm::confirmeRemplacement(const std::string& chemin,
+                                                           const std::string& cible, bool renomme) {
     std::optional<std::string> octets;
     try {
         if (renomme || cible == chemin) octets = litOctets(cible);
@@ -153,7 +156,7 @@ bool TVoltaroMainForm::confirmeRemplacement(const std::string& chemin, const std
         // What cannot be read cannot be written either: the save says why.
     }
     const bool diagramme = !octets || estUnDiagramme(*octets);
-    if (!renomme && diagramme) return true;
+    if (!renomme && diagramme) return std::nullopt;
     const std::string tape = renomme ? QFileInfo(texte(chemin)).fileName().toStdString() : std::string();
     return Fquestions->confirmeNonParDefaut(
                this, texte(texteRemplacerAutreFichier(tape, cible, diagramme))) == TQuestions::Reponse::Oui;

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -289,8 +290,10 @@ public:
     // is offered to be opened again, once per change.
     void verifieFichierSurDisque();
     // Before a save writes cible for the name typed, chemin: asks when renomme (the name typed was
-    // given .pst and another file is there) or when cible is not a diagram; false to write nothing.
-    bool confirmeRemplacement(const std::string& chemin, const std::string& cible, bool renomme);
+    // given .pst and another file is there) or when cible is not a diagram, and answers whether the
+    // user agreed; nothing when there was nothing to ask.
+    std::optional<bool> confirmeRemplacement(const std::string& chemin, const std::string& cible,
+                                             bool renomme);
     void AfficheMRU();
     void AjouteMRU(const QString& chemin);
     void RetireMRU(const QString& chemin);

@@ -333,3 +333,19 @@ TEST_F(FichiersTest, TheWindowNoticesAFileChangedOnDiskWhenItComesToTheFront) {
     EXPECT_EQ(questions->questionsPosees.size(), 3);
     EXPECT_EQ(litFichier(f), crlf("[D0]\nX=100\nY=100\n"));
 }
+
+// Written over with a picture by another program, the open file is asked about once: what the
+// question says (no diagram there) is all there is to know.
+TEST_F(FichiersTest, AFileTurnedIntoAPictureOnDiskIsAskedAboutOnce) {
+    const fs::path f = dossier / "partage.pst";
+    ecritFichier(f, crlf("[D0]\nX=100\nY=100\n"));
+    ASSERT_TRUE(fenetre->OuvreFichier(f.string()));
+    pose("ResistanceBtn", 300, 100);
+    ecritFichier(f, "\\begin{pspicture}(0,0)(2,2)\n\\end{pspicture}\n");
+    questions->confirmations = {TQuestions::Reponse::Oui};
+    fenetre->SaveMenu->trigger();
+    ASSERT_EQ(questions->questionsPosees.size(), 1);
+    EXPECT_TRUE(questions->questionsPosees[0].contains("n'est pas un schéma Voltaro"));
+    EXPECT_NE(litFichier(f).find("[D1]"), std::string::npos);
+    EXPECT_FALSE(fenetre->fichierModifie);
+}
