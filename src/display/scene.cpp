@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "display/dialecte.h"
 #include "display/symboles.h"
@@ -195,10 +197,12 @@ void etatDecouverte(std::vector<std::uint64_t>& v) {
         paire(o->Fangle, o->FIndexNoeud[1]);
         paire(o->FIndexNoeud[2], o->FIndexNoeud[3]);
         paire(o->FIndexNoeud[4], o->LabelOffset);
-        v.push_back(o->Fnom.size());
+        // The label itself, not its length: the names of the nodes are made from it.
+        v.push_back(std::hash<std::string>{}(o->Fnom));
         if (o->genreObjet() == Un_dipole) {
             const auto& d = static_cast<const TDipole&>(*o);
             paire(static_cast<int>(d.tension.size()), static_cast<int>(d.courant.size()));
+            v.push_back(static_cast<std::uint64_t>(d.Modele));  // an inverter's names keep letters only
         } else if (o->genreObjet() == Un_frame) {
             point(static_cast<const TFrame&>(*o).Debut);
             point(static_cast<const TFrame&>(*o).Fin);
@@ -247,6 +251,13 @@ void TDecouverteGardee::apresPeinture() {
 
 void decouvreNoeuds(TNomsNoeuds noms) {
     preparerNoeuds();
+    // The names of a paint are those a file of this diagram gets when it is opened and painted: what
+    // earlier paints named (a label since changed, an element since deleted) counts for nothing. The
+    // exports after this paint start from them.
+    for (TObjet* o : listeObjets) {
+        o->FnomBorne.clear();
+        o->FnomObjet.clear();
+    }
     // However this pass ends, the next one (an export's maybe) names its nodes.
     struct FinDuPasse {
         ~FinDuPasse() {

@@ -4,6 +4,8 @@
 // Every file error is caught here, at the command, and shown in one message naming the file. A failed
 // open leaves the diagram that was open; a failed save leaves the name, the modified flag and the
 // file on disk as they were, and stops a command that would have dropped the diagram after it.
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
@@ -13,6 +15,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <filesystem>
+#include <optional>
 
 #include "dialogs/AboutU.h"
 #include "dialogs/aideU.h"
@@ -92,6 +95,7 @@ bool TVoltaroMainForm::OuvreFichier(const std::string& chemin) {
     }
     ObjetCopie.reset();
     NomFichier = chemin;
+    noteEtatDisque();
     marqueEnregistre();
     const QString q = texte(chemin);
     dossierDialogues = QFileInfo(q).absolutePath();
@@ -116,8 +120,10 @@ bool TVoltaroMainForm::SauveFichier(const std::string& chemin) {
     const std::string cible = cheminPst(chemin);
     std::error_code ignore;
     const bool aConfirmer = cible != chemin && !memeFichier(cible, chemin) && std::filesystem::exists(cible, ignore);
-    if (aConfirmer && Fquestions->confirme(this, texte(texteRemplacerFichier(cible))) != TQuestions::Reponse::Oui)
-        return false;
+    // Once the user has agreed to replace a file they were told is no diagram, a change on disk is
+    // nothing more to ask about.
+    const std::optional<bool> remplace = confirmeRemplacement(chemin, cible, aConfirmer);
+    if (remplace == false || (!remplace && !confirmeEcrasement(cible))) return false;
     std::string ecrit;
     try {
         // Once the user has agreed to replace the file by its own name, it is the file named.
@@ -127,11 +133,76 @@ bool TVoltaroMainForm::SauveFichier(const std::string& chemin) {
         return false;
     }
     NomFichier = ecrit;
+    noteEtatDisque();
     marqueEnregistre();
     const QString q = texte(ecrit);
     dossierDialogues = QFileInfo(q).absolutePath();
     AjouteMRU(q);
     return true;
+}
+
+// Only a file the user named, or one they agreed to replace knowing what it is, is written: the
+// question says when the name was changed and when the file there is not a diagram, and No is its
+// default. A file the user named that is not a diagram (a LaTeX picture of the same name) is asked
+// about as well: the file dialog's own question did not say what it holds.
+std::optional<bool> TVoltaroMainForm::confirmeRemplacement(const std::string& chemin,
+                                                           const std::string& cible, bool renomme) {
+    std::optional<std::string> octets;
+    try {
+        if (renomme || cible == chemin) octets = litOctets(cible);
+    } catch (const ErreurFichier&) {
+        // What cannot be read cannot be written either: the save says why.
+    }
+    const bool diagramme = !octets || estUnDiagramme(*octets);
+    if (!renomme && diagramme) return std::nullopt;
+    const std::string tape = renomme ? QFileInfo(texte(chemin)).fileName().toStdString() : std::string();
+    return Fquestions->confirmeNonParDefaut(
+               this, texte(texteRemplacerAutreFichier(tape, cible, diagramme))) == TQuestions::Reponse::Oui;
+}
+
+namespace {
+TEtatDisque etatDisque(const std::string& chemin) {
+    struct stat e {};
+    // What is no file (a folder since) has no work in it to keep: the save says it cannot write it.
+    if (::stat(chemin.c_str(), &e) != 0 || !S_ISREG(e.st_mode)) return {};
+    return {true, e.st_dev, e.st_ino, e.st_size, e.st_mtim.tv_sec, e.st_mtim.tv_nsec};
+}
+}  // namespace
+
+void TVoltaroMainForm::noteEtatDisque() {
+    FdisqueConnu = FdisqueVu = etatDisque(NomFichier);
+}
+
+// Another program may have written the document's file since it was read or written here: its work
+// is replaced only when the user says so. A file gone since is written again without a word.
+bool TVoltaroMainForm::confirmeEcrasement(const std::string& cible) {
+    if (NomFichier.empty() || !memeFichier(cible, NomFichier)) return true;
+    const TEtatDisque maintenant = etatDisque(cible);
+    if (!maintenant.existe || maintenant == FdisqueConnu) return true;
+    return Fquestions->confirmeNonParDefaut(this, texte(texteFichierChangeAvantSauvegarde(cible))) ==
+           TQuestions::Reponse::Oui;
+}
+
+void TVoltaroMainForm::verifieFichierSurDisque() {
+    if (FverifieDisque || NomFichier.empty() || etat != eNone) return;
+    const TEtatDisque maintenant = etatDisque(NomFichier);
+    if (maintenant == FdisqueVu) return;
+    FdisqueVu = maintenant;  // asked once: the question itself takes the window from the front
+    if (!maintenant.existe) return;
+    FverifieDisque = true;
+    const QString question = texte(texteFichierChangeRelire(NomFichier, fichierModifie));
+    const TQuestions::Reponse r = fichierModifie ? Fquestions->confirmeNonParDefaut(this, question)
+                                                 : Fquestions->confirme(this, question);
+    FverifieDisque = false;
+    // Kept as it is, the diagram still replaces the changed file only once the save has asked.
+    if (r == TQuestions::Reponse::Oui) OuvreFichier(std::string(NomFichier));
+}
+
+void TVoltaroMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QMetaObject::invokeMethod(
+            this, [this] { verifieFichierSurDisque(); }, Qt::QueuedConnection);
 }
 
 void TVoltaroMainForm::SaveItemClick() {
@@ -220,7 +291,33 @@ void TVoltaroMainForm::ConstruitExemples() {
 void TVoltaroMainForm::MenuItem14Click(int tag) {
     if (tag < 0 || tag >= static_cast<int>(ExemplesList.size())) return;
     if (!demandeSauvegarde()) return;
-    OuvreFichier(dossierExemples + ExemplesList[static_cast<std::size_t>(tag)]);
+    ouvreExemple(dossierExemples + ExemplesList[static_cast<std::size_t>(tag)]);
+}
+
+// An example is the program's own file, maybe installed read-only, and the next user's as well: it
+// opens as a new diagram holding a copy, which a save puts with the user's documents under a name
+// they choose. It is no file of theirs to list among the recent ones.
+bool TVoltaroMainForm::ouvreExemple(const std::string& chemin) {
+    FormKeyDown(Qt::Key_Escape);
+    objetCourant = nullptr;
+    try {
+        ::OuvreFichier(chemin);
+    } catch (const ErreurPasUnDiagramme& e) {
+        Fquestions->message(this, texte(textePasUnDiagramme(e.chemin())));
+        PaintBox->update();
+        return false;
+    } catch (const ErreurFichier& e) {
+        Fquestions->message(this, texte(texteErreurLecture(e.chemin(), e.raison())));
+        PaintBox->update();
+        return false;
+    }
+    ObjetCopie.reset();
+    NomFichier.clear();
+    noteEtatDisque();
+    marqueEnregistre();
+    dossierDialogues = dossierDocuments();
+    PaintBox->update();
+    return true;
 }
 
 void TVoltaroMainForm::EditionItemClick() {

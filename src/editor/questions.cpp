@@ -29,6 +29,14 @@ TQuestions::Reponse TQuestions::confirme(QWidget* parent, const QString& texte) 
     return Reponse::Annuler;
 }
 
+TQuestions::Reponse TQuestions::confirmeNonParDefaut(QWidget* parent, const QString& texte) {
+    const auto r = QMessageBox::warning(
+        parent, "Voltaro", texte, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
+    if (r == QMessageBox::Yes) return Reponse::Oui;
+    if (r == QMessageBox::No) return Reponse::Non;
+    return Reponse::Annuler;
+}
+
 void TQuestions::message(QWidget* parent, const QString& texte) {
     QMessageBox::information(parent, "Voltaro", texte);
 }

@@ -18,6 +18,8 @@ public:
 
     // Yes, No and Cancel, Yes the default.
     virtual Reponse confirme(QWidget* parent, const QString& texte);
+    // Yes, No and Cancel, No the default: for a Yes that gives up a file the user may not want lost.
+    virtual Reponse confirmeNonParDefaut(QWidget* parent, const QString& texte);
     // A message with an OK button.
     virtual void message(QWidget* parent, const QString& texte);
     // A caption, one prompt, one value; nothing when cancelled.

@@ -286,6 +286,13 @@ QString TVoltaroMainForm::dossierExemplesParDefaut() {
     return candidats.constFirst() + "/";
 }
 
+QString TVoltaroMainForm::dossierDocuments() {
+    // The settings folder is hidden under the home folder: diagrams belong with the user's documents.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty() || !QFileInfo(documents).isDir()) return QString::fromStdString(dossierHome);
+    return documents;
+}
+
 void TVoltaroMainForm::FormCreate() {
     marqueEnregistre();
     AideLabel->clear();
@@ -314,10 +321,7 @@ void TVoltaroMainForm::FormCreate() {
     }
     rafraichitIcones();
 
-    // The settings folder is hidden under the home folder: diagrams belong with the user's documents.
-    dossierDialogues = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (dossierDialogues.isEmpty() || !QFileInfo(dossierDialogues).isDir())
-        dossierDialogues = QString::fromStdString(dossierHome);
+    dossierDialogues = dossierDocuments();
     dossierExemples = dossierExemplesParDefaut().toStdString();
     ConstruitExemples();
     montreApercuMemorise();

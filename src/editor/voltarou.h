@@ -14,8 +14,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,6 +103,15 @@ private:
     QPointF Fpointe;
 };
 
+// What the disk holds under a file name: a file written since by another program (an editor, a sync
+// tool, a checkout) differs in one of these.
+struct TEtatDisque {
+    bool existe = false;
+    std::uint64_t appareil = 0, inode = 0;
+    std::int64_t taille = 0, secondes = 0, nanosecondes = 0;
+    bool operator==(const TEtatDisque&) const = default;
+};
+
 class TVoltaroMainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -110,6 +121,8 @@ public:
 
     // Where the examples folder is looked for: beside the program, then the installed data folder.
     static QString dossierExemplesParDefaut();
+    // Where the file dialogs first open: the user's documents folder, else the per-user folder.
+    static QString dossierDocuments();
 
     // Fields of the editing state.
     QStringList MruList;
@@ -261,6 +274,8 @@ public:
     void Apropos1Click();
     void AidepdfItemClick();
     void MenuItem14Click(int tag);
+    // An example, as a new diagram holding a copy of it; false when it could not be read.
+    bool ouvreExemple(const std::string& chemin);
     // The dialect switch: sets modeTikz, which sizes the screen symbols and drives the preview.
     void ChoisitDialecte(bool tikz);
     // File > Export: the picture compiled in the current dialect, as PDF, SVG or PNG.
@@ -274,6 +289,14 @@ public:
     // stays empty.
     void ouvreAuDemarrage(const QString& chemin);
     bool SauveFichier(const std::string& chemin);
+    // When the window comes to the front: a file changed on disk since it was opened or saved here
+    // is offered to be opened again, once per change.
+    void verifieFichierSurDisque();
+    // Before a save writes cible for the name typed, chemin: asks when renomme (the name typed was
+    // given .pst and another file is there) or when cible is not a diagram, and answers whether the
+    // user agreed; nothing when there was nothing to ask.
+    std::optional<bool> confirmeRemplacement(const std::string& chemin, const std::string& cible,
+                                             bool renomme);
     void AfficheMRU();
     void AjouteMRU(const QString& chemin);
     void RetireMRU(const QString& chemin);
@@ -298,6 +321,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* cible, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();
@@ -355,4 +379,10 @@ private:
     void montreSelection();
     // Arrow keys with a selection: nudge it; false when they are left to scroll the view.
     bool flecheSurSelection(QKeyEvent& event);
+    // The document's file as the last open or save here left it, and as the last look at the disk
+    // found it (so a change is offered once); the save asks before replacing a file changed since.
+    TEtatDisque FdisqueConnu, FdisqueVu;
+    bool FverifieDisque = false;  // a question about the disk is on screen
+    void noteEtatDisque();
+    bool confirmeEcrasement(const std::string& cible);
 };

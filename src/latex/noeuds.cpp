@@ -104,6 +104,27 @@ std::string nomImprimable(const std::string& s) {
 
 namespace {
 
+bool lettreOuChiffre(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// A label that calls LaTeX commands ("V_1=\SI{10}{\volt}", "R_{\mathrm{th}}") names its nodes by
+// what comes before the first one: the commands stripped of their marks would run on into the name
+// ("V_1=SI10volt"). What joins that beginning to the command ("=", "_", "{", a space) goes with it.
+// A label that starts with a command ("\alpha") has nothing before it and keeps its whole text.
+std::string baseDuLibelle(const std::string& libelle) {
+    const std::size_t commande = libelle.find('\\');
+    if (commande != std::string::npos) {
+        std::string debut = nomImprimable(libelle.substr(0, commande));
+        while (!debut.empty() && !lettreOuChiffre(debut.back())) debut.pop_back();
+        const bool lettre = std::any_of(debut.begin(), debut.end(), [](char c) {
+            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        });
+        if (lettre) return debut;
+    }
+    return nomImprimable(libelle);
+}
+
 // The gate macro of the PSTricks picture also prints the base of its connection names in the text
 // of the figure, where most punctuation would stop LaTeX or print oddly: only letters and digits stay.
 bool baseImprimeeEnTexte(const TObjet& o) {
@@ -117,11 +138,8 @@ bool baseImprimeeEnTexte(const TObjet& o) {
 std::string TObjet::getNomBorne() {
     std::string base = FnomBorne;
     if (base.empty()) {
-        base = Fnom.empty() ? "N" : nomImprimable(Fnom);
-        if (baseImprimeeEnTexte(*this))
-            std::erase_if(base, [](char c) {
-                return !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'));
-            });
+        base = Fnom.empty() ? "N" : baseDuLibelle(Fnom);
+        if (baseImprimeeEnTexte(*this)) std::erase_if(base, [](char c) { return !lettreOuChiffre(c); });
         // A node name that does not start with a letter reads as a number or a coordinate.
         const char premier = base.empty() ? '0' : base.front();
         if (!((premier >= 'A' && premier <= 'Z') || (premier >= 'a' && premier <= 'z'))) base.insert(0, "N");

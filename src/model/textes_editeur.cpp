@@ -1,5 +1,6 @@
 #include "model/textes_editeur.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "model/libelles.h"
@@ -198,6 +199,44 @@ std::string texteErreurEcriture(const std::string& chemin, const std::string& ra
 std::string texteRemplacerFichier(const std::string& chemin) {
     return anglais ? "The file " + chemin + " already exists. Replace it?"
                    : "Le fichier " + chemin + " existe déjà. Le remplacer ?";
+}
+
+std::string texteRemplacerAutreFichier(const std::string& tape, const std::string& cible, bool diagramme) {
+    std::string r;
+    const std::string nom = std::filesystem::path(cible).filename().string();
+    if (!tape.empty())
+        r = anglais ? "Voltaro diagrams are saved as .pst files: the name " + tape + " becomes " + nom + ". "
+                    : "Les sch\xc3\xa9mas Voltaro s'enregistrent en fichiers .pst : le nom " + tape +
+                          " devient " + nom + ". ";
+    const std::string fichier = anglais ? "The file " + cible : "Le fichier " + cible;
+    if (diagramme) return r + texteRemplacerFichier(cible);
+    if (!tape.empty())
+        r += anglais ? fichier + " already exists and is not a Voltaro diagram: what it holds would be lost."
+                     : fichier +
+                           " existe d\xc3\xa9j\xc3\xa0 et n'est pas un sch\xc3\xa9ma Voltaro : son contenu "
+                           "serait perdu.";
+    else
+        r += anglais ? fichier + " is not a Voltaro diagram: what it holds would be lost."
+                     : fichier + " n'est pas un sch\xc3\xa9ma Voltaro : son contenu serait perdu.";
+    return r + (anglais ? " Replace it?" : " Le remplacer ?");
+}
+
+std::string texteFichierChangeAvantSauvegarde(const std::string& chemin) {
+    return anglais ? "The file " + chemin +
+                         " was changed by another program since it was opened or saved here. Replace it with "
+                         "this diagram?"
+                   : "Le fichier " + chemin +
+                         " a \xc3\xa9t\xc3\xa9 modifi\xc3\xa9 par un autre programme depuis qu'il a "
+                         "\xc3\xa9t\xc3\xa9 "
+                         "ouvert ou enregistr\xc3\xa9 ici. Le remplacer par ce sch\xc3\xa9ma ?";
+}
+
+std::string texteFichierChangeRelire(const std::string& chemin, bool modifie) {
+    if (anglais)
+        return "The file " + chemin + " was changed by another program. " +
+               (modifie ? "Open it again and lose the changes made here?" : "Open it again?");
+    return "Le fichier " + chemin + " a \xc3\xa9t\xc3\xa9 modifi\xc3\xa9 par un autre programme. " +
+           (modifie ? "Le rouvrir et perdre les modifications faites ici ?" : "Le rouvrir ?");
 }
 
 std::string texteReglagesGardes(const std::string& chemin, const std::string& copie) {

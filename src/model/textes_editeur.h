@@ -46,6 +46,15 @@ std::string texteErreurLecture(const std::string& chemin, const std::string& rai
 std::string texteErreurEcriture(const std::string& chemin, const std::string& raison);
 // The question asked before a save replaces a file other than the one the user confirmed.
 std::string texteRemplacerFichier(const std::string& chemin);
+// The question asked before a save replaces cible: the file of the file name typed (tape, without its
+// folder), which a save gives the extension .pst, or, when tape is empty, the file named itself.
+// diagramme: whether cible holds a diagram.
+std::string texteRemplacerAutreFichier(const std::string& tape, const std::string& cible, bool diagramme);
+// The file was changed on disk by another program since it was opened or saved here: asked before a
+// save replaces it, and when the window comes to the front (whether to open it again; modifie: the
+// diagram holds changes that would be lost).
+std::string texteFichierChangeAvantSauvegarde(const std::string& chemin);
+std::string texteFichierChangeRelire(const std::string& chemin, bool modifie);
 // Said once the settings file, unreadable as settings, was kept aside under copie.
 std::string texteReglagesGardes(const std::string& chemin, const std::string& copie);
 // An export that TeX could not typeset.

@@ -37,9 +37,19 @@ float litSingle(const TMemIniFile& F, const std::string& S, const char* cle, flo
 }
 
 // Halves go to the even multiple: 130 -> 120, 150 -> 160.
-float grille20(float v) {
-    return enSingle(std::nearbyint(static_cast<double>(v) / 20.0) * 20.0).value_or(v);
+float grille(float v, double pas) {
+    return enSingle(std::nearbyint(static_cast<double>(v) / pas) * pas).value_or(v);
 }
+
+float grille20(float v) {
+    return grille(v, 20);
+}
+
+// The editor places junctions on a grid of 10, which every reader used to snap to 20. A junction off
+// the grid of 20 says so in its section, so that it comes back where it was; a file without the key,
+// written before it existed, still reads as it always did.
+constexpr const char* cleGrilleFine = "Grille";
+constexpr int grilleFine = 10;
 
 template <typename E>
 E litEnum(const TMemIniFile& F, const std::string& S, const char* cle, E defaut, int nombreValeurs) {
@@ -185,11 +195,18 @@ void TCarrefour::EcritFichier(TMemIniFile& F, int index) {
     const std::string S = nomSection(*this, index);
     EcritEnTete(F, S);
     F.WriteBool(S, "C", Fconnected);
+    if (grille20(FPointF.X) != FPointF.X || grille20(FPointF.Y) != FPointF.Y)
+        F.WriteInteger(S, cleGrilleFine, grilleFine);
 }
 
 void TCarrefour::LitFichier(TMemIniFile& F, const std::string& S) {
+    const TPointF defaut = FPointF;
     TObjet::LitFichier(F, S);
     Fconnected = F.ReadBool(S, "C", true);
+    if (F.ReadInteger(S, cleGrilleFine, 20) == grilleFine) {
+        FPointF.X = grille(litSingle(F, S, "X", defaut.X), grilleFine);
+        FPointF.Y = grille(litSingle(F, S, "Y", defaut.Y), grilleFine);
+    }
 }
 
 // A text is its header: the text itself is the label.

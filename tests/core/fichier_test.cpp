@@ -332,6 +332,45 @@ INSTANTIATE_TEST_SUITE_P(Valeurs, GrilleALaLecture,
                                            CasGrille{"1e39", 0},  // beyond a Single: the default
                                            CasGrille{"3.4e38", 3.4e38f}));
 
+// The editor places junctions on the grid of 10: one off the grid of 20 is written with a key that
+// brings it back where it was, and its wires with it. One on the grid of 20 is written as it always
+// was, and a file without the key keeps the snap to 20 (above).
+struct CasJonction {
+    TPointF point;
+    bool cle;  // the section says the junction is on the grid of 10
+};
+
+class JonctionRelue : public DocumentTest, public ::testing::WithParamInterface<CasJonction> {};
+
+TEST_P(JonctionRelue, RevientOuElleEtait) {
+    auto* r = ajoute(TDipole::Create(dR));
+    r->FPointF = {200, 100};
+    auto* n = ajoute(TCarrefour::Create());
+    n->FPointF = GetParam().point;
+    fil(r, 1, n, 1);
+    const std::string octets = octetsDiagramme();
+    EXPECT_EQ(octets.find("C=1\r\nGrille=10\r\n") != std::string::npos, GetParam().cle) << octets;
+    OuvreOctets(octets);
+    ASSERT_EQ(listeObjets.Count(), 3);
+    EXPECT_EQ(element<TCarrefour>(1)->Point(), GetParam().point);
+    EXPECT_EQ(element<Tlien>(2)->Fin, listeObjets[1]);
+    EXPECT_EQ(octetsDiagramme(), octets);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, JonctionRelue,
+                         ::testing::Values(CasJonction{{50, 40}, true},     // X was read back as 40
+                                           CasJonction{{40, 130}, true},    // Y was read back as 120
+                                           CasJonction{{-30, -50}, true},   // negative halves
+                                           CasJonction{{60, 80}, false}));  // on the grid of 20: no key
+
+TEST_F(Fichier, JonctionDeLaGrilleFineLueSurLaGrilleFine) {
+    // A hand-edited value between two points of the grid of 10 goes to the nearer, halves to even.
+    OuvreOctets(crlf("[N0]\nX=65\nY=74\nGrille=10\n[N1]\nX=65\nY=74\n"));
+    ASSERT_EQ(listeObjets.Count(), 2);
+    EXPECT_EQ(listeObjets[0]->Point(), (TPointF{60, 70}));  // 6.5 steps of 10: to 6
+    EXPECT_EQ(listeObjets[1]->Point(), (TPointF{60, 80}));  // without the key: the grid of 20
+}
+
 TEST_F(Fichier, FilAvantSesExtremitesAbandonne) {
     OuvreOctets(crlf("[L0]\nOD=1\nOF=2\n[D1]\n[D2]\n"));
     ASSERT_EQ(listeObjets.Count(), 2);

@@ -586,6 +586,31 @@ TEST_F(NoeudTest, GetNomBorneDesNomsVidesOuIllisibles) {
     EXPECT_EQ(accent->getCodeBorne(1), "Ra");
 }
 
+// A label that calls LaTeX commands names its nodes by the symbol written before the first one;
+// every other label keeps the name it always gave.
+struct CasLibelle {
+    const char* libelle;
+    const char* base;
+};
+
+class BaseDuLibelle : public DocumentTest, public ::testing::WithParamInterface<CasLibelle> {};
+
+TEST_P(BaseDuLibelle, CourteEtLisible) {
+    EXPECT_EQ(resistance(GetParam().libelle, {100, 100})->getNomBorne(), GetParam().base)
+        << GetParam().libelle;
+}
+
+INSTANTIATE_TEST_SUITE_P(Libelles, BaseDuLibelle,
+                         ::testing::Values(CasLibelle{"V_1=\\SI{10}{\\volt}", "V_1"},  // was V_1=SI10volt
+                                           CasLibelle{"R_{\\mathrm{th}}", "R"},        // was R_mathrmth
+                                           CasLibelle{"C_1 = \\SI{3}{\\micro\\farad}",
+                                                      "C_1"},               // the blanks go too
+                                           CasLibelle{"\\alpha", "alpha"},  // nothing before the command
+                                           CasLibelle{"$\\alpha_1$", "N$alpha_1$"},  // no letter before it
+                                           CasLibelle{"1\\,k", "N1k"},  // no letter before it either
+                                           CasLibelle{"I=2", "I=2"},    // no command: as it always was
+                                           CasLibelle{"V_{cc}", "V_cc"}));
+
 TEST_F(NoeudTest, LaBaseDUnePorteSImprimeEnTexte) {
     // The gate macro prints its connection names in the figure: no math marks in them.
     auto t = TTripole::Create(tNAND);

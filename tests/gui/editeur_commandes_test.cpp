@@ -172,9 +172,12 @@ TEST_P(InviteSauvegarde, EveryCommandThatDropsTheDiagramFollowsTheAnswer) {
             break;
         case Commande::Ouvrir:
         case Commande::Recent:
-        case Commande::Exemple:
             EXPECT_EQ(listeObjets.Count(), 1);
             EXPECT_EQ(fenetre->NomFichier, autre.string());
+            break;
+        case Commande::Exemple:
+            EXPECT_EQ(listeObjets.Count(), 1);
+            EXPECT_TRUE(fenetre->NomFichier.empty());  // a copy of the example, untitled
             break;
         case Commande::Quitter:
             break;
@@ -355,7 +358,7 @@ TEST_F(CommandesTest, ExamplesMenuListsTheIndexAndOpensTheNamedFile) {
     EXPECT_EQ(fenetre->exemplesItems[2]->text(), QString("deux.pst"));  // no caption: the file name
     fenetre->exemplesItems[2]->trigger();
     EXPECT_EQ(listeObjets.Count(), 1);
-    EXPECT_EQ(fenetre->NomFichier, (ex / "deux.pst").string());
+    EXPECT_TRUE(fenetre->NomFichier.empty());  // opened as a copy
 
     fenetre->dossierExemples = (dossier / "absent").string() + "/";
     fenetre->ConstruitExemples();
@@ -727,7 +730,12 @@ TEST_F(CommandesTest, SavingUnderAnotherNameAsksBeforeReplacing) {
     questions->confirmations = {TQuestions::Reponse::Non};
     EXPECT_FALSE(fenetre->SaveAsItemClick());
     ASSERT_EQ(questions->questionsPosees.size(), 1);
-    EXPECT_EQ(questions->questionsPosees[0], "Le fichier " + qchemin(autre) + " existe déjà. Le remplacer ?");
+    EXPECT_EQ(questions->questionsPosees[0],
+              "Les schémas Voltaro s'enregistrent en fichiers .pst : le nom copie.txt devient copie.pst. "
+              "Le fichier " +
+                  qchemin(autre) +
+                  " existe déjà et n'est pas un schéma Voltaro : son contenu serait perdu. Le remplacer ?");
+    EXPECT_EQ(questions->questionsNonParDefaut, questions->questionsPosees);
     EXPECT_EQ(litFichier(autre), "another diagram");
     EXPECT_TRUE(fenetre->fichierModifie);
 
@@ -747,13 +755,14 @@ TEST_F(CommandesTest, SavingUnderAnotherNameAsksBeforeReplacing) {
 TEST_F(CommandesTest, SavingOverAReadOnlyFileIsRefused) {
     dessineCircuit();
     const fs::path chemin = dossier / "garde.pst";
-    ecritFichier(chemin, "kept");
+    const std::string garde = crlf("[D0]\nX=40\nY=40\n");
+    ecritFichier(chemin, garde);
     fs::permissions(chemin, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     questions->sauvegardes = {qchemin(chemin)};
     EXPECT_FALSE(fenetre->SaveAsItemClick());
     ASSERT_EQ(questions->messages.size(), 1);
     EXPECT_TRUE(questions->messages[0].contains("garde.pst : the file is read-only"))
         << questions->messages[0].toStdString();
-    EXPECT_EQ(litFichier(chemin), "kept");
+    EXPECT_EQ(litFichier(chemin), garde);
     EXPECT_TRUE(fenetre->fichierModifie);
 }

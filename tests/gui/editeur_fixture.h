@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include "editor/voltarou.h"
@@ -41,6 +42,12 @@ public:
         confirmations.pop_front();
         return r;
     }
+    // Asked from the same script; the prompt is noted among those whose default is No as well.
+    Reponse confirmeNonParDefaut(QWidget* parent, const QString& texte) override {
+        questionsNonParDefaut << texte;
+        return confirme(parent, texte);
+    }
+    QStringList questionsNonParDefaut;
     void message(QWidget*, const QString& texte) override { messages << texte; }
     std::optional<QString> demandeTexte(QWidget*, const QString&, const QString&, const QString&) override {
         if (textes.empty()) {
@@ -56,7 +63,11 @@ public:
         return t;
     }
     QString fichierAOuvrir(QWidget*, const QString&) override { return suivant(ouvertures, "open"); }
-    QString fichierASauver(QWidget*, const QString&) override { return suivant(sauvegardes, "save"); }
+    QString fichierASauver(QWidget*, const QString& dossier) override {
+        dossiersSauvegarde << dossier;
+        return suivant(sauvegardes, "save");
+    }
+    QStringList dossiersSauvegarde;  // where each Save As dialog opened
     QString fichierExport(QWidget*, const QString&, const QString&) override {
         return suivant(exportations, "export");
     }
@@ -66,6 +77,7 @@ public:
             ADD_FAILURE() << "unexpected dialog " << d.metaObject()->className();
             return 2;
         }
+        if (remplitDialogue) remplitDialogue(d);
         const int r = resultatsModaux.front();
         resultatsModaux.pop_front();
         return r;
@@ -79,6 +91,8 @@ public:
         return true;
     }
     QString pdf;
+    // What the user types into a dialog before its scripted result closes it.
+    std::function<void(QDialog&)> remplitDialogue;
 
 private:
     static QString suivant(std::deque<QString>& file, const char* quoi) {
