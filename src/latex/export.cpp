@@ -218,12 +218,30 @@ std::string cadrePST() {
         libelles.push_back({c.X - l, c.Y - h});
         libelles.push_back({c.X + l, c.Y + h});
     };
+    // A separate voltage arrow's label: \uput beside its curve, or \tension's at its offset to the
+    // left of the line from its first node to its second.
+    const auto etendFleche = [&](const TTension& t) {
+        if (t.FIndexNoeud[1] == 0 || t.FIndexNoeud[2] == 0 || t.Fnom.empty()) return;
+        const TPointF a = t.getNoeud(1).FPointF, b = t.getNoeud(2).FPointF;
+        const float l = largeurLibelle(t.Fnom) / 2 + 4, h = 12;
+        TPointF c{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+        if (const TArcTension arc = arcTension(a, b); !straight && arc.valide) {
+            c = {arc.sommet.X + arc.nx * (3 + l), arc.sommet.Y + arc.ny * (3 + h)};
+        } else if (const float n = std::hypot(b.X - a.X, b.Y - a.Y); n > 0) {
+            const float ecart = -8.0f * static_cast<float>(t.LabelOffset);
+            c = {c.X + (b.Y - a.Y) / n * ecart, c.Y - (b.X - a.X) / n * ecart};
+        }
+        libelles.push_back({c.X - l, c.Y - h});
+        libelles.push_back({c.X + l, c.Y + h});
+    };
     for (int k = 1; k < listeNoeuds.Count(); ++k) etend(listeNoeuds[k].FPointF);
     for (const TObjet* o : listeObjets) {
         switch (o->genreObjet()) {
             case Un_lien:
-            case Une_tension:
                 break;  // drawn between nodes
+            case Une_tension:
+                etendFleche(*static_cast<const TTension*>(o));
+                break;
             case Un_frame: {
                 const auto* f = static_cast<const TFrame*>(o);
                 etend(f->Debut);

@@ -41,3 +41,17 @@ std::string texteMath(const std::string& s);
 void suiteChemin(const TNoeud& noeud, std::string& piece);
 // The whole \draw path that starts with the piece of o at terminal j and follows the chain.
 std::string cheminCircuitikz(TObjet& o, int j);
+
+// The bowed arrow that stands for a separate voltage arrow in PSTricks pictures, drawn as circuitikz
+// draws its own (see tension_courbe.cpp), in page pixels. Not valide when the two nodes coincide.
+struct TArcTension {
+    bool valide = false;
+    TPointF debut, controle1, controle2, fin;  // the Bezier curve, arrow head at fin
+    TPointF sommet;                            // the middle of the curve, where its label stands
+    float nx = 0, ny = 0;                      // unit vector from the line to the curve, on screen
+};
+TArcTension arcTension(TPointF a, TPointF b);
+// The \uput angle, in degrees, that sets the label outside the curve.
+int angleLibelleTension(const TArcTension& arc);
+// The curve and its label, one line each.
+void ecritArcTension(const TArcTension& arc, const std::string& nom);

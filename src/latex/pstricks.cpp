@@ -557,6 +557,13 @@ void Tlien::EcritLatex() {
 
 void TTension::EcritLatex() {
     if (FIndexNoeud[1] == 0 || FIndexNoeud[2] == 0) return;  // an end without a node: nothing to point at
+    if (!straight) {
+        const TArcTension arc = arcTension(getNoeud(1).FPointF, getNoeud(2).FPointF);
+        if (arc.valide) {
+            ecritArcTension(arc, Fnom);
+            return;
+        }
+    }
     std::string& ligne = listeLatex.emplace_back();
     ligne.reserve(48 + Fnom.size());
     ligne += "\\tension[";

@@ -3,8 +3,9 @@
 // exported as the command line does (load, paint, export) and compared with the reference run of
 // the scanning exporter (voltaro-export at 1f78e83), kept here as a digest and length of each text.
 // The PSTricks references were renewed when gates and inverters came to print their names and
-// symbols upright and when a dipole with an arrow whose end has no lead was given one, and the TikZ
-// ones when transformers and gyrators were centred on their point (only those lines changed).
+// symbols upright, when a dipole with an arrow whose end has no lead was given one and when separate
+// voltage arrows came to be bowed beside their line, and the TikZ ones when transformers and
+// gyrators were centred on their point (only those lines changed).
 // A chain as long as the diagram is written without a call per element on the stack.
 #include <pthread.h>
 
@@ -99,12 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
     Schemas, PassesLineaires,
     ::testing::Values(
         // Every kind in cells of named junctions, grounds and arrows, chained to their neighbours.
-        CasSchema{"regulier2000", 2000, 0, {0x1c799bb5e602c352, 99126}, {0x6b32fa6ef7228150, 71170}},
-        CasSchema{"regulier5000", 5000, 0, {0x923ca1a266e9840f, 252444}, {0x09ddfe72d78e12cd, 180138}},
+        CasSchema{"regulier2000", 2000, 0, {0x7dea8394bdd6293d, 111337}, {0x6b32fa6ef7228150, 71170}},
+        CasSchema{"regulier5000", 5000, 0, {0xd2ba9fc1e4c2ae2f, 282950}, {0x09ddfe72d78e12cd, 180138}},
         // Coinciding points and names, wires to any terminal (off-element ones too), arrows anywhere.
-        CasSchema{"hasard1", 1500, 1, {0x10f571f3a4c5fbb8, 153096}, {0xd7b7d2f316bc5cd0, 100342}},
-        CasSchema{"hasard2", 1500, 2, {0xe5082022930ade57, 152934}, {0x7975574e183089c7, 101526}},
-        CasSchema{"hasard3", 3000, 3, {0x8457af999caa626b, 312460}, {0xf66111a5f1644644, 208416}}),
+        CasSchema{"hasard1", 1500, 1, {0xf181b7bae6aafc5e, 153161}, {0xd7b7d2f316bc5cd0, 100342}},
+        CasSchema{"hasard2", 1500, 2, {0xed6327dac695efda, 153060}, {0x7975574e183089c7, 101526}},
+        CasSchema{"hasard3", 3000, 3, {0x617f74c0ed8f919d, 312654}, {0xf66111a5f1644644, 208416}}),
     [](const ::testing::TestParamInfo<CasSchema>& info) { return std::string(info.param.nom); });
 
 // Two resistors joined by wires all in parallel: the TikZ path chaining used to call itself once

@@ -279,7 +279,8 @@ TEST_F(PstTest, JonctionsNommeesFlecheTexteMassesEtCadre) {
 \pnode (7.5,3) {M1}
 \uput[u](N0){$A$}
 \pscircle*(N0){2\pslinewidth}
-\tension[labeloffset=-0.8](N0)(N1){$V$}
+\psbezier[arrowinset=0]{->}(2.88,5.5)(3.26,5.03)(4.24,5.03)(4.62,5.5)
+\uput{2pt}[270](3.75,5.15){$V$}
 \uput[r](T0){$x{=}1$}
 \newground[groundstyle=triangle](M0)
 \newground[groundstyle=ads,connectingdot=false]{90}(M1)
@@ -308,7 +309,8 @@ TEST_F(PstTest, LesNomsTapesParLUtilisateurRestentCompilables) {
 \pscircle*(N0){2\pslinewidth}
 \uput[r](N1){$V_e$}
 \pscircle*(N1){2\pslinewidth}
-\tension[labeloffset=0.0](N0)(N1){$R \mbox{)"
+\psbezier[arrowinset=0]{->}(0.88,0.5)(1.26,0.03)(2.24,0.03)(2.62,0.5)
+\uput{2pt}[270](1.75,0.15){$R \mbox{)"
                        "\xc3\xa9"
                        R"(}$})");
 }
