@@ -43,7 +43,7 @@ void suiteChemin(const TNoeud& noeud, std::string& piece);
 std::string cheminCircuitikz(TObjet& o, int j);
 
 // The bowed arrow that stands for a separate voltage arrow in PSTricks pictures, drawn as circuitikz
-// draws its own (see tension_courbe.cpp), in page pixels. Not valide when the two nodes coincide.
+// draws its own (see libelles_pst.cpp), in page pixels. Not valide when the two nodes coincide.
 struct TArcTension {
     bool valide = false;
     TPointF debut, controle1, controle2, fin;  // the Bezier curve, arrow head at fin
@@ -53,5 +53,8 @@ struct TArcTension {
 TArcTension arcTension(TPointF a, TPointF b);
 // The \uput angle, in degrees, that sets the label outside the curve.
 int angleLibelleTension(const TArcTension& arc);
-// The curve and its label, one line each.
-void ecritArcTension(const TArcTension& arc, const std::string& nom);
+// The curve from node a to node b and its label, one line each; false, writing nothing, when the
+// nodes coincide.
+bool ecritArcTension(TPointF a, TPointF b, const std::string& nom);
+// A turned mixer's label, written upright beside it: \uput{...}[angle](point){label}.
+std::string libelleMelangeurTourne(const TTripole& t);

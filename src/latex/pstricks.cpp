@@ -421,7 +421,7 @@ void TTripole::EcritLatex() {
     ajouteLibelle(label, Fnom);
     std::string ligne;
     std::string prefixe;                      // of a gate's connection points
-    std::vector<std::string> etiquettePorte;  // a gate's symbol and name written upright
+    std::vector<std::string> etiquettePorte;  // a gate's symbol and name, a mixer's name, upright
     switch (Modele) {
         case AO:
         case tnpn:
@@ -438,7 +438,8 @@ void TTripole::EcritLatex() {
         // Both macros take the circle's options after the label, and the circulator a rotation before
         // its nodes; the \rput around the line does the turning.
         case tMixer:
-            ligne = macro + fermeOptions(options) + trois + label + "{}";
+            ligne = macro + fermeOptions(options) + trois + (Fangle != 0 ? "{}" : label) + "{}";
+            if (Fangle != 0 && !Fnom.empty()) etiquettePorte.push_back(libelleMelangeurTourne(*this));
             break;
         case tCirculator:
             ligne = macro + fermeOptions(options) + "{0}" + trois + label + "{}";
@@ -557,13 +558,7 @@ void Tlien::EcritLatex() {
 
 void TTension::EcritLatex() {
     if (FIndexNoeud[1] == 0 || FIndexNoeud[2] == 0) return;  // an end without a node: nothing to point at
-    if (!straight) {
-        const TArcTension arc = arcTension(getNoeud(1).FPointF, getNoeud(2).FPointF);
-        if (arc.valide) {
-            ecritArcTension(arc, Fnom);
-            return;
-        }
-    }
+    if (!straight && ecritArcTension(getNoeud(1).FPointF, getNoeud(2).FPointF, Fnom)) return;
     std::string& ligne = listeLatex.emplace_back();
     ligne.reserve(48 + Fnom.size());
     ligne += "\\tension[";

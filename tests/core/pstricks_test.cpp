@@ -691,8 +691,10 @@ INSTANTIATE_TEST_SUITE_P(
                  R"(\rput{90}(0,1){\pnodes(-0.5,0){A}(0.5,0){B}(0,-1){C}\Tswitch(A)(B)(C){$T$}})"},
         CasLigne{"melangeur", [] { return tripole(tMixer); },
                  R"(\mixer[tripolestyle=bottom](T1)(T2)(TQ){$T$}{})"},
+        // Its label upright, on the left where its top now faces, instead of turned with the circle.
         CasLigne{"melangeurTourne", [] { return tripole(tMixer, [](TTripole& t) { t.Fangle = 2; }); },
-                 R"(\rput{90}{\mixer[tripolestyle=bottom](T1)(T2)(TQ){$T$}{}})"},
+                 R"(\rput{90}{\mixer[tripolestyle=bottom](T1)(T2)(TQ){}{}}
+\uput{2pt}[180](-0.5,1){$T$})"},
         CasLigne{"circulateur",
                  [] { return tripole(tCirculator, [](TTripole& t) { t.SortieEnHaut = true; }); },
                  R"(\circulator[tripolestyle=top]{0}(T1)(T2)(TQ){$T$}{})"},

@@ -1,11 +1,13 @@
-// The bowed voltage arrow of PSTricks pictures.
+// PSTricks labels that pst-circ's own macros would set over other labels or symbols.
 //
 // circuitikz draws a separate voltage arrow as "to[open, v>=...]": an arc beside the line between
 // its nodes, its label beyond the arc. pst-circ's \tension lies on that line, over the wire, the
 // element and the element's own label. So PSTricks pictures draw the arc themselves, as a Bezier
 // curve of the same size and on the same side, and the picture frame takes in its label.
+// A turned mixer would turn its label with it: the label is written upright on its own.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "latex/latex.h"
 
@@ -43,11 +45,22 @@ int angleLibelleTension(const TArcTension& arc) {
     return a < 0 ? a + 360 : a;
 }
 
-void ecritArcTension(const TArcTension& arc, const std::string& nom) {
+bool ecritArcTension(TPointF a, TPointF b, const std::string& nom) {
+    const TArcTension arc = arcTension(a, b);
+    if (!arc.valide) return false;
     std::string ligne = "\\psbezier[arrowinset=0]{->}";
     for (const TPointF p : {arc.debut, arc.controle1, arc.controle2, arc.fin}) ajoutePoint(ligne, p);
     listeLatex.push_back(std::move(ligne));
-    if (nom.empty()) return;  // the arrow alone, as the editor and circuitikz draw it
-    listeLatex.push_back("\\uput{2pt}[" + std::to_string(angleLibelleTension(arc)) + "]" +
-                         pointLatex(arc.sommet) + "{" + texteMath(nom) + "}");
+    // An empty label leaves the arrow alone, as the editor and circuitikz draw it.
+    if (!nom.empty())
+        listeLatex.push_back("\\uput{2pt}[" + std::to_string(angleLibelleTension(arc)) + "]" +
+                             pointLatex(arc.sommet) + "{" + texteMath(nom) + "}");
+    return true;
+}
+
+std::string libelleMelangeurTourne(const TTripole& t) {
+    // Beside the top of the circle (20 pixels from its centre), on the side the top faces once
+    // turned, as the editor shows it.
+    return "\\uput{2pt}[" + std::to_string((90 + 45 * (t.Fangle & 7)) % 360) + "]" +
+           pointLatex(t.PointRel(0, -20)) + "{" + texteMath(t.Fnom) + "}";
 }
