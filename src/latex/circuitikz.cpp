@@ -441,7 +441,7 @@ std::string TTripole::DessineCircuitikz() {
                texteMath(Fnom) + "};";
     // A mirrored or turned shape would mirror or turn its text too: the label is a node of its own,
     // upright, where the shape puts its text.
-    if (!Fnom.empty() && Modele != tSwitch && (Modele != AO || tourne) && (miroir || tourne)) {
+    if (!Fnom.empty() && (Modele != AO || tourne) && (miroir || tourne)) {
         const char* ancre =
             Modele == tCirculator ? "[anchor=north]" : (Modele == tMixer || tourne ? "" : "[anchor=west]");
         return "\\draw " + pointLatex(q) + " node[" + s + "] (" + FnomObjet + ") {} (" + FnomObjet +

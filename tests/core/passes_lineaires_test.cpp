@@ -5,8 +5,8 @@
 // The PSTricks references were renewed when gates and inverters came to print their names and
 // symbols upright, when a dipole with an arrow whose end has no lead was given one and when separate
 // voltage arrows came to be bowed beside their line, and the TikZ ones when transformers and
-// gyrators were centred on their point; both when turned mixers, gates and amplifiers came to write
-// their labels upright and clear of their outlines (only those lines changed).
+// gyrators were centred on their point; both when turned mixers, gates, amplifiers and switches came to
+// write their labels upright and clear of their outlines (only those lines changed).
 // A chain as long as the diagram is written without a call per element on the stack.
 #include <pthread.h>
 
@@ -104,9 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasSchema{"regulier2000", 2000, 0, {0x7dea8394bdd6293d, 111337}, {0x6b32fa6ef7228150, 71170}},
         CasSchema{"regulier5000", 5000, 0, {0xd2ba9fc1e4c2ae2f, 282950}, {0x09ddfe72d78e12cd, 180138}},
         // Coinciding points and names, wires to any terminal (off-element ones too), arrows anywhere.
-        CasSchema{"hasard1", 1500, 1, {0x2d64b47b9a405631, 153556}, {0xfa6f1aa230e62ab5, 100999}},
-        CasSchema{"hasard2", 1500, 2, {0xd21870138bf032e2, 153241}, {0x7448581fd8d806b6, 101997}},
-        CasSchema{"hasard3", 3000, 3, {0xd00fc51fcb57e213, 313479}, {0x4656eb87fa8b639f, 209722}}),
+        CasSchema{"hasard1", 1500, 1, {0x2d64b47b9a405631, 153556}, {0x5d878b0a364bd3bb, 101098}},
+        CasSchema{"hasard2", 1500, 2, {0xd21870138bf032e2, 153241}, {0x00a9076b3505f210, 102242}},
+        CasSchema{"hasard3", 3000, 3, {0xd00fc51fcb57e213, 313479}, {0xfa46bd740f0f8ea6, 210136}}),
     [](const ::testing::TestParamInfo<CasSchema>& info) { return std::string(info.param.nom); });
 
 // Two resistors joined by wires all in parallel: the TikZ path chaining used to call itself once
