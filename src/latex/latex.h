@@ -58,3 +58,10 @@ int angleLibelleTension(const TArcTension& arc);
 bool ecritArcTension(TPointF a, TPointF b, const std::string& nom);
 // A turned mixer's label, written upright beside it: \uput{...}[angle](point){label}.
 std::string libelleMelangeurTourne(const TTripole& t);
+// How wide a math label comes out, in pixels, erring on the wide side.
+float largeurLibelle(const std::string& s);
+// pst-circ centres a source's name 0.7 cm beside its line: beside an upright or slanted source, a
+// name of more than two signs reaches into the circle. Such a name is left out of the macro and
+// written beside the circle by libelleSourceACote.
+bool nomDansLeCercle(const TDipole& d);
+std::string libelleSourceACote(const TDipole& d);

@@ -4,7 +4,8 @@
 // its nodes, its label beyond the arc. pst-circ's \tension lies on that line, over the wire, the
 // element and the element's own label. So PSTricks pictures draw the arc themselves, as a Bezier
 // curve of the same size and on the same side, and the picture frame takes in its label.
-// A turned mixer would turn its label with it: the label is written upright on its own.
+// A turned mixer would turn its label with it, and a long name beside an upright source reaches into
+// the circle: those labels are written on their own, beside the symbol as the editor shows them.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -63,4 +64,23 @@ std::string libelleMelangeurTourne(const TTripole& t) {
     // turned, as the editor shows it.
     return "\\uput{2pt}[" + std::to_string((90 + 45 * (t.Fangle & 7)) % 360) + "]" +
            pointLatex(t.PointRel(0, -20)) + "{" + texteMath(t.Fnom) + "}";
+}
+
+bool nomDansLeCercle(const TDipole& d) {
+    if (d.Modele != dGT || d.variable || d.Fnom.empty()) return false;
+    const TPointF a = d.getNoeud(1).FPointF, b = d.getNoeud(2).FPointF;
+    // Level, the name stands above or below the circle, clear of it at any length.
+    return a.Y != b.Y && largeurLibelle(d.Fnom) > 20;
+}
+
+std::string libelleSourceACote(const TDipole& d) {
+    const TPointF a = d.getNoeud(1).FPointF, b = d.getNoeud(2).FPointF;
+    // On the left of the line from the first node to the second, where pst-circ puts the name,
+    // its near side just outside the half-centimetre circle, as the editor draws it.
+    const double degres = std::atan2(-(static_cast<double>(b.Y) - a.Y), static_cast<double>(b.X) - a.X) *
+                              180 / 3.14159265358979323846 +
+                          90;
+    const int angle = (static_cast<int>(std::lround(degres)) % 360 + 360) % 360;
+    return "\\uput{0.58}[" + std::to_string(angle) + "]" + pointLatex({(a.X + b.X) / 2, (a.Y + b.Y) / 2}) +
+           "{" + texteMath(d.Fnom) + "}";
 }

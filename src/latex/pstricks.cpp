@@ -145,7 +145,8 @@ void TDipole::EcritLatex() {
     switch (Modele) {
         case dR:
             macro = "\\resistor";
-            ajouteOption(options, "labeloffset=0");
+            // The name goes in the box; a zigzag has none, and its name goes beside it.
+            if (!zigzag) ajouteOption(options, "labeloffset=0");
             if (zigzag) ajouteOption(options, "dipolestyle=zigzag");
             break;
         case dC:
@@ -311,7 +312,11 @@ void TDipole::EcritLatex() {
             const float n = std::hypot(dx, dy);
             ajoutePoint(ligne, {b.X + 20 * dx / n, b.Y + 20 * dy / n});
         }
-        ajouteLibelle(ligne, Fnom);
+        const bool aCote = nomDansLeCercle(*this);
+        ajouteLibelle(ligne, aCote ? std::string() : Fnom);
+        listeLatex.push_back(std::move(ligne));
+        if (aCote) listeLatex.push_back(libelleSourceACote(*this));
+        return;
     }
     listeLatex.push_back(std::move(ligne));
 }

@@ -4,7 +4,8 @@
 // apart:
 // - PSTricks: a separate voltage arrow written as \tension over an element's own line (its arrow on
 //   the wire, its label over the element's); a label set beside a point that falls outside the
-//   pspicture corners (a standalone page cuts it); a turned mixer whose macro turns its label;
+//   pspicture corners (a standalone page cuts it); a turned mixer whose macro turns its label; a
+//   zigzag with its name on it;
 // - TikZ: a turned shape that carries its own text (turned sideways with it); a turned gate or mixer
 //   whose label node sits at the shape's own point with no side (over its symbol or outline).
 #include <cctype>
@@ -129,6 +130,10 @@ void verifiePST(const std::string& texte) {
         if (l.starts_with("\\tension")) {
             EXPECT_FALSE(elements.contains(paire(l, 0)))
                 << "a voltage arrow lies on an element's line, its label over the element's: " << l;
+        }
+        // With no offset the name is centred on the line: in a resistor's box, over a zigzag.
+        if (l.find("dipolestyle=zigzag") != std::string::npos) {
+            EXPECT_EQ(l.find("labeloffset=0,"), std::string::npos) << "a name over a zigzag: " << l;
         }
         // A turned mixer's macro sets its label in the turned frame.
         if (l.starts_with("\\rput{") && l.find("\\mixer") != std::string::npos) {

@@ -501,8 +501,28 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     OptionsDesDipoles, LigneElement,
     ::testing::Values(
+        // No box to hold the name: it goes beside the zigzag.
         CasLigne{"zigzag", [] { return dipole(dR, [](TDipole& d) { d.zigzag = true, d.Fnom = "R_1"; }); },
-                 R"(\resistor[labeloffset=0,dipolestyle=zigzag](R_1a)(R_1b){$R_1$})"},
+                 R"(\resistor[dipolestyle=zigzag](R_1a)(R_1b){$R_1$})"},
+        // Upright, a long name would reach into the circle from where pst-circ centres it: it is
+        // written beside the circle, on the same side; a short one stays with the macro.
+        CasLigne{"sourceDeboutNomLong",
+                 [] {
+                     return dipole(dGT, [](TDipole& d) {
+                         d.Fangle = 2;
+                         d.Fnom = "V_1=\\SI{10}{\\volt}";
+                     });
+                 },
+                 R"(\Ucc[dipoleconvention=generator,labelInside=1](V_1=SI10volta)(V_1=SI10voltb){}
+\uput{0.58}[180](0,1){$V_1{=}\SI{10}{\volt}$})"},
+        CasLigne{"sourceDeboutNomCourt",
+                 [] {
+                     return dipole(dGT, [](TDipole& d) {
+                         d.Fangle = 2;
+                         d.Fnom = "E_1";
+                     });
+                 },
+                 R"(\Ucc[dipoleconvention=generator,labelInside=1](E_1a)(E_1b){$E_1$})"},
         CasLigne{"chimique", [] { return dipole(dC, [](TDipole& d) { d.capaChimique = true; }); },
                  R"(\capacitor[dipolestyle=chemical](Ca)(Cb){$C$})"},
         CasLigne{"quartzChimique", [] { return dipole(dQuartz, [](TDipole& d) { d.capaChimique = true; }); },
@@ -566,18 +586,20 @@ INSTANTIATE_TEST_SUITE_P(
         // label turns "directconvention" off.
         CasLigne{"tensionRecepteur", [] { return dipole(dR, [](TDipole& d) { d.tension = "u"; }); },
                  R"(\resistor[labeloffset=0,tensionlabel=$u$,directconvention=false](0,0)(2,0){$R$})"},
-        CasLigne{"tensionSourceAlternative", [] { return dipole(dGTac, [](TDipole& d) { d.tension = "u"; }); },
+        CasLigne{"tensionSourceAlternative",
+                 [] { return dipole(dGTac, [](TDipole& d) { d.tension = "u"; }); },
                  R"(\vac[tensionlabel=$u$,directconvention=false](0,0)(2,0){$E$})"},
         CasLigne{"tensionGenerateur", [] { return dipole(dGT, [](TDipole& d) { d.tension = "u"; }); },
                  R"(\Ucc[dipoleconvention=generator,labelInside=1,tensionlabel=$u$](0,0)(2,0){$E$})"},
-        CasLigne{"tensionEtCourantGenerateur",
-                 [] {
-                     return dipole(dGC, [](TDipole& d) {
-                         d.tension = "u";
-                         d.courant = "i";
-                     });
-                 },
-                 R"(\Icc[dipoleconvention=generator,tensionlabel=$u$,dipoleconvention=receptor,intensitylabel=$i$,directconvention=false](0,0)(2,0){$I$})"},
+        CasLigne{
+            "tensionEtCourantGenerateur",
+            [] {
+                return dipole(dGC, [](TDipole& d) {
+                    d.tension = "u";
+                    d.courant = "i";
+                });
+            },
+            R"(\Icc[dipoleconvention=generator,tensionlabel=$u$,dipoleconvention=receptor,intensitylabel=$i$,directconvention=false](0,0)(2,0){$I$})"},
         CasLigne{"courantDirect", [] { return dipole(dL, [](TDipole& d) { d.courant = "i"; }); },
                  R"(\coil[dipolestyle=curved,intensitylabel=$i$,directconvention=false](0,0)(2,0){$L$})"},
         CasLigne{"courantInverse",
