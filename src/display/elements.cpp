@@ -112,8 +112,8 @@ void TTexte::Affiche(TAlphaColor) {
 void TFrame::Affiche(TAlphaColor couleur) {
     TObjet::Affiche(couleur);
     TEtatPinceau& e = canvasCourant->etat;
-    // The sketches and pst-circ dash the frame; circuitikz draws it solid.
-    e.tiret = (symbolesSimples || !modeTikz) ? TTiret::tirets : TTiret::continu;
+    // Dashed in both dialects and in the sketches, as both pictures draw it.
+    e.tiret = TTiret::tirets;
     traceRectangle(Debut, Fin);
     e.tiret = TTiret::continu;
     // The resize handles at both corners.

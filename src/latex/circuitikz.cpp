@@ -351,7 +351,8 @@ std::string TTension::DessineCircuitikz() {
 
 std::string TFrame::DessineCircuitikz() {
     FaTracer = false;
-    return "\\draw " + pointLatex(Debut) + " rectangle " + pointLatex(Fin) + ";";
+    // Dashed as in PSTricks and on screen: a frame groups elements, it is not a wire.
+    return "\\draw[dashed] " + pointLatex(Debut) + " rectangle " + pointLatex(Fin) + ";";
 }
 
 std::string TTripole::DessineCircuitikz() {

@@ -252,7 +252,7 @@ TEST_F(Circuitikz, TexteEtCadre) {
     // The frame counts for the origin by its Point, (0, 0), not by its corners.
     EXPECT_EQ(exporte(), R"(\begin{tikzpicture}
 \draw  (2.5,0.5)  node[]{$x{=}1$};
-\draw (1,2) rectangle (5,0);
+\draw[dashed] (1,2) rectangle (5,0);
 \end{tikzpicture})");
 }
 
