@@ -8,6 +8,7 @@
 #include "display/dialecte.h"
 #include "display/libelle.h"
 #include "display/symboles.h"
+#include "model/texte_libre.h"
 #include "model/voltaroker.h"
 
 void TMonopole::Affiche(TAlphaColor couleur) {
@@ -103,7 +104,7 @@ void TTexte::Affiche(TAlphaColor) {
     Fangle = 0;
     if (!symbolesSimples) {
         // circuitikz centres the text on its point; pst-circ puts it to the right.
-        traceLibelle(Point(), modeTikz ? 0.0f : 1.0f, 0, Fnom, true, modeTikz ? 0.0f : 7.0f);
+        traceLibelle(Point(), modeTikz ? 0.0f : 1.0f, 0, Fnom, !tapeEnTexte(Fnom), modeTikz ? 0.0f : 7.0f);
         return;
     }
     traceTexte(Point(), Fnom);

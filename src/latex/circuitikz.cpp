@@ -289,7 +289,7 @@ std::string TCarrefour::TexteCircuitikz(int j) {
 
 std::string TTexte::DessineCircuitikz() {
     FaTracer = false;
-    return "\\draw " + T(getNoeud(1)) + " node[]{" + texteMath(Fnom) + "};";
+    return "\\draw " + T(getNoeud(1)) + " node[]{" + texteOuMath(Fnom) + "};";
 }
 
 // A ground ends the path that reaches it: no continuation.

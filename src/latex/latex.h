@@ -37,6 +37,8 @@ void ajoutePoint(std::string& s, TPointF p);
 void ajouteCoordonnee(std::string& s, const TNoeud& n);
 void ajouteOption(std::string& options, const std::string& option);
 std::string texteMath(const std::string& s);
+// A text element's label: as typed when typed as words (tapeEnTexte), texteMath otherwise.
+std::string texteOuMath(const std::string& s);
 // Ends a CircuiTikZ piece (the element's text so far, unchanged) at noeud: the path goes on there.
 void suiteChemin(const TNoeud& noeud, std::string& piece);
 // The whole \draw path that starts with the piece of o at terminal j and follows the chain.

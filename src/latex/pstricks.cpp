@@ -576,7 +576,7 @@ void TTension::EcritLatex() {
 
 namespace {
 
-// "\uput[direction](node){label}" of a text or a named junction.
+// "\uput[direction](node){label}" of a text or a named junction; a text typed as words stays words.
 std::string uput(const TObjet& o) {
     std::string ligne;
     ligne.reserve(32 + o.Fnom.size());
@@ -584,7 +584,10 @@ std::string uput(const TObjet& o) {
     ligne += direction(o.Fangle);
     ligne += ']';
     ajouteNomNoeud(ligne, o, 1);
-    ajouteLibelle(ligne, o.Fnom);
+    if (o.genreObjet() == Un_texte)
+        ligne += '{' + texteOuMath(o.Fnom) + '}';
+    else
+        ajouteLibelle(ligne, o.Fnom);
     return ligne;
 }
 

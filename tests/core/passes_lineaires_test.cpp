@@ -6,9 +6,10 @@
 // symbols upright, when a dipole with an arrow whose end has no lead was given one, when separate
 // voltage arrows came to be bowed beside their line and names to be set clear of zigzags and of
 // upright sources' circles, and the TikZ ones when transformers and gyrators were centred on their
-// point and frames came to be dashed; both when turned mixers, gates, amplifiers and switches came to write
-// their labels upright and clear of their outlines (only those lines changed). A chain as long as the diagram
-// is written without a call per element on the stack.
+// point and frames came to be dashed; both when turned mixers, gates, amplifiers and switches came
+// to write their labels upright and clear of their outlines, and when texts typed as words came to
+// be written as words (only those lines changed).
+// A chain as long as the diagram is written without a call per element on the stack.
 #include <pthread.h>
 
 #include <cstdint>
@@ -102,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
     Schemas, PassesLineaires,
     ::testing::Values(
         // Every kind in cells of named junctions, grounds and arrows, chained to their neighbours.
-        CasSchema{"regulier2000", 2000, 0, {0xdcb005e9e88350f8, 111363}, {0x6028da5af4c0b749, 71210}},
-        CasSchema{"regulier5000", 5000, 0, {0x5b1a646f560a9341, 283002}, {0x32d1551f08eb04db, 180234}},
+        CasSchema{"regulier2000", 2000, 0, {0xca21cc268b405a86, 111354}, {0xc38f0b13cfc943bf, 71201}},
+        CasSchema{"regulier5000", 5000, 0, {0x205434a29f95d151, 282984}, {0xc45c37ecbc57a36b, 180216}},
         // Coinciding points and names, wires to any terminal (off-element ones too), arrows anywhere.
         CasSchema{"hasard1", 1500, 1, {0x2d64b47b9a405631, 153556}, {0x5d878b0a364bd3bb, 101098}},
         CasSchema{"hasard2", 1500, 2, {0xd21870138bf032e2, 153241}, {0x00a9076b3505f210, 102242}},
