@@ -118,5 +118,6 @@ void TFrame::Affiche(TAlphaColor couleur) {
     traceRectangle(Debut, Fin);
     e.tiret = TTiret::continu;
     // The resize handles at both corners.
-    for (const TPointF p : {Debut, Fin}) traceRectangle({p.X - 3, p.Y - 3}, {p.X + 3, p.Y + 3});
+    if (canvasCourant->marquesEdition)
+        for (const TPointF p : {Debut, Fin}) traceRectangle({p.X - 3, p.Y - 3}, {p.X + 3, p.Y + 3});
 }

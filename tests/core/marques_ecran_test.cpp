@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "affiche_fixture.h"
 
@@ -55,6 +56,42 @@ TEST_F(AfficheTest, LAmpliPstTricksARejointSesTroisNoeuds) {
             const TPointF b = a->getBorne(i);
             EXPECT_TRUE(atteint(canvas.appels, b)) << "no lead reaches terminal " << i;
         }
+    }
+}
+
+// Terminal dots and a frame's handles are drawn for editing only: a canvas for paper or a picture
+// file leaves them out, and keeps every stroke of the diagram.
+TEST_F(AfficheTest, PapierSansMarquesDEdition) {
+    for (const bool simples : {true, false}) {
+        SCOPED_TRACE(simples ? "sketch" : "dialect");
+        symbolesSimples = simples;
+        TDipole* d = ajoute(dipole(dR));
+        auto f = TFrame::Create();
+        f->Debut = {100, 100};
+        f->Fin = {300, 300};
+        TFrame* cadre = ajoute(std::move(f));
+        preparerNoeuds();
+        for (int i = 1; i <= 2; ++i) d->setIndexBorne(i, indexNoeud(d->getBorne(i), ""));
+        const auto points = [&](bool marques) {
+            canvas.marquesEdition = marques;
+            canvas.appels.clear();
+            d->Affiche(couleurNoire);
+            cadre->Affiche(couleurNoire);
+            int disques = 0, rectangles = 0;
+            for (const Appel& a : canvas.appels) {
+                if (a.genre == Appel::remplitEllipse) ++disques;
+                if (a.genre == Appel::rect) ++rectangles;
+            }
+            return std::pair{disques, rectangles};
+        };
+        const auto [disquesEcran, rectanglesEcran] = points(true);
+        const std::size_t appelsEcran = canvas.appels.size();
+        EXPECT_EQ(disquesEcran, 2);  // the resistor's terminal dots
+        const auto [disquesPapier, rectanglesPapier] = points(false);
+        EXPECT_EQ(disquesPapier, 0);
+        EXPECT_EQ(rectanglesEcran - rectanglesPapier, 2);  // the frame's two handles
+        EXPECT_GT(canvas.appels.size(), 0u);
+        EXPECT_LT(canvas.appels.size(), appelsEcran);
     }
 }
 
