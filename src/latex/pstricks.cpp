@@ -312,13 +312,10 @@ void TDipole::EcritLatex() {
             const float n = std::hypot(dx, dy);
             ajoutePoint(ligne, {b.X + 20 * dx / n, b.Y + 20 * dy / n});
         }
-        const bool aCote = nomDansLeCercle(*this);
-        ajouteLibelle(ligne, aCote ? std::string() : Fnom);
-        listeLatex.push_back(std::move(ligne));
-        if (aCote) listeLatex.push_back(libelleSourceACote(*this));
-        return;
+        ajouteLibelle(ligne, nomDansLeCercle(*this) ? std::string() : Fnom);
     }
     listeLatex.push_back(std::move(ligne));
+    if (nomDansLeCercle(*this)) listeLatex.push_back(libelleSourceACote(*this));
 }
 
 namespace {
@@ -584,10 +581,7 @@ std::string uput(const TObjet& o) {
     ligne += direction(o.Fangle);
     ligne += ']';
     ajouteNomNoeud(ligne, o, 1);
-    if (o.genreObjet() == Un_texte)
-        ligne += '{' + texteOuMath(o.Fnom) + '}';
-    else
-        ajouteLibelle(ligne, o.Fnom);
+    ligne += '{' + (o.genreObjet() == Un_texte ? texteOuMath(o.Fnom) : texteMath(o.Fnom)) + '}';
     return ligne;
 }
 
