@@ -83,6 +83,9 @@ public:
     virtual void DessineFond(TDessinFond dessine) { dessine(*this); }
 
     TEtatPinceau etat;
+    // Terminal dots and a frame's resize handles help editing and belong to no picture: paper and
+    // picture exports leave them out, the editor's window shows them.
+    bool marquesEdition = true;
 };
 
 // The canvas every Affiche draws on; set by the scene painter, not owned.

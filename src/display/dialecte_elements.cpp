@@ -144,7 +144,7 @@ void tensionDialecte(TTension& t) {
     const float L = distance(a, b) / 2;
     const TPointF n = r.point(0, 1);
     const float nx = n.X - r.origine.X, ny = n.Y - r.origine.Y;
-    if (!modeTikz) {
+    if (!modeTikz && straight) {
         // \tension: a straight arrow from the first node to the second, the label at its offset.
         trait(r, {-L, 0}, {L, 0});
         pointeFleche(r, {-L, 0}, {L, 0}, 8, 3);
@@ -169,13 +169,15 @@ void tensionDialecte(TTension& t) {
     }
     // "to[open, v>=...]": circuitikz's European voltage arrow, over the middle 70 % of the path
     // whatever its length, bowed about a third of a centimetre to its right and pointing at its end;
-    // the poles at both ends.
+    // the poles at both ends. PSTricks pictures draw the same arc, without the poles.
     std::vector<TPt> p;
     const float l = 0.7f * L, bombe = std::min(14.0f, 0.85f * l);
     ajouteArc(p, {0, -bombe}, l / std::cos(std::numbers::pi_v<float> / 6), 2 * bombe, 150, -120);
     polyligne(r, p);
     if (p.size() >= 2) pointeFleche(r, p[p.size() - 2], p.back(), 7, 3);
-    pole(a, plein1);
-    pole(b, plein2);
+    if (modeTikz) {
+        pole(a, plein1);
+        pole(b, plein2);
+    }
     traceLibelle(r.point(0, bombe + 1), nx, ny, t.Fnom, true, 2);
 }

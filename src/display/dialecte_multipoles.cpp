@@ -4,6 +4,7 @@
 // with a horizontal-then-vertical path (see joinTikz), so the screen draws the shape in the same
 // turned frame at the export's anchor point, with the same joining paths. pst-circ draws them in
 // the element's own turned frame.
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -231,6 +232,19 @@ void ampliOpPst(TTripole& t) {
         trait(r, ps(0, 0.5f), ps(0, 0.75f));
         trait(r, ps(0, -0.5f), ps(0, -0.75f));
     }
+    // pst-circ's leads (\ncangle): level out of each node, across, then into the pin along an arm of
+    // half a centimetre; the first node reaches the upper input, the second the lower one.
+    const auto local = [&r](TPointF p) {
+        const float dx = p.X - r.origine.X, dy = p.Y - r.origine.Y;
+        return TPt{dx * r.ux + dy * r.uy, dy * r.ux - dx * r.uy};
+    };
+    const std::array<TPt, 3> broches{ps(-1, 0.5f), ps(-1, -0.5f), ps(1, 0)};
+    for (int i = 1; i <= 3; ++i) {
+        const TPt b = broches[static_cast<std::size_t>(i - 1)];
+        const TPt a = local(extremiteExportee(t, i));
+        const float bras = b.l + (i == 3 ? 20.0f : -20.0f);
+        polyligne(r, {a, {bras, a.h}, {bras, b.h}, b});
+    }
 }
 
 void potentiometre(TTripole& t) {
@@ -239,7 +253,7 @@ void potentiometre(TTripole& t) {
     const TPointF a = propre ? t.getBorne(1) : extremiteExportee(t, 1);
     const TPointF b = propre ? t.getBorne(2) : extremiteExportee(t, 2);
     if (modeTikz) {
-        // Drawn from terminal 2 to terminal 1; the wiper comes from the right of that path.
+        // Drawn from terminal 2 to terminal 1; circuitikz's wiper comes from the left of that path.
         const TRepere r = repereEntre(b, a, t);
         const float L = distance(a, b) / 2, l = 0.4f * Rlen, h = 0.15f * Rlen;
         if (t.zigzag) {
@@ -255,8 +269,8 @@ void potentiometre(TTripole& t) {
             trait(r, {-L, 0}, {-l, 0});
             trait(r, {l, 0}, {L, 0});
         }
-        fleche(r, {0, 0.4f * Rlen}, {0, h});
-        joinTikz(t, extremiteExportee(t, 3), r.point(0, 0.4f * Rlen));
+        fleche(r, {0, -0.4f * Rlen}, {0, -h});
+        joinTikz(t, extremiteExportee(t, 3), r.point(0, -0.4f * Rlen));
         return;
     }
     const TRepere r = repereEntre(a, b, t);

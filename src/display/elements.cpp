@@ -9,6 +9,7 @@
 #include "display/libelle.h"
 #include "display/symboles.h"
 #include "latex/latex.h"
+#include "model/texte_libre.h"
 #include "model/voltaroker.h"
 
 void TMonopole::Affiche(TAlphaColor couleur) {
@@ -164,7 +165,7 @@ void TTexte::Affiche(TAlphaColor) {
     Fangle = 0;
     if (!symbolesSimples) {
         // circuitikz centres the text on its point; pst-circ puts it to the right.
-        traceLibelle(Point(), modeTikz ? 0.0f : 1.0f, 0, Fnom, true, modeTikz ? 0.0f : 7.0f);
+        traceLibelle(Point(), modeTikz ? 0.0f : 1.0f, 0, Fnom, !tapeEnTexte(Fnom), modeTikz ? 0.0f : 7.0f);
         return;
     }
     traceTexte(Point(), Fnom);
@@ -173,10 +174,11 @@ void TTexte::Affiche(TAlphaColor) {
 void TFrame::Affiche(TAlphaColor couleur) {
     TObjet::Affiche(couleur);
     TEtatPinceau& e = canvasCourant->etat;
-    // The sketches and pst-circ dash the frame; circuitikz draws it solid.
-    e.tiret = (symbolesSimples || !modeTikz) ? TTiret::tirets : TTiret::continu;
+    // Dashed in both dialects and in the sketches, as both pictures draw it.
+    e.tiret = TTiret::tirets;
     traceRectangle(Debut, Fin);
     e.tiret = TTiret::continu;
     // The resize handles at both corners.
-    for (const TPointF p : {Debut, Fin}) traceRectangle({p.X - 3, p.Y - 3}, {p.X + 3, p.Y + 3});
+    if (canvasCourant->marquesEdition)
+        for (const TPointF p : {Debut, Fin}) traceRectangle({p.X - 3, p.Y - 3}, {p.X + 3, p.Y + 3});
 }

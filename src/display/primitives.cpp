@@ -41,7 +41,7 @@ void traceTexte(TPointF P, const std::string& S) {
 }
 
 void TObjet::AfficheBorne(int i) const {
-    traceCercle(getBorne(i), 3, true);
+    if (canvasCourant->marquesEdition) traceCercle(getBorne(i), 3, true);
 }
 
 void TObjet::Affiche(TAlphaColor couleur) {

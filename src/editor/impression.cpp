@@ -13,9 +13,10 @@ constexpr float pixelsParCm = 40;
 constexpr float margeSymbole = 40;  // symbols and labels reach about a centimetre past their points
 
 // The diagram alone, as it goes on paper: every element in black on white, after the node discovery
-// every paint runs; no surface, no grid, no current element.
+// every paint runs; no surface, no grid, no current element, no editing marks.
 void dessinePapier(TCanvas& canvas) {
     canvasCourant = &canvas;
+    canvas.marquesEdition = false;
     TEtatPinceau& e = canvas.etat;
     e.remplissage = TGenreRemplissage::plein;
     e.couleurRemplissage = 0xFFFFFFFF;

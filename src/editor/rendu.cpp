@@ -13,6 +13,7 @@ QImage rendSchema(QSize taille, TObjet* objetCourant) {
     {
         QPainter painter(&image);
         QtCanvas canvas(painter, taille);
+        canvas.marquesEdition = false;
         DessineSchema(canvas, objetCourant);
     }
     canvasCourant = precedent;

@@ -1,5 +1,6 @@
 // The scene rendered into an image: what the drawing surface shows at that size (grey surface, page,
-// grid, elements, the current element in red), for printing, tests and the command line's --png.
+// grid, elements, the current element in red), for tests and the command line's --png; without the
+// terminal dots and resize handles, which only help editing.
 #pragma once
 
 #include <QImage>

@@ -30,6 +30,11 @@ namespace {
 constexpr std::array<const char*, 8> positionLabel{"right", "above right", "above", "above left",
                                                    "left",  "below left",  "below", "below right"};
 
+// Where a shape's own top faces once the shape is turned by Fangle, as a TikZ node position.
+const char* coteHautTourne(int angle) {
+    return positionLabel[static_cast<unsigned>(angle + 2) & 7u];
+}
+
 // Dipole end mark and voltage-arrow end circle, by the junction's Fconnected; diode fill by ison.
 constexpr std::array<const char*, 2> marqueExtremite{"o", "*"};
 constexpr std::array<const char*, 2> formeCercle{"ocirc", "circ"};
@@ -334,7 +339,7 @@ std::string TCarrefour::TexteCircuitikz(int j) {
 
 std::string TTexte::DessineCircuitikz() {
     FaTracer = false;
-    return "\\draw " + T(getNoeud(1)) + " node[]{" + texteMath(Fnom) + "};";
+    return "\\draw " + T(getNoeud(1)) + " node[]{" + texteOuMath(Fnom) + "};";
 }
 
 // A ground ends the path that reaches it: no continuation.
@@ -399,7 +404,8 @@ std::string TTension::DessineCircuitikz() {
 
 std::string TFrame::DessineCircuitikz() {
     FaTracer = false;
-    return "\\draw " + pointLatex(Debut) + " rectangle " + pointLatex(Fin) + ";";
+    // Dashed as in PSTricks and on screen: a frame groups elements, it is not a wire.
+    return "\\draw[dashed] " + pointLatex(Debut) + " rectangle " + pointLatex(Fin) + ";";
 }
 
 std::string TTripole::DessineCircuitikz() {
@@ -488,9 +494,15 @@ std::string TTripole::DessineCircuitikz() {
                              T(getNoeud(1)) + " ;");
         return "";
     }
+    // A turned gate or mixer would still set its label on its outline or over its symbol: the label
+    // goes beside the side the shape's top now faces, upright.
+    if (!Fnom.empty() && tourne && (estPorte(Modele) || Modele == tMixer))
+        return "\\draw " + pointLatex(q) + " node[" + s + "] (" + FnomObjet + ") {} (" + FnomObjet +
+               (Modele == tMixer ? ".text" : ".north") + ") node[" + coteHautTourne(Fangle) + "] {" +
+               texteMath(Fnom) + "};";
     // A mirrored or turned shape would mirror or turn its text too: the label is a node of its own,
     // upright, where the shape puts its text.
-    if (!Fnom.empty() && Modele != AO && Modele != tSwitch && (miroir || tourne)) {
+    if (!Fnom.empty() && (Modele != AO || tourne) && (miroir || tourne)) {
         const char* ancre =
             Modele == tCirculator ? "[anchor=north]" : (Modele == tMixer || tourne ? "" : "[anchor=west]");
         return "\\draw " + pointLatex(q) + " node[" + s + "] (" + FnomObjet + ") {} (" + FnomObjet +

@@ -156,6 +156,8 @@ void debutPST() {
     chercheNoeudsExport();
 }
 
+}  // namespace
+
 // How wide a label set in math comes out, in pixels, erring on the wide side: a control word is one
 // sign, braces, scripts' marks, dollars and spaces take no room, and every other character (a UTF-8
 // sequence counted once) a quarter of a centimetre.
@@ -177,6 +179,8 @@ float largeurLibelle(const std::string& s) {
     }
     return 10.0f * static_cast<float>(signes);
 }
+
+namespace {
 
 // The corners of the picture, "(x1,y1)(x2,y2)" in whole units: every node the picture declares,
 // every element's own point and terminals, a gate's far corner, a frame's corners, the labels that
@@ -218,12 +222,40 @@ std::string cadrePST() {
         libelles.push_back({c.X - l, c.Y - h});
         libelles.push_back({c.X + l, c.Y + h});
     };
+    // A source's name written beside its circle, 0.58 cm to the left of its line.
+    const auto etendNomSource = [&](const TDipole& d) {
+        const TPointF a = d.getNoeud(1).FPointF, b = d.getNoeud(2).FPointF;
+        const float dx = b.X - a.X, dy = b.Y - a.Y, n = std::hypot(dx, dy);
+        if (!(n > 0)) return;
+        const float l = largeurLibelle(d.Fnom) / 2 + 4, h = 12, ecart = 0.58f * 40;
+        const TPointF c{(a.X + b.X) / 2 + dy / n * (ecart + l), (a.Y + b.Y) / 2 - dx / n * (ecart + h)};
+        libelles.push_back({c.X - l, c.Y - h});
+        libelles.push_back({c.X + l, c.Y + h});
+    };
+    // A separate voltage arrow's label: \uput beside its curve, or \tension's at its offset to the
+    // left of the line from its first node to its second.
+    const auto etendFleche = [&](const TTension& t) {
+        if (t.FIndexNoeud[1] == 0 || t.FIndexNoeud[2] == 0 || t.Fnom.empty()) return;
+        const TPointF a = t.getNoeud(1).FPointF, b = t.getNoeud(2).FPointF;
+        const float l = largeurLibelle(t.Fnom) / 2 + 4, h = 12;
+        TPointF c{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+        if (const TArcTension arc = arcTension(a, b); !straight && arc.valide) {
+            c = {arc.sommet.X + arc.nx * (3 + l), arc.sommet.Y + arc.ny * (3 + h)};
+        } else if (const float n = std::hypot(b.X - a.X, b.Y - a.Y); n > 0) {
+            const float ecart = -8.0f * static_cast<float>(t.LabelOffset);
+            c = {c.X + (b.Y - a.Y) / n * ecart, c.Y - (b.X - a.X) / n * ecart};
+        }
+        libelles.push_back({c.X - l, c.Y - h});
+        libelles.push_back({c.X + l, c.Y + h});
+    };
     for (int k = 1; k < listeNoeuds.Count(); ++k) etend(listeNoeuds[k].FPointF);
     for (const TObjet* o : listeObjets) {
         switch (o->genreObjet()) {
             case Un_lien:
-            case Une_tension:
                 break;  // drawn between nodes
+            case Une_tension:
+                etendFleche(*static_cast<const TTension*>(o));
+                break;
             case Un_frame: {
                 const auto* f = static_cast<const TFrame*>(o);
                 etend(f->Debut);
@@ -241,8 +273,10 @@ std::string cadrePST() {
                 for (int i = 1; i <= o->Nbornes; ++i) etend(o->getBorne(i));
                 if (contientPorte(o)) etend(o->PointRel(largeurPorte, -hauteurPorte));
                 if (const auto* d = o->genreObjet() == Un_dipole ? dynamic_cast<const TDipole*>(o) : nullptr;
-                    d != nullptr && !d->tension.empty())
-                    etendTension(*d);
+                    d != nullptr) {
+                    if (!d->tension.empty()) etendTension(*d);
+                    if (nomDansLeCercle(*d)) etendNomSource(*d);
+                }
         }
     }
     if (vide) return "(0,0)(0,0)";

@@ -11,6 +11,7 @@
 
 #include "latex/latex.h"
 #include "latex/tables_passe.h"
+#include "model/texte_libre.h"
 #include "model/voltaroker.h"
 
 namespace {
@@ -181,6 +182,10 @@ std::string texteMath(const std::string& s) {
         m += "\\mbox{" + r.substr(debut, k - debut) + "}";
     }
     return "$" + m + "$";
+}
+
+std::string texteOuMath(const std::string& s) {
+    return tapeEnTexte(s) ? s : texteMath(s);
 }
 
 std::string TObjet::labelOffsetLatex() const {

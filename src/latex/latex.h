@@ -46,7 +46,33 @@ void ajoutePoint(std::string& s, TPointF p);
 void ajouteCoordonnee(std::string& s, const TNoeud& n);
 void ajouteOption(std::string& options, const std::string& option);
 std::string texteMath(const std::string& s);
+// A text element's label: as typed when typed as words (tapeEnTexte), texteMath otherwise.
+std::string texteOuMath(const std::string& s);
 // Ends a CircuiTikZ piece (the element's text so far, unchanged) at noeud: the path goes on there.
 void suiteChemin(const TNoeud& noeud, std::string& piece);
 // The whole \draw path that starts with the piece of o at terminal j and follows the chain.
 std::string cheminCircuitikz(TObjet& o, int j);
+
+// The bowed arrow that stands for a separate voltage arrow in PSTricks pictures, drawn as circuitikz
+// draws its own (see libelles_pst.cpp), in page pixels. Not valide when the two nodes coincide.
+struct TArcTension {
+    bool valide = false;
+    TPointF debut, controle1, controle2, fin;  // the Bezier curve, arrow head at fin
+    TPointF sommet;                            // the middle of the curve, where its label stands
+    float nx = 0, ny = 0;                      // unit vector from the line to the curve, on screen
+};
+TArcTension arcTension(TPointF a, TPointF b);
+// The \uput angle, in degrees, that sets the label outside the curve.
+int angleLibelleTension(const TArcTension& arc);
+// The curve from node a to node b and its label, one line each; false, writing nothing, when the
+// nodes coincide.
+bool ecritArcTension(TPointF a, TPointF b, const std::string& nom);
+// A turned mixer's label, written upright beside it: \uput{...}[angle](point){label}.
+std::string libelleMelangeurTourne(const TTripole& t);
+// How wide a math label comes out, in pixels, erring on the wide side.
+float largeurLibelle(const std::string& s);
+// pst-circ centres a source's name 0.7 cm beside its line: beside an upright or slanted source, a
+// name of more than two signs reaches into the circle. Such a name is left out of the macro and
+// written beside the circle by libelleSourceACote.
+bool nomDansLeCercle(const TDipole& d);
+std::string libelleSourceACote(const TDipole& d);

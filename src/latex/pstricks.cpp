@@ -141,7 +141,8 @@ void TDipole::EcritLatex() {
     switch (Modele) {
         case dR:
             macro = "\\resistor";
-            ajouteOption(options, "labeloffset=0");
+            // The name goes in the box; a zigzag has none, and its name goes beside it.
+            if (!zigzag) ajouteOption(options, "labeloffset=0");
             if (zigzag) ajouteOption(options, "dipolestyle=zigzag");
             break;
         case dC:
@@ -321,8 +322,9 @@ void TDipole::EcritLatex() {
                 ajoutePoint(ligne, b);
             }
         }
-        ajouteLibelle(ligne, Fnom);
+        ajouteLibelle(ligne, nomDansLeCercle(*this) ? std::string() : Fnom);
         listeLatex.push_back(std::move(ligne));
+        if (nomDansLeCercle(*this)) listeLatex.push_back(libelleSourceACote(*this));
         if (aSesBornes) fileVersBornes(*this, 2);
         return;
     }
@@ -450,7 +452,7 @@ void TTripole::EcritLatex() {
     std::string ligne;
     bool filsPotentiometre = false;           // a potentiometer drawn at its own terminals
     std::string prefixe;                      // of a gate's connection points
-    std::vector<std::string> etiquettePorte;  // a gate's symbol and name written upright
+    std::vector<std::string> etiquettePorte;  // a gate's symbol and name, a mixer's name, upright
     switch (Modele) {
         case AO:
         case tnpn:
@@ -475,7 +477,8 @@ void TTripole::EcritLatex() {
         // Both macros take the circle's options after the label, and the circulator a rotation before
         // its nodes; the \rput around the line does the turning.
         case tMixer:
-            ligne = macro + fermeOptions(options) + trois + label + "{}";
+            ligne = macro + fermeOptions(options) + trois + (Fangle != 0 ? "{}" : label) + "{}";
+            if (Fangle != 0 && !Fnom.empty()) etiquettePorte.push_back(libelleMelangeurTourne(*this));
             break;
         case tCirculator:
             ligne = macro + fermeOptions(options) + "{0}" + trois + label + "{}";
@@ -580,6 +583,7 @@ void TTension::EcritLatex() {
         FIndexNoeud[static_cast<std::size_t>(i)] = o->indexBorne(b);
     }
     if (FIndexNoeud[1] == 0 || FIndexNoeud[2] == 0) return;  // an end with no place: nothing to point at
+    if (!straight && ecritArcTension(getNoeud(1).FPointF, getNoeud(2).FPointF, Fnom)) return;
     std::string& ligne = listeLatex.emplace_back();
     ligne.reserve(48 + Fnom.size());
     ligne += "\\tension[";
@@ -592,7 +596,7 @@ void TTension::EcritLatex() {
 
 namespace {
 
-// "\uput[direction](node){label}" of a text or a named junction.
+// "\uput[direction](node){label}" of a text or a named junction; a text typed as words stays words.
 std::string uput(const TObjet& o) {
     std::string ligne;
     ligne.reserve(32 + o.Fnom.size());
@@ -600,7 +604,7 @@ std::string uput(const TObjet& o) {
     ligne += direction(o.Fangle);
     ligne += ']';
     ajouteNomNoeud(ligne, o, 1);
-    ajouteLibelle(ligne, o.Fnom);
+    ligne += '{' + (o.genreObjet() == Un_texte ? texteOuMath(o.Fnom) : texteMath(o.Fnom)) + '}';
     return ligne;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 #include <numbers>
+#include <string>
+#include <utility>
 
 #include "affiche_fixture.h"
 
@@ -440,14 +442,21 @@ TEST_F(AfficheTest, CadreEnTiretsEtPoigneesPleines) {
     auto f = TFrame::Create();
     f->Debut = {300, 200};
     f->Fin = {100, 100};
-    canvas.appels.clear();
-    f->Affiche(couleurNoire);
-    EXPECT_EQ(trace(canvas.appels, {0, 0}),
-              "rect (300,200) (100,100)\nrect (297,197) (303,203)\nrect (97,97) (103,103)\n");
-    ASSERT_EQ(canvas.appels.size(), 6u);  // each rectangle is stroked, then filled with no fill
-    EXPECT_EQ(canvas.appels[0].etat.tiret, TTiret::tirets);
-    EXPECT_EQ(canvas.appels[2].etat.tiret, TTiret::continu);
-    EXPECT_EQ(canvas.appels[4].etat.tiret, TTiret::continu);
+    // Dashed in the sketches and in both dialects' drawings, as both compiled pictures draw it.
+    for (const auto& [simples, tikz] :
+         {std::pair{true, false}, std::pair{false, false}, std::pair{false, true}}) {
+        SCOPED_TRACE(std::string(simples ? "sketch" : tikz ? "TikZ" : "PSTricks"));
+        symbolesSimples = simples;
+        modeTikz = tikz;
+        canvas.appels.clear();
+        f->Affiche(couleurNoire);
+        EXPECT_EQ(trace(canvas.appels, {0, 0}),
+                  "rect (300,200) (100,100)\nrect (297,197) (303,203)\nrect (97,97) (103,103)\n");
+        ASSERT_EQ(canvas.appels.size(), 6u);  // each rectangle is stroked, then filled with no fill
+        EXPECT_EQ(canvas.appels[0].etat.tiret, TTiret::tirets);
+        EXPECT_EQ(canvas.appels[2].etat.tiret, TTiret::continu);
+        EXPECT_EQ(canvas.appels[4].etat.tiret, TTiret::continu);
+    }
 }
 
 }  // namespace

@@ -252,7 +252,7 @@ TEST_F(Circuitikz, TexteEtCadre) {
     // The frame counts for the origin by its Point, (0, 0), not by its corners.
     EXPECT_EQ(exporte(), R"(\begin{tikzpicture}
 \draw  (2.5,0.5)  node[]{$x{=}1$};
-\draw (1,2) rectangle (5,0);
+\draw[dashed] (1,2) rectangle (5,0);
 \end{tikzpicture})");
 }
 
@@ -526,6 +526,51 @@ INSTANTIATE_TEST_SUITE_P(
 \draw  (0.5,0) |- (AO.+) ;
 \draw  (1.5,0) |- (AO.-) ;
 \draw  (1,2) |- (AO.out) ;
+)"},
+        // Turned and named: the label is upright, clear of the outline and of the gate's symbol, on
+        // the side the shape's top faces; an amplifier's stays in its triangle whichever input is on
+        // top.
+        CasTripole{"melangeur_tourne_nomme", tMixer,
+                   [](TTripole& t) {
+                       t.Fangle = 2;
+                       t.Fnom = "M";
+                   },
+                   R"(\draw (0,1) node[mixer,rotate=90] (M) {} (M.text) node[left] {$M$};
+\draw  (0,0.5) |- (M.1) ;
+\draw  (0,1.5) |- (M.3) ;
+\draw  (0.5,1) |- (M.2) ;
+)"},
+        CasTripole{
+            "porte_tournee_nommee", tAND,
+            [](TTripole& t) {
+                t.Fangle = 4;
+                t.Fnom = "U";
+            },
+            R"(\draw (0,0.5) node[and port,rotate=180,yscale=0.9] (porte) {} (porte.north) node[below] {$U$};
+\draw  (2,0.75) -| (porte.in 2) ;
+\draw  (2,0.25) -| (porte.in 1) ;
+\draw  (0,0.5) -| (porte.out) ($(porte.north)!0.5!(porte.south)$) node[circle,fill=white,inner sep=0pt,minimum size=0.64cm] {\&} ;
+)"},
+        CasTripole{"ampli_tourne_nomme", AO,
+                   [](TTripole& t) {
+                       t.Fangle = 2;
+                       t.Fnom = "A";
+                   },
+                   R"(\draw (1,1) node[op amp,rotate=90,yscale=-1,amp plus={\rotatebox{90}{$+$}},amp minus={\rotatebox{90}{$-$}}] (AO) {} (AO.text) node {$A$};
+\draw  (0.5,0) |- (AO.+) ;
+\draw  (1.5,0) |- (AO.-) ;
+\draw  (1,2) |- (AO.out) ;
+)"},
+        CasTripole{"ampli_tourne_inverse_nomme", AO,
+                   [](TTripole& t) {
+                       t.Fangle = 6;
+                       t.inversion = true;
+                       t.Fnom = "A";
+                   },
+                   R"(\draw (1,1) node[op amp,rotate=270,amp plus={\rotatebox{-270}{$+$}},amp minus={\rotatebox{-270}{$-$}}] (AO) {} (AO.text) node {$A$};
+\draw  (1.5,2) |- (AO.-) ;
+\draw  (0.5,2) |- (AO.+) ;
+\draw  (1,0) |- (AO.out) ;
 )"},
         // Mirrored or turned, a named shape writes its label upright on a node of its own.
         CasTripole{"transistor_inverse_nomme", tnpn,

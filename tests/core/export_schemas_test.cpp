@@ -184,7 +184,7 @@ TEST_F(ExportSchemasTest, LesFlechesNeDependentPasDeLOrdreDeLaListe) {
         EXPECT_NE(avant.find("$u_1$"), std::string::npos) << avant;
         // R_1 lies from (180, 100) to (220, 100): 2.5 to 3.5 cm right of the origin, 5.5 cm up.
         EXPECT_NE(avant.find(tikz ? "node (A) at  (2.5,5.5) {} node (B) at  (3.5,5.5) {} (A) to[open,v>=$u_0$"
-                                  : "\\tension[labeloffset=0.0](R_1a)(R_1b){$u_0$}"),
+                                  : "\\psbezier[arrowinset=0]{->}(2.65,5.5)(2.81,5.1)(3.19,5.1)(3.35,5.5)\n\\uput{2pt}[270](3,5.2){$u_0$}"),
                   std::string::npos)
             << avant;
         // The unwired resistor R_1 at x = 200 is the leftmost drawn element but one: junction A at

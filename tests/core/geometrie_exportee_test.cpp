@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 #include "canvas_enregistreur.h"
 #include "display/canvas.h"
@@ -193,10 +194,14 @@ TEST_F(GeometrieExporteeTest, ChaqueDipoleSuitSonAngleEtChaqueFlecheEstEcrite) {
                                     << texte;
             }
             // Every arrow of the diagram is in the picture.
-            const std::string_view marque = tikz ? "to[open," : "\\tension[";
+            // PSTricks writes a straight arrow with \tension, a bowed one as a curve of its own.
+            const std::vector<std::string_view> marques =
+                tikz ? std::vector<std::string_view>{"to[open,"}
+                     : std::vector<std::string_view>{"\\tension[", "\\psbezier[arrowinset=0]{->}"};
             int ecrites = 0;
-            for (std::size_t p = texte.find(marque); p != std::string::npos; p = texte.find(marque, p + 1))
-                ++ecrites;
+            for (const std::string_view marque : marques)
+                for (std::size_t p = texte.find(marque); p != std::string::npos; p = texte.find(marque, p + 1))
+                    ++ecrites;
             if (tikz && straight) ecrites = fleches;  // straight arrows are written otherwise
             EXPECT_EQ(ecrites, fleches) << texte;
             // A potentiometer's body runs between two distinct points (pst-circ's angle of a line of no

@@ -104,12 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
     Schemas, PassesLineaires,
     ::testing::Values(
         // Every kind in cells of named junctions, grounds and arrows, chained to their neighbours.
-        CasSchema{"regulier2000", 2000, 0, {0x2a8390a015548c44, 101558}, {0x531f7566b1e41b28, 72048}},
-        CasSchema{"regulier5000", 5000, 0, {0xb96494a5316dc13d, 257924}, {0x80a0cb089f25d853, 182260}},
+        CasSchema{"regulier2000", 2000, 0, {0x56ec871bc0941750, 113786}, {0x27a87e1a21e97405, 72079}},
+        CasSchema{"regulier5000", 5000, 0, {0x7c9db50e1e042247, 288464}, {0xad9929a028edff2b, 182338}},
         // Coinciding points and names, wires to any terminal (off-element ones too), arrows anywhere.
-        CasSchema{"hasard1", 1500, 1, {0x8f51c410a7b015c2, 172604}, {0x24a98dd8638ff875, 112650}},
-        CasSchema{"hasard2", 1500, 2, {0x7b036c6ea28dd979, 172962}, {0xdfdd0f65c35648e4, 112090}},
-        CasSchema{"hasard3", 3000, 3, {0x406c0b74ec629430, 351620}, {0x49ebe8d4d8047019, 230715}}),
+        CasSchema{"hasard1", 1500, 1, {0x3ed3e693430e6a7e, 174257}, {0xcc41a94606a2510e, 113406}},
+        CasSchema{"hasard2", 1500, 2, {0xeaed54845cc9e950, 174200}, {0xb16440b13da997b5, 112806}},
+        CasSchema{"hasard3", 3000, 3, {0xdeea3ac4458d5619, 354655}, {0xe15846fdfc1a2811, 232435}}),
     [](const ::testing::TestParamInfo<CasSchema>& info) { return std::string(info.param.nom); });
 
 // Two resistors joined by wires all in parallel: the TikZ path chaining used to call itself once

@@ -279,7 +279,8 @@ TEST_F(PstTest, JonctionsNommeesFlecheTexteMassesEtCadre) {
 \pnode (7.5,3) {M1}
 \uput[u](N0){$A$}
 \pscircle*(N0){2\pslinewidth}
-\tension[labeloffset=-0.8](N0)(N1){$V$}
+\psbezier[arrowinset=0]{->}(2.88,5.5)(3.26,5.03)(4.24,5.03)(4.62,5.5)
+\uput{2pt}[270](3.75,5.15){$V$}
 \uput[r](T0){$x{=}1$}
 \newground[groundstyle=triangle](M0)
 \newground[groundstyle=ads,connectingdot=false]{90}(M1)
@@ -308,7 +309,8 @@ TEST_F(PstTest, LesNomsTapesParLUtilisateurRestentCompilables) {
 \pscircle*(N0){2\pslinewidth}
 \uput[r](N1){$V_e$}
 \pscircle*(N1){2\pslinewidth}
-\tension[labeloffset=0.0](N0)(N1){$R \mbox{)"
+\psbezier[arrowinset=0]{->}(0.88,0.5)(1.26,0.03)(2.24,0.03)(2.62,0.5)
+\uput{2pt}[270](1.75,0.15){$R \mbox{)"
                        "\xc3\xa9"
                        R"(}$})");
 }
@@ -379,8 +381,10 @@ TEST_F(PstTest, EtiquetteDeCarrefourSelonLAngle) {
 }
 
 // The resistor's terminal gets its node only when the resistor writes itself: the arrow points at
-// that node, declared by whichever of the two comes first in the list.
+// that node, declared by whichever of the two comes first in the list. A straight arrow names its
+// nodes (a bowed one is written through their points).
 TEST_F(PstTest, FlecheVersUneBorneSansFil) {
+    straight = true;
     auto r = TDipole::Create(dR);
     r->FPointF = {100, 100};
     TDipole* d = ajoute(std::move(r));
@@ -508,8 +512,28 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     OptionsDesDipoles, LigneElement,
     ::testing::Values(
+        // No box to hold the name: it goes beside the zigzag.
         CasLigne{"zigzag", [] { return dipole(dR, [](TDipole& d) { d.zigzag = true, d.Fnom = "R_1"; }); },
-                 R"(\resistor[labeloffset=0,dipolestyle=zigzag](R_1a)(R_1b){$R_1$})"},
+                 R"(\resistor[dipolestyle=zigzag](R_1a)(R_1b){$R_1$})"},
+        // Upright, a long name would reach into the circle from where pst-circ centres it: it is
+        // written beside the circle, on the same side; a short one stays with the macro.
+        CasLigne{"sourceDeboutNomLong",
+                 [] {
+                     return dipole(dGT, [](TDipole& d) {
+                         d.Fangle = 2;
+                         d.Fnom = "V_1=\\SI{10}{\\volt}";
+                     });
+                 },
+                 R"(\Ucc[dipoleconvention=generator,labelInside=1](V_1a)(V_1b){}
+\uput{0.58}[180](0,1){$V_1{=}\SI{10}{\volt}$})"},
+        CasLigne{"sourceDeboutNomCourt",
+                 [] {
+                     return dipole(dGT, [](TDipole& d) {
+                         d.Fangle = 2;
+                         d.Fnom = "E_1";
+                     });
+                 },
+                 R"(\Ucc[dipoleconvention=generator,labelInside=1](E_1a)(E_1b){$E_1$})"},
         CasLigne{"chimique", [] { return dipole(dC, [](TDipole& d) { d.capaChimique = true; }); },
                  R"(\capacitor[dipolestyle=chemical](Ca)(Cb){$C$})"},
         CasLigne{"quartzChimique", [] { return dipole(dQuartz, [](TDipole& d) { d.capaChimique = true; }); },
@@ -573,18 +597,20 @@ INSTANTIATE_TEST_SUITE_P(
         // label turns "directconvention" off.
         CasLigne{"tensionRecepteur", [] { return dipole(dR, [](TDipole& d) { d.tension = "u"; }); },
                  R"(\resistor[labeloffset=0,tensionlabel=$u$,directconvention=false](0,0)(2,0){$R$})"},
-        CasLigne{"tensionSourceAlternative", [] { return dipole(dGTac, [](TDipole& d) { d.tension = "u"; }); },
+        CasLigne{"tensionSourceAlternative",
+                 [] { return dipole(dGTac, [](TDipole& d) { d.tension = "u"; }); },
                  R"(\vac[tensionlabel=$u$,directconvention=false](0,0)(2,0){$E$})"},
         CasLigne{"tensionGenerateur", [] { return dipole(dGT, [](TDipole& d) { d.tension = "u"; }); },
                  R"(\Ucc[dipoleconvention=generator,labelInside=1,tensionlabel=$u$](0,0)(2,0){$E$})"},
-        CasLigne{"tensionEtCourantGenerateur",
-                 [] {
-                     return dipole(dGC, [](TDipole& d) {
-                         d.tension = "u";
-                         d.courant = "i";
-                     });
-                 },
-                 R"(\Icc[dipoleconvention=generator,tensionlabel=$u$,dipoleconvention=receptor,intensitylabel=$i$,directconvention=false](0,0)(2,0){$I$})"},
+        CasLigne{
+            "tensionEtCourantGenerateur",
+            [] {
+                return dipole(dGC, [](TDipole& d) {
+                    d.tension = "u";
+                    d.courant = "i";
+                });
+            },
+            R"(\Icc[dipoleconvention=generator,tensionlabel=$u$,dipoleconvention=receptor,intensitylabel=$i$,directconvention=false](0,0)(2,0){$I$})"},
         CasLigne{"courantDirect", [] { return dipole(dL, [](TDipole& d) { d.courant = "i"; }); },
                  R"(\coil[dipolestyle=curved,intensitylabel=$i$,directconvention=false](0,0)(2,0){$L$})"},
         CasLigne{"courantInverse",
@@ -700,8 +726,10 @@ INSTANTIATE_TEST_SUITE_P(
                  R"(\rput{90}(0,1){\pnodes(-0.5,0){A}(0.5,0){B}(0,-1){C}\Tswitch(A)(B)(C){$T$}})"},
         CasLigne{"melangeur", [] { return tripole(tMixer); },
                  R"(\mixer[tripolestyle=bottom](T1)(T2)(TQ){$T$}{})"},
+        // Its label upright, on the left where its top now faces, instead of turned with the circle.
         CasLigne{"melangeurTourne", [] { return tripole(tMixer, [](TTripole& t) { t.Fangle = 2; }); },
-                 R"(\rput{90}{\mixer[tripolestyle=bottom](T1)(T2)(TQ){$T$}{}})"},
+                 R"(\rput{90}{\mixer[tripolestyle=bottom](T1)(T2)(TQ){}{}}
+\uput{2pt}[180](-0.5,1){$T$})"},
         CasLigne{"circulateur",
                  [] { return tripole(tCirculator, [](TTripole& t) { t.SortieEnHaut = true; }); },
                  R"(\circulator[tripolestyle=top]{0}(T1)(T2)(TQ){$T$}{})"},

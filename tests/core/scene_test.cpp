@@ -147,11 +147,13 @@ TEST_F(SceneTest, FlecheSurUneResistanceRelieeEntreSesNoeuds) {
     EXPECT_EQ(fleche->indexBorne(1), r->indexBorne(1));
     EXPECT_EQ(fleche->indexBorne(2), r->indexBorne(2));
     EXPECT_EQ(fleche->Point(), (TPointF{200, 100}));
-    bool trait = false;
+    // The bowed arrow over the middle 70 % of the line between the nodes, beside it.
+    bool arc = false;
     for (const Appel& c : canvas.appels)
-        if (c.genre == Appel::ligne && c.points[0] == TPointF{100, 100} && c.points[1] == TPointF{300, 100})
-            trait = true;
-    EXPECT_TRUE(trait);
+        if (c.genre == Appel::chemin && c.points.size() > 2 && c.points.front() == TPointF{130, 100} &&
+            c.points.back() == TPointF{270, 100})
+            arc = c.points[c.points.size() / 2].Y > 110;
+    EXPECT_TRUE(arc);
 }
 
 TEST_F(SceneTest, ElementsDansLOrdreDeLaListePuisLeCourantEnRouge) {

@@ -148,6 +148,33 @@ TEST_F(RenduTest, ElementCourantEnRouge) {
     EXPECT_GT(compte(rendSchema(QSize(900, 1200), listeObjets[0]), QRect(0, 0, 900, 1200), rouge), 20);
 }
 
+// The picture of --png has no terminal dots: beside a level resistor's terminal, off its lead, the
+// window's paint is dark and the picture's white.
+TEST_F(RenduTest, LImageNeMontrePasLesPointsDesBornes) {
+    auto r = TDipole::CreateSimple();
+    r->FPointF = {200, 200};
+    TDipole* d = r.get();
+    listeObjets.Add(r.release());
+    auto r2 = TDipole::CreateSimple();
+    r2->FPointF = {300, 200};
+    TDipole* d2 = r2.get();
+    listeObjets.Add(r2.release());
+    fil(d, 2, d2, 1);
+    const TPointF b = d->getBorne(2);
+    const QRect aCote(static_cast<int>(b.X) - 1, static_cast<int>(b.Y) + 2, 3, 1);  // under the lead
+    QImage fenetre(QSize(400, 400), QImage::Format_ARGB32_Premultiplied);
+    fenetre.fill(Qt::white);
+    {
+        QPainter painter(&fenetre);
+        QtCanvas canvas(painter, QSize(400, 400));
+        DessineSchema(canvas, nullptr);
+        canvasCourant = nullptr;
+    }
+    ASSERT_NE(d->indexBorne(2), 0);
+    EXPECT_GT(compte(fenetre, aCote, sombre), 0) << "the window shows the dot";
+    EXPECT_EQ(compte(rendSchema(QSize(400, 400), nullptr), aCote, sombre), 0) << "the picture shows it";
+}
+
 // A window keeps its page and grid between paints. Whatever the view did in between, a paint from
 // the kept picture is the paint drawn afresh, pixel for pixel: a stale picture would show the grid
 // of the previous zoom or scroll under the symbols.

@@ -1,0 +1,86 @@
+// PSTricks labels that pst-circ's own macros would set over other labels or symbols.
+//
+// circuitikz draws a separate voltage arrow as "to[open, v>=...]": an arc beside the line between
+// its nodes, its label beyond the arc. pst-circ's \tension lies on that line, over the wire, the
+// element and the element's own label. So PSTricks pictures draw the arc themselves, as a Bezier
+// curve of the same size and on the same side, and the picture frame takes in its label.
+// A turned mixer would turn its label with it, and a long name beside an upright source reaches into
+// the circle: those labels are written on their own, beside the symbol as the editor shows them.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "latex/latex.h"
+
+TArcTension arcTension(TPointF a, TPointF b) {
+    TArcTension arc;
+    const double dx = static_cast<double>(b.X) - a.X, dy = static_cast<double>(b.Y) - a.Y;
+    const double d = std::hypot(dx, dy);
+    if (!(d > 1e-3) || !std::isfinite(d)) return arc;
+    arc.valide = true;
+    // Along the line and to its right on screen (y downwards), as the editor draws the arc.
+    const double ux = dx / d, uy = dy / d;
+    arc.nx = static_cast<float>(-uy);
+    arc.ny = static_cast<float>(ux);
+    // The middle 70 % of the line, bowed a third of a centimetre, less on a short line.
+    const double l = 0.35 * d, bombe = std::min(14.0, 0.85 * l);
+    const double mx = (static_cast<double>(a.X) + b.X) / 2, my = (static_cast<double>(a.Y) + b.Y) / 2;
+    const auto point = [&](double larg, double haut) {
+        return TPointF{static_cast<float>(mx + larg * ux - haut * uy),
+                       static_cast<float>(my + larg * uy + haut * ux)};
+    };
+    // A symmetric cubic whose middle is the apex: control points at four thirds of its height, and
+    // where the arc's end tangents point.
+    arc.debut = point(-l, 0);
+    arc.controle1 = point(-5 * l / 9, 4 * bombe / 3);
+    arc.controle2 = point(5 * l / 9, 4 * bombe / 3);
+    arc.fin = point(l, 0);
+    arc.sommet = point(0, bombe);
+    return arc;
+}
+
+int angleLibelleTension(const TArcTension& arc) {
+    // Screen y runs down, PSTricks' up.
+    const double degres = std::atan2(-static_cast<double>(arc.ny), arc.nx) * 180 / 3.14159265358979323846;
+    const int a = static_cast<int>(std::lround(degres));
+    return a < 0 ? a + 360 : a;
+}
+
+bool ecritArcTension(TPointF a, TPointF b, const std::string& nom) {
+    const TArcTension arc = arcTension(a, b);
+    if (!arc.valide) return false;
+    std::string ligne = "\\psbezier[arrowinset=0]{->}";
+    for (const TPointF p : {arc.debut, arc.controle1, arc.controle2, arc.fin}) ajoutePoint(ligne, p);
+    listeLatex.push_back(std::move(ligne));
+    // An empty label leaves the arrow alone, as the editor and circuitikz draw it.
+    if (!nom.empty())
+        listeLatex.push_back("\\uput{2pt}[" + std::to_string(angleLibelleTension(arc)) + "]" +
+                             pointLatex(arc.sommet) + "{" + texteMath(nom) + "}");
+    return true;
+}
+
+std::string libelleMelangeurTourne(const TTripole& t) {
+    // Beside the top of the circle (20 pixels from its centre), on the side the top faces once
+    // turned, as the editor shows it.
+    return "\\uput{2pt}[" + std::to_string((90 + 45 * (t.Fangle & 7)) % 360) + "]" +
+           pointLatex(t.PointRel(0, -20)) + "{" + texteMath(t.Fnom) + "}";
+}
+
+bool nomDansLeCercle(const TDipole& d) {
+    if (d.Modele != dGT || d.variable || d.Fnom.empty()) return false;
+    const TPointF a = d.getNoeud(1).FPointF, b = d.getNoeud(2).FPointF;
+    // Level, the name stands above or below the circle, clear of it at any length.
+    return a.Y != b.Y && largeurLibelle(d.Fnom) > 20;
+}
+
+std::string libelleSourceACote(const TDipole& d) {
+    const TPointF a = d.getNoeud(1).FPointF, b = d.getNoeud(2).FPointF;
+    // On the left of the line from the first node to the second, where pst-circ puts the name,
+    // its near side just outside the half-centimetre circle, as the editor draws it.
+    const double degres = std::atan2(-(static_cast<double>(b.Y) - a.Y), static_cast<double>(b.X) - a.X) *
+                              180 / 3.14159265358979323846 +
+                          90;
+    const int angle = (static_cast<int>(std::lround(degres)) % 360 + 360) % 360;
+    return "\\uput{0.58}[" + std::to_string(angle) + "]" + pointLatex({(a.X + b.X) / 2, (a.Y + b.Y) / 2}) +
+           "{" + texteMath(d.Fnom) + "}";
+}

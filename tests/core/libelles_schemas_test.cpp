@@ -1,0 +1,209 @@
+// Every diagram shipped with the sources (test diagrams and examples), exported in both dialects the
+// way voltaro-export does it after the editor's paint, checked for labels that the compiled picture
+// would print over another label or a symbol, or outside the picture, where the editor keeps them
+// apart:
+// - PSTricks: a separate voltage arrow written as \tension over an element's own line (its arrow on
+//   the wire, its label over the element's); a label set beside a point that falls outside the
+//   pspicture corners (a standalone page cuts it); a turned mixer whose macro turns its label; a
+//   zigzag with its name on it;
+// - TikZ: a turned shape that carries its own text (turned sideways with it); a turned gate or mixer
+//   whose label node sits at the shape's own point with no side (over its symbol or outline).
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <numbers>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "display/canvas.h"
+#include "display/scene.h"
+#include "fixture.h"
+#include "latex/latex.h"
+#include "persistence/diagramme.h"
+
+namespace {
+
+class LibellesSchemasTest : public DocumentTest {
+protected:
+    void TearDown() override {
+        puitsPressePapier = nullptr;
+        DocumentTest::TearDown();
+    }
+
+    std::string exporte(const std::filesystem::path& chemin, bool tikz) {
+        reinitialiseDocument();
+        modeTikz = tikz;
+        OuvreFichier(chemin.string());
+        TCanvasMuet muet(840, 1160);
+        DessineSchema(muet, nullptr);
+        canvasCourant = nullptr;
+        std::string texte;
+        puitsPressePapier = [&texte](const std::string& t) { texte = t; };
+        if (tikz)
+            schemaTikz();
+        else
+            schemaPST();
+        return texte;
+    }
+};
+
+std::vector<std::filesystem::path> schemas() {
+    std::vector<std::filesystem::path> r;
+    for (const char* dossier : {VOLTARO_TEST_DATA, VOLTARO_TEST_DATA "/../../examples/Exemples"})
+        for (const auto& e : std::filesystem::directory_iterator(dossier))
+            if (e.path().extension() == ".pst") r.push_back(e.path());
+    return r;
+}
+
+std::vector<std::string> lignes(const std::string& texte) {
+    std::vector<std::string> r;
+    std::istringstream flux(texte);
+    for (std::string l; std::getline(flux, l);) r.push_back(l);
+    return r;
+}
+
+// The text between the brace at `debut` and its match; fin is set just past the closing brace.
+std::string groupe(const std::string& l, std::size_t debut, std::size_t& fin) {
+    int profondeur = 0;
+    for (std::size_t k = debut; k < l.size(); ++k) {
+        if (l[k] == '{') ++profondeur;
+        if (l[k] == '}' && --profondeur == 0) {
+            fin = k + 1;
+            return l.substr(debut + 1, k - debut - 1);
+        }
+    }
+    fin = l.size();
+    return l.substr(debut);
+}
+
+// How wide TeX sets a math label, in centimetres, erring on the narrow side so that only a label
+// plainly past the corners fails: a control word is one sign, braces, scripts' marks, dollars and
+// spaces nothing, a sign 0.15 cm (a script letter is narrower than a letter).
+double largeurMinimale(const std::string& s) {
+    int signes = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '\\') {
+            ++signes;
+            while (i + 1 < s.size() && std::isalpha(static_cast<unsigned char>(s[i + 1])) != 0) ++i;
+        } else if (std::string_view("{}^_$ ").find(c) == std::string_view::npos) {
+            ++signes;
+        }
+    }
+    return 0.15 * signes;
+}
+
+// The node pair "(a)(b)" read at pos, pos moved past it; empty names when there is none.
+std::pair<std::string, std::string> paire(const std::string& l, std::size_t pos) {
+    const std::size_t a = l.find('(', pos);
+    if (a == std::string::npos) return {};
+    const std::size_t b = l.find(")(", a);
+    if (b == std::string::npos) return {};
+    const std::size_t c = l.find(')', b + 2);
+    if (c == std::string::npos) return {};
+    return {l.substr(a + 1, b - a - 1), l.substr(b + 2, c - b - 2)};
+}
+
+void verifiePST(const std::string& texte) {
+    const std::vector<std::string> ls = lignes(texte);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::set<std::pair<std::string, std::string>> elements;  // node pairs of labelled two-node lines
+    for (const std::string& l : ls) {
+        if (l.starts_with("\\begin{pspicture}")) {
+            ASSERT_EQ(std::sscanf(l.c_str(), "\\begin{pspicture}(%lf,%lf)(%lf,%lf)", &x1, &y1, &x2, &y2), 4)
+                << l;
+        }
+        if (l.starts_with("\\tension") || l.starts_with("\\wire") || l.starts_with("\\uput")) continue;
+        if (!l.starts_with("\\") || !l.ends_with("$}")) continue;
+        const auto [a, b] = paire(l, 0);
+        if (!a.empty() && l.find(")(") == l.find('(') + a.size() + 1) {
+            elements.insert({a, b});
+            elements.insert({b, a});
+        }
+    }
+    for (const std::string& l : ls) {
+        if (l.starts_with("\\tension")) {
+            EXPECT_FALSE(elements.contains(paire(l, 0)))
+                << "a voltage arrow lies on an element's line, its label over the element's: " << l;
+        }
+        // With no offset the name is centred on the line: in a resistor's box, over a zigzag.
+        if (l.find("dipolestyle=zigzag") != std::string::npos) {
+            EXPECT_EQ(l.find("labeloffset=0,"), std::string::npos) << "a name over a zigzag: " << l;
+        }
+        // A turned mixer's macro sets its label in the turned frame.
+        if (l.starts_with("\\rput{") && l.find("\\mixer") != std::string::npos) {
+            EXPECT_TRUE(l.ends_with("{}{}}")) << "a turned mixer turns its label: " << l;
+        }
+        // "\uput{sep}[angle](x,y){label}": the label set beside a point, on the side of the angle.
+        double x = 0, y = 0;
+        int angle = 0;
+        if (l.starts_with("\\uput{") &&
+            std::sscanf(l.c_str(), "\\uput{%*[^}]}[%d](%lf,%lf)", &angle, &x, &y) == 3) {
+            std::size_t fin = 0;
+            const std::string label = groupe(l, l.find('{', l.find(')')), fin);
+            const double w = largeurMinimale(label), h = 0.25;
+            const double a = angle * std::numbers::pi / 180;
+            const double cx = x + std::cos(a) * w / 2, cy = y + std::sin(a) * h / 2;
+            EXPECT_GE(cx - w / 2, x1 - 1e-9) << "label past the picture's left side: " << l;
+            EXPECT_LE(cx + w / 2, x2 + 1e-9) << "label past the picture's right side: " << l;
+            EXPECT_GE(cy - h / 2, y1 - 1e-9) << "label below the picture: " << l;
+            EXPECT_LE(cy + h / 2, y2 + 1e-9) << "label above the picture: " << l;
+        }
+    }
+}
+
+void verifieTikz(const std::string& texte) {
+    for (const std::string& l : lignes(texte)) {
+        for (std::size_t n = l.find("node["); n != std::string::npos; n = l.find("node[", n + 1)) {
+            const std::size_t fermant = l.find(']', n);
+            ASSERT_NE(fermant, std::string::npos) << l;
+            const std::string options = l.substr(n + 5, fermant - n - 5);
+            if (options.find("rotate=") == std::string::npos) continue;
+            // "node[shape,rotate=..] (name) {text}"
+            const std::size_t accolade = l.find('{', fermant);
+            ASSERT_NE(accolade, std::string::npos) << l;
+            std::size_t fin = 0;
+            EXPECT_EQ(groupe(l, accolade, fin), "") << "a turned shape turns its own text: " << l;
+            const bool porteOuMelangeur =
+                options.find(" port") != std::string::npos || options.starts_with("mixer");
+            if (!porteOuMelangeur) continue;
+            const std::size_t nom = l.find('(', fermant);
+            const std::string nomForme = l.substr(nom + 1, l.find(')', nom) - nom - 1);
+            // Its label node: " (name.anchor) node[side] {label}"; the upright symbol written over a
+            // turned gate is placed by a calculation, "($(name.north)!0.5!(name.south)$)", and is no label.
+            const std::size_t reprise = l.find(" (" + nomForme + ".", fin);
+            if (reprise == std::string::npos) continue;  // no label
+            const std::size_t label = l.find("node", reprise);
+            ASSERT_NE(label, std::string::npos) << l;
+            const std::size_t cote = l.find('[', label);
+            const std::size_t texteLabel = l.find('{', label);
+            const bool place = cote < texteLabel;
+            EXPECT_TRUE(place && (l.find("left", cote) < texteLabel || l.find("right", cote) < texteLabel ||
+                                  l.find("above", cote) < texteLabel || l.find("below", cote) < texteLabel))
+                << "a turned gate's or mixer's label sits on its own shape: " << l;
+        }
+    }
+}
+
+TEST_F(LibellesSchemasTest, AucunLibelleSurUnAutreNiHorsDuCadre) {
+    const auto liste = schemas();
+    ASSERT_GE(liste.size(), 20u);  // both folders were read
+    for (const auto& chemin : liste) {
+        SCOPED_TRACE(chemin.filename().string());
+        {
+            SCOPED_TRACE("PSTricks");
+            verifiePST(exporte(chemin, false));
+        }
+        {
+            SCOPED_TRACE("TikZ");
+            verifieTikz(exporte(chemin, true));
+        }
+    }
+}
+
+}  // namespace
