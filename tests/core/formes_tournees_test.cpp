@@ -295,7 +295,7 @@ TEST_F(AfficheTest, LaBoiteDeLaPorteTikzEstOuCircuitikzLaPose) {
         const TPointF attendu = p->PointRel(largeurPorte - 31.36f, -hauteurPorte / 2);
         EXPECT_NEAR(milieu.X, attendu.X, 0.05);
         EXPECT_NEAR(milieu.Y, attendu.Y, 0.05);
-        listeObjets.Clear();
+        reinitialiseDocument();
     }
 }
 
