@@ -17,6 +17,18 @@ namespace {
 constexpr float Rlen = 56;
 constexpr float cm = 40;
 
+// A white disc with no outline, that hides what lies under it.
+void disqueBlanc(TPointF centre, float rayon) {
+    TEtatPinceau& e = canvasCourant->etat;
+    const TGenreRemplissage avant = e.remplissage;
+    const TAlphaColor couleur = e.couleurRemplissage;
+    e.remplissage = TGenreRemplissage::plein;
+    e.couleurRemplissage = 0xFFFFFFFF;
+    canvasCourant->FillEllipse({centre.X - rayon, centre.Y - rayon, centre.X + rayon, centre.Y + rayon}, 1);
+    e.remplissage = avant;
+    e.couleurRemplissage = couleur;
+}
+
 // Catmull-Rom curve through the points, as pst-circ's \pscurve passes through its points.
 void courbe(const TRepere& r, const std::vector<TPt>& p) {
     std::vector<TPt> sortie;
@@ -147,6 +159,9 @@ TForme corpsTikz(const TRepere& r, const TDipole& d) {
             const TPointF arrivee = extremiteExportee(d, parLa2 ? 1 : 2);
             const float s = (parLa2 != cheminVersLaGauche(depart, arrivee)) ? -1.0f : 1.0f;
             fleche(r, {-s * rs * 1.3f, s * rs * 1.3f}, {s * rs * 1.3f, -s * rs * 1.3f});
+            // The export sets the letter of a meter on a path that is not level on a white disc,
+            // 0.44 cm across, which breaks the arrow there.
+            if (depart.Y != arrivee.Y) disqueBlanc(r.point(0, 0), 0.22f * cm);
             mot(r, {0, 0}, d.Modele == dAm ? "A" : "V", 15, true);
             return {rs, rs * 1.3f};
         }

@@ -267,6 +267,19 @@ std::string TDipole::TexteCircuitikz(int j) {
     if (marqueDebut != nullptr) m = std::string(",") + marqueDebut + "-";
     if (marqueFin != nullptr) m = (m.empty() ? std::string(",-") : m) + marqueFin;
 
+    // Along an upright or slanted path the meter's letter turns with the shape and reads sideways,
+    // and circuitikz keeps level text only for its other meters: the letter is set again, level, on
+    // a white disc over the turned one (at the middle of the path, where the shape is centred), as
+    // the screen shows it. The disc lies inside the circle.
+    const TPointF debutPiece = aSesBornes ? bj : depart.FPointF;
+    const TPointF finPiece = aSesBornes ? bk : arrivee.FPointF;
+    if ((Modele == dAm || Modele == dVm) && debutPiece.Y != finPiece.Y) {
+        ligneSupplementaire +=
+            "\\draw " + pointLatex({(debutPiece.X + finPiece.X) / 2, (debutPiece.Y + finPiece.Y) / 2}) +
+            " node[circle,fill=white,inner sep=0pt,minimum size=0.44cm]{\\textbf{" +
+            (Modele == dAm ? "A" : "V") + "}} ;";
+    }
+
     const bool etiquette = !Fnom.empty() && (forme.etiquette == Etiquette::toujours ||
                                              (forme.etiquette == Etiquette::sansTension && tension.empty()));
     if (etiquette) c += ",l=" + texteMath(Fnom);

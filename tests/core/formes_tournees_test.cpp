@@ -66,6 +66,22 @@ Vecteur flecheCircuitikz(const PieceMesureur& m) {
     return unitaire({axe.x - axe.y, axe.y + axe.x});
 }
 
+// circuitikz turns a meter's letter with its shape: off a level path it would read sideways, so the
+// letter is set again, level, on a white disc at the middle of the path, where the shape is
+// centred. True when the text holds it.
+bool lettreDroite(const std::string& tikz, const PieceMesureur& m) {
+    const std::string lettre = m.options.rfind("ammeter", 0) == 0 ? "A" : "V";
+    const std::string disque =
+        ") node[circle,fill=white,inner sep=0pt,minimum size=0.44cm]{\\textbf{" + lettre + "}} ;";
+    for (std::size_t p = tikz.find(disque); p != std::string::npos; p = tikz.find(disque, p + 1)) {
+        std::size_t fin = 0;
+        const Vecteur c = litPoint(tikz, tikz.rfind("\\draw (", p) + 6, fin);
+        if (std::hypot(c.x - (m.depart.x + m.arrivee.x) / 2, c.y - (m.depart.y + m.arrivee.y) / 2) < 1e-3)
+            return true;
+    }
+    return false;
+}
+
 class FormesTournees : public DocumentTest {
 protected:
     void TearDown() override {
@@ -134,6 +150,16 @@ TEST_F(FormesTournees, LeMesureurSeLitEtPointeCommeALEcran) {
             ASSERT_TRUE(ecran.has_value());
             const Vecteur compile = flecheCircuitikz(m);
             EXPECT_GT(ecran->x * compile.x + ecran->y * compile.y, 0.99) << tikz;
+            // Off the level, the letter stands level on a disc in both pictures; level, the shape's
+            // own letter reads right and nothing hides the arrow.
+            const bool niveau = m.depart.y == m.arrivee.y;
+            EXPECT_EQ(lettreDroite(tikz, m), !niveau) << tikz;
+            const bool disque = std::any_of(canvas.appels.begin(), canvas.appels.end(), [](const Appel& a) {
+                return a.genre == Appel::remplitEllipse && a.etat.couleurRemplissage == 0xFFFFFFFF &&
+                       std::hypot((a.boite.Left + a.boite.Right) / 2 - 400,
+                                  (a.boite.Top + a.boite.Bottom) / 2 - 400) < 1;
+            });
+            EXPECT_EQ(disque, !niveau);
         }
     }
 }
@@ -181,6 +207,8 @@ TEST_F(FormesTournees, ToutSchemaEcritTourneCeQuiEstTourne) {
                     ++mesureurs;
                     EXPECT_EQ(m.options.find(",invert,mirror") != std::string::npos, m.arrivee.x < m.depart.x)
                         << "meter [" << m.options << "] read upside down";
+                    EXPECT_EQ(lettreDroite(texte, m), m.depart.y != m.arrivee.y)
+                        << "meter [" << m.options << "] reads sideways";
                 }
             }
             if (tikz) {

@@ -6,7 +6,9 @@
 // symbols upright and when a dipole with an arrow whose end has no lead was given one, and the TikZ
 // ones when transformers and gyrators were centred on their point (only those lines changed). Both
 // were renewed when dipoles wired to themselves or turned by an odd number of eighths and stretched,
-// and stretched PSTricks couplers, came to be drawn at their own terminals, joined by wires.
+// and stretched PSTricks couplers, came to be drawn at their own terminals, joined by wires. The
+// TikZ ones were renewed when meters off a level path got their letter again, level (only those
+// lines were added).
 // A chain as long as the diagram is written without a call per element on the stack.
 #include <pthread.h>
 
@@ -104,12 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
     Schemas, PassesLineaires,
     ::testing::Values(
         // Every kind in cells of named junctions, grounds and arrows, chained to their neighbours.
-        CasSchema{"regulier2000", 2000, 0, {0x56ec871bc0941750, 113786}, {0x27a87e1a21e97405, 72079}},
-        CasSchema{"regulier5000", 5000, 0, {0x7c9db50e1e042247, 288464}, {0xad9929a028edff2b, 182338}},
+        CasSchema{"regulier2000", 2000, 0, {0x56ec871bc0941750, 113786}, {0x0b563e130de33985, 72505}},
+        CasSchema{"regulier5000", 5000, 0, {0x7c9db50e1e042247, 288464}, {0xf371018954b52560, 183366}},
         // Coinciding points and names, wires to any terminal (off-element ones too), arrows anywhere.
-        CasSchema{"hasard1", 1500, 1, {0x3ed3e693430e6a7e, 174257}, {0xcc41a94606a2510e, 113406}},
-        CasSchema{"hasard2", 1500, 2, {0xeaed54845cc9e950, 174200}, {0xb16440b13da997b5, 112806}},
-        CasSchema{"hasard3", 3000, 3, {0xdeea3ac4458d5619, 354655}, {0xe15846fdfc1a2811, 232435}}),
+        CasSchema{"hasard1", 1500, 1, {0x3ed3e693430e6a7e, 174257}, {0xcfc0208539aeb7c0, 116892}},
+        CasSchema{"hasard2", 1500, 2, {0xeaed54845cc9e950, 174200}, {0x3581753cd24786ed, 115673}},
+        CasSchema{"hasard3", 3000, 3, {0xdeea3ac4458d5619, 354655}, {0x200e064272ea055d, 238609}}),
     [](const ::testing::TestParamInfo<CasSchema>& info) { return std::string(info.param.nom); });
 
 // Two resistors joined by wires all in parallel: the TikZ path chaining used to call itself once
