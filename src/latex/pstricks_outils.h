@@ -16,6 +16,8 @@ std::string degres(int angle);
 void ajouteNomNoeud(std::string& s, const TObjet& o, int i);
 // The math text of a label appended to s in braces, "{$...$}".
 void ajouteLibelle(std::string& s, const std::string& texte);
+// "options]" closing an option list opened by the macro's "[", or nothing when there are none.
+std::string fermeOptions(const std::string& options);
 // A terminal that no wire reached gets its node now, declared at once before the line that uses it.
 void declareBorneLibre(TObjet& o, int i);
 
