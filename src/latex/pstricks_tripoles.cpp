@@ -88,10 +88,28 @@ std::string signesDroitsOA(const TTripole& t) {
 void TTripole::EcritLatex() {
     for (int i = 1; i <= 3; ++i) declareBorneLibre(*this, i);
 
-    // Distance between base and collector lead, as the transistor macro measures it.
+    // A \rput around a transistor turns it about the picture's origin, its leads still reaching the
+    // unturned nodes: at a quarter turn the body lands away from them. pst-circ's own TRot turns it
+    // about its base instead, as the editor does. An eighth turn keeps the \rput, which lands where
+    // the editor draws it.
+    const int huitiemes = ((Fangle % 8) + 8) % 8;
+    const bool parTRot = (Modele == tnpn || Modele == tpnp) && huitiemes != 0 && huitiemes % 2 == 0;
+    // Distance between base and collector lead, as the transistor macro measures it: along the body,
+    // in the element's own frame once it is turned.
     auto basesep = [&] {
-        const double dx = static_cast<double>(getNoeud(2).FPointF.X) - getNoeud(1).FPointF.X;
-        return "basesep=" + texteGeneral(dx / 40 - 0.5);
+        double dx = static_cast<double>(getNoeud(2).FPointF.X) - getNoeud(1).FPointF.X;
+        if (parTRot) {
+            const double a = Fangle * std::numbers::pi / 4;
+            auto xPropre = [&](int i) {
+                const TPointF n = getNoeud(i).FPointF;
+                return (static_cast<double>(n.X) - FPointF.X) * std::cos(a) -
+                       (static_cast<double>(n.Y) - FPointF.Y) * std::sin(a);
+            };
+            dx = std::round((xPropre(2) - xPropre(1)) * 1000) / 1000;  // cos and sin of a quarter turn are not exact
+        }
+        std::string s = "basesep=" + texteGeneral(dx / 40 - 0.5);
+        if (parTRot) s += ",TRot=" + degres(Fangle);
+        return s;
     };
     auto style = [&](const char* s) { return std::string("tripolestyle=") + s; };
 
@@ -239,7 +257,7 @@ void TTripole::EcritLatex() {
     }
     if (Modele == tSwitch)
         ligne = "\\rput{" + degres(Fangle) + "}" + pointLatex(FPointF) + "{" + ligne + "}";
-    else if (Fangle != 0 && !estPorte(Modele))
+    else if (Fangle != 0 && !estPorte(Modele) && !parTRot)
         ligne = "\\rput{" + degres(Fangle) + "}{" + ligne + signesDroitsOA(*this) + "}";
     listeLatex.push_back(std::move(ligne));
     for (std::string& l : etiquettePorte) listeLatex.push_back(std::move(l));

@@ -228,6 +228,31 @@ TEST_F(FormesTournees, ToutSchemaEcritTourneCeQuiEstTourne) {
                 }
                 EXPECT_EQ(symboles, attendus) << texte;
             }
+            if (!tikz) {
+                // A transistor at a quarter turn is turned by pst-circ about its base: inside a \rput,
+                // it would turn about the picture's origin, away from its nodes.
+                for (const TObjet* o : listeObjets) {
+                    const auto* t = dynamic_cast<const TTripole*>(o);
+                    if (t == nullptr || (t->Modele != tnpn && t->Modele != tpnp) || o->Fangle % 8 == 0 ||
+                        o->Fangle % 2 != 0)
+                        continue;
+                    ++tournees;
+                    std::string ligne;
+                    std::istringstream lignes(texte);
+                    for (std::string l; ligne.empty() && std::getline(lignes, l);)
+                        if (l.find("\\transistor") != std::string::npos &&
+                            l.find("(" + t->getNoeud(1).Fnom + ")") != std::string::npos)
+                            ligne = l;
+                    ASSERT_FALSE(ligne.empty()) << "no transistor on " << t->getNoeud(1).Fnom << ":\n"
+                                                << texte;
+                    const std::string trot = ",TRot=" + std::to_string(45 * o->Fangle);
+                    const std::size_t p = ligne.find(trot);
+                    EXPECT_TRUE(p != std::string::npos &&
+                                (ligne[p + trot.size()] == ',' || ligne[p + trot.size()] == ']'))
+                        << ligne;
+                    EXPECT_EQ(ligne.find("\\rput"), std::string::npos) << ligne;
+                }
+            }
             for (const TObjet* o : listeObjets) {
                 if (!formeTournee(*o)) continue;
                 ++tournees;

@@ -702,9 +702,9 @@ INSTANTIATE_TEST_SUITE_P(
                  R"(\transistor[transistortype=PNP,basesep=1.5,transistortype=FET](TB)(TC)(TE))"},
         CasLigne{"pnpMos", [] { return tripole(tpnp, [](TTripole& t) { t.ModeleTransistor = tMos; }); },
                  R"(\transistor[transistortype=PNP,basesep=1.5,transistortype=PMOS](TB)(TC)(TE))"},
-        // Turned a quarter, the leads are 40 pixels apart across the picture.
+        // Turned a quarter, pst-circ turns it about its base, its base separation measured along the body.
         CasLigne{"npnTourne", [] { return tripole(tnpn, [](TTripole& t) { t.Fangle = 2; }); },
-                 R"(\rput{90}{\transistor[basesep=0.5](TB)(TC)(TE)})"},
+                 R"(\transistor[basesep=1.5,TRot=90](TB)(TC)(TE))"},
         CasLigne{"potentiometre", [] { return tripole(tpotar); }, R"(\potentiometer(TEa)(TEb)(TS){$T$})"},
         CasLigne{"potentiometreZigzag", [] { return tripole(tpotar, [](TTripole& t) { t.zigzag = true; }); },
                  R"(\potentiometer[dipolestyle=zigzag](TEa)(TEb)(TS){$T$})"},
