@@ -274,8 +274,10 @@ std::string TQuadripole::DessineCircuitikz() {
         ligne = "\\draw " + pointLatex(lieu) + " node[" + s + "] (" + FnomObjet + ") {} (" + FnomObjet +
                 ".base) node{" + texteMath(Fnom) + "} ;";
     } else if (!r.empty() && !Fnom.empty()) {
+        // The coupler's own text would turn with it; at its middle it lies over the arrows. It is
+        // written upright beyond the side the shape's top faces, where the editor shows it.
         ligne = "\\draw " + pointLatex(lieu) + " node[" + s + "] (" + FnomObjet + ") {} (" + FnomObjet +
-                ") node{" + texteMath(Fnom) + "} ;";
+                ".north) node[" + coteHautTourne(Fangle) + "]{" + texteMath(Fnom) + "} ;";
     } else {
         ligne =
             "\\draw " + pointLatex(lieu) + " node[" + s + "] (" + FnomObjet + ") {" + texteMath(Fnom) + "} ;";

@@ -170,7 +170,8 @@ void verifieTikz(const std::string& texte) {
             std::size_t fin = 0;
             EXPECT_EQ(groupe(l, accolade, fin), "") << "a turned shape turns its own text: " << l;
             const bool porteOuMelangeur =
-                options.find(" port") != std::string::npos || options.starts_with("mixer");
+                options.find(" port") != std::string::npos || options.starts_with("mixer") ||
+                options.starts_with("coupler");
             if (!porteOuMelangeur) continue;
             const std::size_t nom = l.find('(', fermant);
             const std::string nomForme = l.substr(nom + 1, l.find(')', nom) - nom - 1);
@@ -185,7 +186,7 @@ void verifieTikz(const std::string& texte) {
             const bool place = cote < texteLabel;
             EXPECT_TRUE(place && (l.find("left", cote) < texteLabel || l.find("right", cote) < texteLabel ||
                                   l.find("above", cote) < texteLabel || l.find("below", cote) < texteLabel))
-                << "a turned gate's or mixer's label sits on its own shape: " << l;
+                << "a turned gate's, mixer's or coupler's label sits on its own shape: " << l;
         }
     }
 }
