@@ -169,15 +169,18 @@ void verifieTikz(const std::string& texte) {
             ASSERT_NE(accolade, std::string::npos) << l;
             std::size_t fin = 0;
             EXPECT_EQ(groupe(l, accolade, fin), "") << "a turned shape turns its own text: " << l;
-            const bool porteOuMelangeur =
-                options.find(" port") != std::string::npos || options.starts_with("mixer") ||
-                options.starts_with("coupler");
+            const bool porteOuMelangeur = options.find(" port") != std::string::npos ||
+                                          options.starts_with("mixer") || options.starts_with("coupler");
             if (!porteOuMelangeur) continue;
             const std::size_t nom = l.find('(', fermant);
             const std::string nomForme = l.substr(nom + 1, l.find(')', nom) - nom - 1);
-            // Its label node: " (name.anchor) node[side] {label}"; the upright symbol written over a
-            // turned gate is placed by a calculation, "($(name.north)!0.5!(name.south)$)", and is no label.
-            const std::size_t reprise = l.find(" (" + nomForme + ".", fin);
+            // Its label node: " (name.anchor) node[side] {label}" or " (name) node..."; the upright symbol
+            // written over a turned gate is placed by a calculation, "($(name.north)!0.5!(name.south)$)", and
+            // is no label.
+            std::size_t reprise = l.find(" (" + nomForme, fin);
+            while (reprise != std::string::npos && l[reprise + 2 + nomForme.size()] != '.' &&
+                   l[reprise + 2 + nomForme.size()] != ')')
+                reprise = l.find(" (" + nomForme, reprise + 1);
             if (reprise == std::string::npos) continue;  // no label
             const std::size_t label = l.find("node", reprise);
             ASSERT_NE(label, std::string::npos) << l;
