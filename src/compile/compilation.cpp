@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <csignal>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -71,7 +72,73 @@ QProcessEnvironment environnement(const QString& temporaire) {
     env.insert("TMPDIR", temporaire);
     env.insert("TEMP", temporaire);
     env.remove("GS_OPTIONS");  // could permit files or turn SAFER off
+    // kpathsea checks a name before it expands its variables and "~" ("$SELFAUTOPARENT/etc/x" is no
+    // absolute name): its trace of every file opened tells what was read in the end.
+    env.insert("KPATHSEA_DEBUG", "4");
     return env;
+}
+
+constexpr QLatin1String traceOuverture("kdebug:fopen(");
+
+// The output without kpathsea's trace, for the user.
+QString sansTrace(const QString& sortie) {
+    QString propre;
+    qsizetype i = 0;
+    for (qsizetype t = sortie.indexOf(QLatin1String("kdebug:")); t >= 0;
+         t = sortie.indexOf(QLatin1String("kdebug:"), i)) {
+        propre += QStringView(sortie).mid(i, t - i);
+        const qsizetype fin = sortie.indexOf('\n', t);
+        i = fin < 0 ? sortie.size() : fin + 1;
+    }
+    propre += QStringView(sortie).mid(i);
+    return propre;
+}
+
+// The trees TeX may read: kpathsea's own, with their configuration and caches.
+QStringList arbresTex(const QProcessEnvironment& env) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start("kpsewhich",
+            {"-expand-braces=$TEXMF:$TEXMFCNF:$TEXMFSYSVAR:$TEXMFVAR:$TEXMFSYSCONFIG:$TEXMFCONFIG"});
+    QStringList arbres;
+    if (!p.waitForFinished(5000)) return arbres;
+    for (QString arbre : QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed().split(':')) {
+        if (arbre.startsWith("!!")) arbre.remove(0, 2);
+        const QString canonique = QFileInfo(arbre).canonicalFilePath();
+        if (!canonique.isEmpty() && canonique != "/" && !arbres.contains(canonique)) arbres << canonique;
+    }
+    return arbres;
+}
+
+// The files outside the run's folder and TeX's trees that the trace says were opened for reading.
+// The whole output is gone through, a line at a time, since a refusal may sit anywhere in it.
+// arbres holds TeX's trees once they were asked for, for the next steps of the run.
+QStringList lusDehors(const QString& sortie, const QString& dossier, const QProcessEnvironment& env,
+                      std::optional<QStringList>& arbres) {
+    QFile f(sortie);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString propre = QFileInfo(dossier).canonicalFilePath() + '/';
+    QStringList dehors;
+    while (!f.atEnd()) {
+        const QString ligne = QString::fromLocal8Bit(f.readLine(64 * 1024));
+        const qsizetype debut = ligne.indexOf(traceOuverture);
+        if (debut < 0) continue;
+        const qsizetype fin = ligne.lastIndexOf(QLatin1String(") => "));
+        const qsizetype mode = ligne.lastIndexOf(QLatin1String(", "), fin);
+        const qsizetype nom = debut + traceOuverture.size();
+        if (fin < 0 || mode < nom || ligne.mid(fin + 5).startsWith(QLatin1String("0x0")) ||
+            !ligne.mid(mode + 2).startsWith('r'))
+            continue;
+        const QString fichier = ligne.mid(nom, mode - nom);
+        QString chemin = QFileInfo(QDir(dossier).absoluteFilePath(fichier)).canonicalFilePath();
+        if (chemin.isEmpty()) chemin = QDir::cleanPath(QDir(dossier).absoluteFilePath(fichier));
+        if (chemin == "/dev/null" || chemin.startsWith(propre)) continue;
+        if (!arbres) arbres = arbresTex(env);
+        const bool arbre = std::any_of(arbres->begin(), arbres->end(),
+                                       [&](const QString& a) { return chemin.startsWith(a + '/'); });
+        if (!arbre && !dehors.contains("reading " + fichier)) dehors << "reading " + fichier;
+    }
+    return dehors;
 }
 
 // Only ever lowers a limit: one the user already set lower is kept.
@@ -132,8 +199,7 @@ QString messageLimite(const QString& programme, const QString& sortie, const QSt
 }
 
 // The plain message for files refused to the document, or nothing when none was.
-QString messageAcces(const QString& sortie) {
-    const QStringList refus = accesRefuses(sortie);
+QString messageAcces(const QStringList& refus) {
     if (refus.isEmpty()) return {};
     return "The diagram tried to use files outside TeX's own files (" + refus.join(", ") +
            "). That is refused to every diagram, so nothing was made: a label must not read, write or "
@@ -240,6 +306,7 @@ struct TCompilateur::Course {
     bool avecSvg = false;
     QProcess* processus = nullptr;  // a child of the compiler
     QProcessEnvironment environnement;
+    std::optional<QStringList> arbres;  // TeX's trees, asked for once a file outside the folder is read
     int delai = 0;
     QElapsedTimer chrono;
 
@@ -381,11 +448,16 @@ void TCompilateur::finEtape(int code, bool tue) {
     Course& c = *Fcourse;
     const Etape& e = c.etapes[c.index];
     const QDir dossier(c.dossier.path());
-    const QString sortieProgramme = QString::fromLocal8Bit(litBorne(dossier.filePath(nomSortie), journalMax));
+    const QString trace = QString::fromLocal8Bit(litBorne(dossier.filePath(nomSortie), journalMax));
+    const QString sortieProgramme = sansTrace(trace);
     const bool produit = QFileInfo::exists(dossier.filePath(e.sortie));
     // A refused file fails the run even when the program went on without it: the picture would not
     // be the one the diagram's author saw.
-    const QString acces = messageAcces(sortieProgramme);
+    QStringList refus = accesRefuses(sortieProgramme);
+    for (const QString& lu :
+         lusDehors(dossier.filePath(nomSortie), c.dossier.path(), c.environnement, c.arbres))
+        if (!refus.contains(lu)) refus << lu;
+    const QString acces = messageAcces(refus);
     if (tue || code != 0 || !produit || !acces.isEmpty()) {
         TResultatCompilation r;
         r.etat = TResultatCompilation::Etat::erreurTex;

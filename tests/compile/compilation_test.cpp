@@ -220,6 +220,15 @@ TEST_F(Compilation, FilesOutsideTheRunAreRefusedWithAPlainMessage) {
          "writing %1/ecrit.tex", "%1/ecrit.tex"},
         {"\\openout", false, "\\newwrite\\w\\immediate\\openout\\w=%1/ecrit.tex \\immediate\\write\\w{x}",
          "writing %1/ecrit.tex", "%1/ecrit.tex"},
+        // kpathsea expands its variables once the name was let through: "/" + "/tmp/...".
+        {"$SELFAUTOPARENT", true, "\\input{$SELFAUTOPARENT%1/secret.txt}", "reading %1/secret.txt", ""},
+        {"$SELFAUTOPARENT", false, "\\input{$SELFAUTOPARENT%1/secret.txt}", "reading %1/secret.txt", ""},
+        {"$SELFAUTOPARENT graphics", true, "\\includegraphics{$SELFAUTOPARENT%1/secret.png}",
+         "reading %1/secret.png", ""},
+        {"$SELFAUTOPARENT psfile=", false, "\\special{psfile=$SELFAUTOPARENT%1/secret.eps}",
+         "reading %1/secret.eps", ""},
+        {"$SELFAUTOPARENT header=", false, "\\special{header=$SELFAUTOPARENT%1/secret.eps}",
+         "reading %1/secret.eps", ""},
         // dvips takes the file into the PostScript.
         {"psfile=", false, "\\special{psfile=%1/secret.eps}", "reading %1/secret.eps", ""},
         {"PostScript writes", false, "\\special{\" (%1/ecrit.ps) (w) file dup (x) writestring closefile}",
@@ -233,7 +242,10 @@ TEST_F(Compilation, FilesOutsideTheRunAreRefusedWithAPlainMessage) {
             TCompilateur::compile(c.tikz, article(QString(c.corps).replace("%1", d)));
         EXPECT_EQ(r.etat, Etat::erreurTex) << r.journal.toStdString();
         EXPECT_TRUE(r.pdf.isEmpty());
-        ASSERT_FALSE(r.erreurs.isEmpty()) << r.journal.toStdString();
+        if (r.erreurs.isEmpty()) {
+            ADD_FAILURE() << "no error: " << r.journal.toStdString();
+            continue;
+        }
         EXPECT_TRUE(r.erreurs[0].message.startsWith("The diagram tried to use files outside TeX's own files"))
             << r.erreurs[0].message.toStdString();
         EXPECT_TRUE(r.erreurs[0].message.contains(QString(c.cible).replace("%1", d)))
