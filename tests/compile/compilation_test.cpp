@@ -233,6 +233,11 @@ TEST_F(Compilation, FilesOutsideTheRunAreRefusedWithAPlainMessage) {
         {"psfile=", false, "\\special{psfile=%1/secret.eps}", "reading %1/secret.eps", ""},
         {"PostScript writes", false, "\\special{\" (%1/ecrit.ps) (w) file dup (x) writestring closefile}",
          "a file opened by PostScript", "%1/ecrit.ps"},
+        // TeX's comment character, spelt out.
+        {"PostScript pipe", false,
+         "\\def\\p{\\csname @percentchar\\endcsname}\\special{\" (\\p pipe\\p touch %1/tube) (w) file "
+         "closefile}",
+         "a file opened by PostScript", "%1/tube"},
         {"PostScript reads", false, "\\special{\" (%1/secret.txt) (r) file 20 string readstring pop show}",
          "a file opened by PostScript", ""},
     };
