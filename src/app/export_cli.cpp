@@ -346,8 +346,8 @@ void ecritCompilation(const Demande& d, int argc, char** argv) {
     const std::string document = documentAutonome(d.tikz);
     std::optional<QCoreApplication> application;
     if (QCoreApplication::instance() == nullptr) application.emplace(argc, argv);
-    const TResultatCompilation r =
-        TCompilateur::compile(d.tikz, QByteArray::fromStdString(document), !d.svg.empty());
+    const TResultatCompilation r = TCompilateur::compile(d.tikz, QByteArray::fromStdString(document),
+                                                         !d.svg.empty(), litDelaiTex() * 1000);
     const std::string programme = r.programme.toStdString();
     const std::string dialecte = d.tikz ? "TikZ" : "PSTricks";
     switch (r.etat) {
@@ -360,8 +360,7 @@ void ecritCompilation(const Demande& d, int argc, char** argv) {
                                     "");
         case TResultatCompilation::Etat::delaiDepasse:
             throw ErreurCompilation(programme + " was stopped after running for " +
-                                        std::to_string(TCompilateur::delaiParDefaut / 1000) + " seconds on " +
-                                        d.diagramme,
+                                        std::to_string(r.delai / 1000) + " seconds on " + d.diagramme,
                                     "");
         case TResultatCompilation::Etat::erreurTex:
             throw ErreurCompilation(programme + " failed on the " + dialecte + " document of " + d.diagramme,

@@ -1,21 +1,34 @@
 #include "compile/compilation.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
+#include <csignal>
+#include <optional>
 #include <utility>
 #include <vector>
 
 namespace {
 
 constexpr const char* nomDocument = "diagramme";
+constexpr const char* nomSortie = "sortie.txt";  // what the running program prints, kept in the folder
+constexpr const char* nomTemporaire = "tmp";     // the programs' TMPDIR, empty when the run starts
+constexpr int surveillanceMs = 200;
+constexpr int margeCpuSecondes = 10;  // past the chain's limit, for a program that outlives its parent
+constexpr qint64 mo = 1024 * 1024;
 
 struct Etape {
     QString programme;
@@ -33,8 +46,9 @@ std::vector<Etape> chaine(bool tikz, bool avecSvg) {
         etapes.push_back({"pdflatex", optionsTex, base + ".pdf", true});
     } else {
         etapes.push_back({"latex", optionsTex, base + ".dvi", true});
-        etapes.push_back({"dvips", {"-q", base + ".dvi", "-o", base + ".ps"}, base + ".ps", false});
-        etapes.push_back({"ps2pdf", {base + ".ps", base + ".pdf"}, base + ".pdf", false});
+        // -R2: no figure by an absolute path or through "..", no command from a \special or a config file.
+        etapes.push_back({"dvips", {"-R2", "-q", base + ".dvi", "-o", base + ".ps"}, base + ".ps", false});
+        etapes.push_back({"ps2pdf", {"-dSAFER", base + ".ps", base + ".pdf"}, base + ".pdf", false});
     }
     if (avecSvg)
         etapes.push_back({"pdftocairo", {"-svg", base + ".pdf", base + ".svg"}, base + ".svg", false});
@@ -45,6 +59,151 @@ QByteArray litTout(const QString& chemin) {
     QFile f(chemin);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
+}
+
+// Environment variables override texmf.cnf, so these hold whatever the installation says.
+QProcessEnvironment environnement(const QString& temporaire) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("openin_any", "p");
+    env.insert("openout_any", "p");
+    env.insert("shell_escape", "f");
+    env.remove("TEXMFOUTPUT");  // the paranoid modes let absolute paths below it through
+    // Ghostscript's SAFER mode still opens any file of the temporary folder to PostScript.
+    env.insert("TMPDIR", temporaire);
+    env.insert("TEMP", temporaire);
+    env.remove("GS_OPTIONS");  // could permit files or turn SAFER off
+    // kpathsea checks a name before it expands its variables and "~" ("$SELFAUTOPARENT/etc/x" is no
+    // absolute name): its trace of every file opened tells what was read in the end.
+    env.insert("KPATHSEA_DEBUG", "4");
+    return env;
+}
+
+constexpr QLatin1String traceOuverture("kdebug:fopen(");
+
+// The output without kpathsea's trace, for the user.
+QString sansTrace(const QString& sortie) {
+    QString propre;
+    qsizetype i = 0;
+    for (qsizetype t = sortie.indexOf(QLatin1String("kdebug:")); t >= 0;
+         t = sortie.indexOf(QLatin1String("kdebug:"), i)) {
+        propre += QStringView(sortie).mid(i, t - i);
+        const qsizetype fin = sortie.indexOf('\n', t);
+        i = fin < 0 ? sortie.size() : fin + 1;
+    }
+    propre += QStringView(sortie).mid(i);
+    return propre;
+}
+
+// The trees TeX may read: kpathsea's own, with their configuration and caches.
+QStringList arbresTex(const QProcessEnvironment& env) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start("kpsewhich",
+            {"-expand-braces=$TEXMF:$TEXMFCNF:$TEXMFSYSVAR:$TEXMFVAR:$TEXMFSYSCONFIG:$TEXMFCONFIG"});
+    QStringList arbres;
+    if (!p.waitForFinished(5000)) return arbres;
+    for (QString arbre : QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed().split(':')) {
+        if (arbre.startsWith("!!")) arbre.remove(0, 2);
+        const QString canonique = QFileInfo(arbre).canonicalFilePath();
+        if (!canonique.isEmpty() && canonique != "/" && !arbres.contains(canonique)) arbres << canonique;
+    }
+    return arbres;
+}
+
+// The files outside the run's folder and TeX's trees that the trace says were opened for reading.
+// The whole output is gone through, a line at a time, since a refusal may sit anywhere in it.
+// arbres holds TeX's trees once they were asked for, for the next steps of the run.
+QStringList lusDehors(const QString& sortie, const QString& dossier, const QProcessEnvironment& env,
+                      std::optional<QStringList>& arbres) {
+    QFile f(sortie);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString propre = QFileInfo(dossier).canonicalFilePath() + '/';
+    QStringList dehors;
+    while (!f.atEnd()) {
+        const QString ligne = QString::fromLocal8Bit(f.readLine(64 * 1024));
+        const qsizetype debut = ligne.indexOf(traceOuverture);
+        if (debut < 0) continue;
+        const qsizetype fin = ligne.lastIndexOf(QLatin1String(") => "));
+        const qsizetype mode = ligne.lastIndexOf(QLatin1String(", "), fin);
+        const qsizetype nom = debut + traceOuverture.size();
+        if (fin < 0 || mode < nom || ligne.mid(fin + 5).startsWith(QLatin1String("0x0")) ||
+            !ligne.mid(mode + 2).startsWith('r'))
+            continue;
+        const QString fichier = ligne.mid(nom, mode - nom);
+        QString chemin = QFileInfo(QDir(dossier).absoluteFilePath(fichier)).canonicalFilePath();
+        if (chemin.isEmpty()) chemin = QDir::cleanPath(QDir(dossier).absoluteFilePath(fichier));
+        if (chemin == "/dev/null" || chemin.startsWith(propre)) continue;
+        if (!arbres) arbres = arbresTex(env);
+        const bool arbre = std::any_of(arbres->begin(), arbres->end(),
+                                       [&](const QString& a) { return chemin.startsWith(a + '/'); });
+        if (!arbre && !dehors.contains("reading " + fichier)) dehors << "reading " + fichier;
+    }
+    return dehors;
+}
+
+// Only ever lowers a limit: one the user already set lower is kept.
+void abaisse(int ressource, rlim_t valeur) {
+    rlimit l{};
+    if (getrlimit(ressource, &l) != 0) return;
+    if (l.rlim_max != RLIM_INFINITY) valeur = std::min(valeur, l.rlim_max);
+    l.rlim_cur = valeur;
+    l.rlim_max = valeur;
+    setrlimit(ressource, &l);
+}
+
+// Kills the program with whatever it started, should a program of the chain be a script that does
+// not hand over to the one it runs.
+void tueGroupe(const QProcess& p) {
+    const qint64 pid = p.processId();
+    if (pid > 0) ::kill(-static_cast<pid_t>(pid), SIGKILL);
+}
+
+struct Taille {
+    qint64 total = 0;
+    qint64 plusGrand = 0;
+    int nombre = 0;  // counted up to just past fichiersMax, so that a folder of many files costs little
+};
+
+Taille tailleDossier(const QString& chemin) {
+    Taille t;
+    QDirIterator it(chemin, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext() && t.nombre <= TCompilateur::fichiersMax) {
+        it.next();
+        const qint64 n = it.fileInfo().size();
+        t.total += n;
+        t.plusGrand = std::max(t.plusGrand, n);
+        ++t.nombre;
+    }
+    return t;
+}
+
+// Why a program that failed was stopped by one of the fences, or nothing when none stopped it.
+QString messageLimite(const QString& programme, const QString& sortie, const QString& dossier, bool tue,
+                      int signal) {
+    const Taille t = tailleDossier(dossier);
+    if (t.plusGrand >= TCompilateur::fichierMax || (tue && signal == SIGXFSZ))
+        return QString("%1 was stopped: it wrote a file of more than %2 MB, more than a diagram may make.")
+            .arg(programme)
+            .arg(TCompilateur::fichierMax / mo);
+    if (tue && signal == SIGXCPU)
+        return QString("%1 was stopped: it used up the processor time a diagram may take.").arg(programme);
+    static const char* const manques[] = {"VMerror", "memory exhausted", "Cannot allocate memory",
+                                          "out of memory"};
+    const bool manque = std::any_of(std::begin(manques), std::end(manques),
+                                    [&](const char* m) { return sortie.contains(QLatin1String(m)); });
+    if (manque || tue)
+        return QString("%1 was stopped: it ran out of the %2 MB of memory a diagram may take.")
+            .arg(programme)
+            .arg(TCompilateur::memoireMax / mo);
+    return {};
+}
+
+// The plain message for files refused to the document, or nothing when none was.
+QString messageAcces(const QStringList& refus) {
+    if (refus.isEmpty()) return {};
+    return "The diagram tried to use files outside TeX's own files (" + refus.join(", ") +
+           "). That is refused to every diagram, so nothing was made: a label must not read, write or "
+           "include other files.";
 }
 
 }  // namespace
@@ -91,6 +250,54 @@ QList<TErreurTex> erreursJournal(const QString& journal, const QByteArray& docum
     return erreurs;
 }
 
+QByteArray litBorne(const QString& chemin, qint64 max) {
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const qint64 taille = f.size();
+    if (taille <= max) return f.readAll();
+    // The start says which program and files; TeX's errors are near the end.
+    const qint64 debut = max / 4;
+    QByteArray octets = f.read(debut);
+    const qint64 fin = max - debut;
+    octets += QString("\n[... %1 bytes left out ...]\n").arg(taille - debut - fin).toUtf8();
+    if (f.seek(taille - fin)) octets += f.read(fin);
+    return octets;
+}
+
+QStringList accesRefuses(const QString& sortie) {
+    QStringList refus;
+    const auto ajoute = [&](const QString& texte) {
+        if (!refus.contains(texte)) refus << texte;
+    };
+    // kpathsea: "pdflatex: Not reading from NAME (openin_any = p)." and its writing twin.
+    struct Motif {
+        const char* debut;
+        const char* fin;
+        const char* verbe;
+    };
+    static const Motif motifs[] = {
+        {"Not reading from ", " (openin_any = p)", "reading"},
+        {"Not writing to ", " (openout_any = p)", "writing"},
+        // dvips -R2, for a figure by an absolute path or through "..".
+        {"Could not find figure file ", "; continuing.\nNote that an absolute path", "reading"},
+    };
+    for (const Motif& m : motifs) {
+        const QLatin1String debut(m.debut);
+        for (qsizetype i = sortie.indexOf(debut); i >= 0; i = sortie.indexOf(debut, i + 1)) {
+            const qsizetype nom = i + debut.size();
+            const qsizetype fin = sortie.indexOf(QLatin1String(m.fin), nom);
+            const qsizetype ligne = sortie.indexOf('\n', nom);
+            if (fin < 0 || (ligne >= 0 && ligne < fin)) continue;
+            const QString fichier = sortie.mid(nom, fin - nom);
+            // Packages look for /dev/null to learn about the system; refused, it gives them nothing.
+            if (fichier != "/dev/null") ajoute(QString(m.verbe) + " " + fichier);
+        }
+    }
+    // Ghostscript under SAFER, for PostScript that opens a file.
+    if (sortie.contains(QLatin1String("/invalidfileaccess"))) ajoute("a file opened by PostScript");
+    return refus;
+}
+
 struct TCompilateur::Course {
     QTemporaryDir dossier;
     std::vector<Etape> etapes;
@@ -98,6 +305,9 @@ struct TCompilateur::Course {
     QByteArray document;
     bool avecSvg = false;
     QProcess* processus = nullptr;  // a child of the compiler
+    QProcessEnvironment environnement;
+    std::optional<QStringList> arbres;  // TeX's trees, asked for once a file outside the folder is read
+    int delai = 0;
     QElapsedTimer chrono;
 
     // Stops the running program before the folder it works in is removed. The process object itself
@@ -106,6 +316,7 @@ struct TCompilateur::Course {
         if (processus == nullptr) return;
         processus->disconnect();
         if (processus->state() != QProcess::NotRunning) {
+            tueGroupe(*processus);
             processus->kill();
             processus->waitForFinished(3000);
         }
@@ -125,6 +336,24 @@ TCompilateur::TCompilateur(QObject* parent) : QObject(parent) {
         r.programme = Fcourse->etapes[Fcourse->index].programme;
         finit(std::move(r));
     });
+    // A program that fills the folder with many files, each below the size it may write, is stopped
+    // here; a single large file is stopped by the system.
+    Fsurveillance.setInterval(surveillanceMs);
+    connect(&Fsurveillance, &QTimer::timeout, this, [this] {
+        if (!Fcourse) return;
+        const Taille t = tailleDossier(Fcourse->dossier.path());
+        if (t.total < dossierMax && t.nombre <= fichiersMax) return;
+        TResultatCompilation r;
+        r.etat = TResultatCompilation::Etat::erreurTex;
+        r.programme = Fcourse->etapes[Fcourse->index].programme;
+        const QString trop = t.total >= dossierMax ? QString("more than %1 MB of files").arg(dossierMax / mo)
+                                                   : QString("more than %1 files").arg(fichiersMax);
+        r.erreurs << TErreurTex{
+            QString("%1 was stopped: it wrote %2, more than a diagram may make.").arg(r.programme, trop),
+            0,
+            {}};
+        finit(std::move(r));
+    });
 }
 
 TCompilateur::~TCompilateur() = default;
@@ -135,6 +364,7 @@ bool TCompilateur::enCours() const {
 
 void TCompilateur::annule() {
     Fminuterie.stop();
+    Fsurveillance.stop();
     Fcourse.reset();
 }
 
@@ -145,7 +375,10 @@ void TCompilateur::lance(bool tikz, const QByteArray& document, bool avecSvg) {
     course->etapes = chaine(tikz, avecSvg);
     course->document = document;
     course->avecSvg = avecSvg;
-    if (!course->dossier.isValid()) {
+    course->delai = Fdelai;
+    const QString temporaire = QDir(course->dossier.path()).filePath(nomTemporaire);
+    course->environnement = environnement(temporaire);
+    if (!course->dossier.isValid() || !QDir().mkdir(temporaire)) {
         TResultatCompilation r;
         r.etat = TResultatCompilation::Etat::erreurTex;
         r.programme = course->etapes.front().programme;
@@ -164,6 +397,7 @@ void TCompilateur::lance(bool tikz, const QByteArray& document, bool avecSvg) {
     }
     f.close();
     Fminuterie.start(Fdelai);
+    Fsurveillance.start();
     Fcourse = std::move(course);
     etapeSuivante();
 }
@@ -185,9 +419,20 @@ void TCompilateur::etapeSuivante() {
     p.setWorkingDirectory(c.dossier.path());
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.setStandardInputFile(QProcess::nullDevice());  // TeX must never wait for an answer
-    connect(&p, &QProcess::finished, this, [this](int code, QProcess::ExitStatus statut) {
-        finEtape(statut == QProcess::NormalExit ? code : -1);
+    // Into the folder, where its size is bounded like any file, rather than into this process's memory.
+    p.setStandardOutputFile(QDir(c.dossier.path()).filePath(nomSortie));
+    p.setProcessEnvironment(c.environnement);
+    const auto cpu = static_cast<rlim_t>(c.delai / 1000 + margeCpuSecondes);
+    // Runs in the child between fork and exec: only async-signal-safe calls.
+    p.setChildProcessModifier([cpu] {
+        setpgid(0, 0);
+        abaisse(RLIMIT_AS, static_cast<rlim_t>(memoireMax));
+        abaisse(RLIMIT_FSIZE, static_cast<rlim_t>(fichierMax));
+        abaisse(RLIMIT_CPU, cpu);
+        abaisse(RLIMIT_CORE, 0);  // a killed program leaves no core file in the folder
     });
+    connect(&p, &QProcess::finished, this,
+            [this](int code, QProcess::ExitStatus statut) { finEtape(code, statut == QProcess::CrashExit); });
     connect(&p, &QProcess::errorOccurred, this, [this](QProcess::ProcessError erreur) {
         if (erreur != QProcess::FailedToStart) return;  // the others end with finished
         TResultatCompilation r;
@@ -199,21 +444,35 @@ void TCompilateur::etapeSuivante() {
     p.start(chemin, e.arguments);
 }
 
-void TCompilateur::finEtape(int code) {
+void TCompilateur::finEtape(int code, bool tue) {
     Course& c = *Fcourse;
     const Etape& e = c.etapes[c.index];
     const QDir dossier(c.dossier.path());
-    const QString sortieProgramme = QString::fromLocal8Bit(c.processus->readAll());
+    const QString trace = QString::fromLocal8Bit(litBorne(dossier.filePath(nomSortie), journalMax));
+    const QString sortieProgramme = sansTrace(trace);
     const bool produit = QFileInfo::exists(dossier.filePath(e.sortie));
-    if (code != 0 || !produit) {
+    // A refused file fails the run even when the program went on without it: the picture would not
+    // be the one the diagram's author saw.
+    QStringList refus = accesRefuses(sortieProgramme);
+    for (const QString& lu :
+         lusDehors(dossier.filePath(nomSortie), c.dossier.path(), c.environnement, c.arbres))
+        if (!refus.contains(lu)) refus << lu;
+    const QString acces = messageAcces(refus);
+    if (tue || code != 0 || !produit || !acces.isEmpty()) {
         TResultatCompilation r;
         r.etat = TResultatCompilation::Etat::erreurTex;
         r.programme = e.programme;
         if (e.tex) {
-            r.journal = QString::fromUtf8(litTout(dossier.filePath(QString(nomDocument) + ".log")));
+            r.journal =
+                QString::fromUtf8(litBorne(dossier.filePath(QString(nomDocument) + ".log"), journalMax));
             r.erreurs = erreursJournal(r.journal, c.document);
         }
         if (r.journal.isEmpty()) r.journal = sortieProgramme;
+        const QString limite = acces.isEmpty() && (tue || code != 0)
+                                   ? messageLimite(e.programme, sortieProgramme, c.dossier.path(), tue, code)
+                                   : QString();
+        if (!acces.isEmpty()) r.erreurs.prepend(TErreurTex{acces, 0, {}});
+        if (!limite.isEmpty()) r.erreurs.prepend(TErreurTex{limite, 0, {}});
         if (r.erreurs.isEmpty()) {
             QString message = sortieProgramme.trimmed();
             if (message.isEmpty())
@@ -242,7 +501,9 @@ void TCompilateur::finEtape(int code) {
 void TCompilateur::finit(TResultatCompilation resultat) {
     // The course is dropped before the result goes out, so that a receiver may start the next one.
     Fminuterie.stop();
+    Fsurveillance.stop();
     resultat.millisecondes = Fcourse->chrono.elapsed();
+    resultat.delai = Fcourse->delai;
     Fcourse.reset();
     emit termine(resultat);
 }

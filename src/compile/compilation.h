@@ -7,7 +7,14 @@
 // and its folder goes with it, so only the newest request ever reports. A chain still running after
 // the time limit is killed and reported as such. The result carries either the PDF (and SVG) bytes,
 // or what went wrong: the program that is missing, or the "!" lines of the TeX log with the line of
-// the document they point at, and the whole log.
+// the document they point at, and the log.
+//
+// The document may come from anyone's diagram, so each run is fenced in: TeX reads only its own trees
+// and the run's folder, writes only there and runs no other program; dvips takes no figure from
+// outside; Ghostscript's temporary folder is an empty one of the run's own. Each program runs in a
+// process group of its own, killed whole, with its memory, its CPU time and the size of any file it
+// writes bounded; the run's folder as a whole is watched, and only the start and end of a log are
+// read. A run stopped by one of these fences fails with a message that says which.
 #pragma once
 
 #include <QByteArray>
@@ -35,8 +42,9 @@ struct TResultatCompilation {
     QByteArray pdf;
     QByteArray svg;  // only when asked for
     QList<TErreurTex> erreurs;
-    QString journal;  // the TeX log, or what the failing program wrote
+    QString journal;  // the TeX log, or what the failing program wrote (its start and end when long)
     qint64 millisecondes = 0;
+    int delai = 0;  // the time limit the chain ran under, in milliseconds
 };
 
 // The Debian package that brings a program of the chains, for the "how to install" message.
@@ -46,6 +54,12 @@ class TCompilateur : public QObject {
     Q_OBJECT
 public:
     static constexpr int delaiParDefaut = 30000;
+    // What one run may take, whatever the document asks for.
+    static constexpr qint64 memoireMax = 1024LL * 1024 * 1024;  // address space of each program
+    static constexpr qint64 fichierMax = 128LL * 1024 * 1024;   // any one file a program writes
+    static constexpr qint64 dossierMax = 512LL * 1024 * 1024;   // all the files of the run together
+    static constexpr int fichiersMax = 10000;                   // files in the run's folder
+    static constexpr qint64 journalMax = 512LL * 1024;          // what is read of a log or an output
 
     explicit TCompilateur(QObject* parent = nullptr);
     ~TCompilateur() override;
@@ -68,13 +82,22 @@ signals:
 private:
     struct Course;
     void etapeSuivante();
-    void finEtape(int code);
+    void finEtape(int code, bool tue);  // tue: ended by a signal, whose number is code
     void finit(TResultatCompilation resultat);
 
     std::unique_ptr<Course> Fcourse;
-    QTimer Fminuterie;  // the time limit of the running chain
+    QTimer Fminuterie;     // the time limit of the running chain
+    QTimer Fsurveillance;  // looks at the size of the run's folder
     int Fdelai = delaiParDefaut;
 };
 
 // The "!" lines of a TeX log, each with the document line it points at.
 QList<TErreurTex> erreursJournal(const QString& journal, const QByteArray& document);
+
+// At most max bytes of the file: all of it when it is that short, else its start and its end around a
+// line that says how much was left out. Empty when it cannot be read.
+QByteArray litBorne(const QString& chemin, qint64 max);
+
+// The files that the programs' output (or log) says were refused to the document, each as "reading
+// NAME" or "writing NAME"; empty when none was.
+QStringList accesRefuses(const QString& sortie);

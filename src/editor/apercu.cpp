@@ -14,6 +14,7 @@
 
 #include "latex/autonome.h"
 #include "model/voltaroker.h"
+#include "persistence/reglages.h"
 
 namespace {
 
@@ -168,6 +169,7 @@ void TApercuLatex::compileMaintenant() {
     Fdocument = document;
     Ftikz = tikz;
     Fetat->setText(choix("Compilation (%1)…", "Compiling (%1)…").arg(nomDialecte(tikz)));
+    Fcompilateur.setDelai(litDelaiTex() * 1000);
     Fcompilateur.lance(tikz, document);
 }
 
@@ -233,7 +235,7 @@ void TApercuLatex::recoit(const TResultatCompilation& r) {
             montreErreur(
                 choix("%1 a été arrêté après %2 s sans avoir fini.", "%1 was stopped after running for %2 s.")
                     .arg(r.programme)
-                    .arg(TCompilateur::delaiParDefaut / 1000));
+                    .arg(r.delai / 1000));
             return;
     }
 }

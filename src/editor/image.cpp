@@ -46,7 +46,7 @@ QString texteEchec(const TResultatCompilation& r) {
             return choix("%1 a été arrêté après %2 s sans avoir fini.",
                          "%1 was stopped after running for %2 s.")
                 .arg(r.programme)
-                .arg(TCompilateur::delaiParDefaut / 1000);
+                .arg(r.delai / 1000);
         case TResultatCompilation::Etat::erreurTex: {
             QString texte = choix("%1 a échoué :", "%1 failed:").arg(r.programme);
             for (const TErreurTex& e : r.erreurs) {
@@ -133,8 +133,8 @@ void TVoltaroMainForm::ExporteImage(FormatImage format) {
     PaintBox->update();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const TResultatCompilation r =
-        TCompilateur::compile(tikz, QByteArray::fromStdString(document), format == FormatImage::svg);
+    const TResultatCompilation r = TCompilateur::compile(tikz, QByteArray::fromStdString(document),
+                                                         format == FormatImage::svg, litDelaiTex() * 1000);
     QApplication::restoreOverrideCursor();
     if (r.etat != TResultatCompilation::Etat::reussi) {
         Fquestions->message(this, texteEchec(r));

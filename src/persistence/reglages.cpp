@@ -191,6 +191,14 @@ void ecritEntierFenetre(const std::string& cle, int valeur) {
     F.UpdateFile();
 }
 
+int litDelaiTex() {
+    constexpr int defaut = 30;
+    const TMemIniFile* reglages = reglagesLus();
+    if (reglages == nullptr) return defaut;
+    const int secondes = reglages->ReadInteger("Latex", "TimeLimit", defaut);
+    return secondes >= 1 && secondes <= 3600 ? secondes : defaut;
+}
+
 std::vector<TExemple> litExemples(const std::string& dossierExemples) {
     std::vector<TExemple> exemples;
     const std::string chemin = dossierExemples + "Exemples.ini";

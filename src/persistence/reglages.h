@@ -60,6 +60,11 @@ void ecritOptionFenetre(const std::string& cle, bool valeur);  // throws ErreurF
 int litEntierFenetre(const std::string& cle, int defaut);
 void ecritEntierFenetre(const std::string& cle, int valeur);  // throws ErreurFichier
 
+// Seconds a TeX chain of the preview or of an exported PDF or SVG may run: "TimeLimit" of [Latex],
+// 30 without it or when it is no whole number of seconds from 1 to 3600 (a large picture may need
+// more than the default on a slow machine).
+int litDelaiTex();
+
 struct TExemple {
     int index;          // menu item, 0 to 10
     std::string nom;    // file name relative to the examples folder

@@ -382,6 +382,28 @@ pdf_svg_broken)
         [ ! -e garde.svg ] || echec "$dialecte: an SVG was written"
     done
     ;;
+pdf_svg_hostile)
+    # Labels from someone else's diagram that read a file outside TeX's own: refused in both dialects
+    # with a plain message, and nothing of the file reaches a PDF or an SVG.
+    printf 'MOTSECRET\n' >"$work/secret.txt"
+    for label in "\\input{$work/secret.txt}" "\\newread\\r\\openin\\r $work/secret.txt \\read\\r to\\x\\x"; do
+        printf '[A0]\r\nX=100\r\nY=100\r\nA=0\r\nnom=%s\r\n\r\n' "$label" >hostile.pst
+        for dialecte in tikz pst; do
+            lance "--$dialecte" --pdf h.pdf --svg h.svg hostile.pst
+            [ "$rc" -eq 3 ] || echec "$dialecte $label: exit status $rc, expected 3"
+            grep -qF "The diagram tried to use files outside TeX's own files (reading $work/secret.txt)" err ||
+                echec "$dialecte $label: the message does not say which file was refused"
+            [ ! -e h.pdf ] && [ ! -e h.svg ] || echec "$dialecte $label: a file was written"
+        done
+    done
+    # The time limit comes from the settings file, and the message gives it.
+    printf '[Latex]\nTimeLimit=2\n' >config/voltaro.ini
+    printf '[A0]\r\nX=100\r\nY=100\r\nA=0\r\nnom=\\def\\x{\\x}\\x\r\n\r\n' >boucle.pst
+    lance --tikz --pdf b.pdf boucle.pst
+    [ "$rc" -eq 3 ] || echec "endless label: exit status $rc, expected 3"
+    grep -qF 'pdflatex was stopped after running for 2 seconds on boucle.pst' err ||
+        echec "the message does not give the time limit of the settings"
+    ;;
 pdf_svg_examples_tikz | pdf_svg_examples_pst)
     # Every shipped example compiles into a one-page PDF and an SVG that parses as XML.
     dialecte=${cas##*_}
