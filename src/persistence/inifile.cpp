@@ -642,13 +642,13 @@ void TMemIniFile::ajouteCle(std::size_t s, const Cle& c) {
     }
     Fcles[section.premiere + section.nombre] = c;
     ++section.nombre;
-    if (c.libre) return;
-    section.signature |= bitSignature(vue(c.nom));
-    if (section.indexee) {
-        FindexCles.emplace(cleIndex(s, vue(c.nom)), section.nombre - 1);
-    } else if (section.nombre > clesSansIndex) {
-        indexeSection(s);
+    if (!c.libre) {
+        section.signature |= bitSignature(vue(c.nom));
+        if (section.indexee) FindexCles.emplace(cleIndex(s, vue(c.nom)), section.nombre - 1);
     }
+    // Counted with the kept lines: a key repeated many times is searched for at each repetition, and
+    // without the index each search would walk every line kept so far.
+    if (!section.indexee && section.nombre > clesSansIndex) indexeSection(s);
 }
 
 std::optional<std::size_t> TMemIniFile::positionSection(std::string_view section) const {

@@ -570,4 +570,19 @@ TEST_F(DocumentTest, CentMilleSectionsEtCles) {
     EXPECT_EQ(F.octets(), "");
 }
 
+// One key repeated between lines without "=", as a hand-made or hostile file may hold: the first
+// of each name counts, the others are kept as they were, and a write changes the first in place.
+TEST_F(DocumentTest, CleRepeteeEntreDesLignesGardees) {
+    std::string texte = "[D0]\r\nX=1\r\n";
+    for (int i = 0; i < 1000; ++i) texte += i % 2 == 0 ? "X=" + std::to_string(i + 2) + "\r\n" : "ligne\r\n";
+    const std::string suite = "Y=3\r\nx=9\r\n\r\n";
+    TMemIniFile F = charge(texte + suite);
+    EXPECT_EQ(F.ReadInteger("D0", "X", -1), 1);
+    EXPECT_EQ(F.ReadInteger("D0", "Y", -1), 3);
+    EXPECT_EQ(F.octets(), texte + suite);
+    F.WriteInteger("D0", "x", 5);
+    F.WriteInteger("D0", "Z", 6);
+    EXPECT_EQ(F.octets(), "[D0]\r\nX=5\r\n" + texte.substr(11) + "Y=3\r\nx=9\r\nZ=6\r\n\r\n");
+}
+
 }  // namespace
