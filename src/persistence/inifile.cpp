@@ -510,9 +510,11 @@ TMemIniFile::Plage TMemIniFile::ajouteTexte(std::string_view s) {
 
 void TMemIniFile::analyse() {
     const std::string_view texte = Ftexte;
-    // Room for every line as a key and every "[" as a header: one block each, never moved.
+    // Room for every line as a key and every "[" as a header, up to the most read: one block each,
+    // never moved.
     Fcles.reserve(static_cast<std::size_t>(std::count(texte.begin(), texte.end(), '\n')) + 1);
-    Fsections.reserve(static_cast<std::size_t>(std::count(texte.begin(), texte.end(), '[')));
+    Fsections.reserve(std::min<std::size_t>(
+        static_cast<std::size_t>(std::count(texte.begin(), texte.end(), '[')), sectionsMaximalesLues));
     constexpr std::size_t aucune = SIZE_MAX;
     std::size_t courante = aucune;  // none before the first section and inside a repeated one
     std::vector<Plage>* horsSection = &Fpreface;
@@ -530,6 +532,9 @@ void TMemIniFile::analyse() {
                 horsSection = &Fepilogue;
                 horsSection->push_back(plageDe(brute));
             } else {
+                if (Fsections.size() == sectionsMaximalesLues)
+                    throw ErreurFichier(Fchemin, "more than " + std::to_string(sectionsMaximalesLues) +
+                                                     " sections or elements, the most the program reads");
                 ajouteSection(plageDe(nom));
                 courante = Fsections.size() - 1;
             }
