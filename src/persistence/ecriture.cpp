@@ -43,6 +43,16 @@ constexpr std::time_t ageTemporaireAbandonne = 600;
     throw ErreurFichier(chemin, std::strerror(erreur != 0 ? erreur : EIO));
 }
 
+// A file the user may write, in a folder they may not: the system's reason alone ("Permission
+// denied") would point at the file.
+[[noreturn]] void echecDossier(const std::string& chemin, const std::filesystem::path& dossier, int erreur,
+                               bool existe = true) {
+    if (erreur != EACCES && erreur != EPERM && erreur != EROFS) echec(chemin, erreur);
+    throw ErreurFichier(chemin,
+                        "the folder " + dossier.string() + " cannot be written (" + std::strerror(erreur) +
+                            (existe ? "), and a save writes beside the file before it replaces it" : ")"));
+}
+
 // Closes a descriptor on every way out.
 class Descripteur {
 public:
@@ -211,7 +221,7 @@ void remplaceSurPlace(const std::string& chemin, const fs::path& cible, std::str
     struct stat etatCopie {};
     if (::lstat(copie.c_str(), &etatCopie) != 0 || !S_ISREG(etatCopie.st_mode)) {
         auto [temporaire, fdCopie] = creeTemporaire(dossier, suffixeTemporaire, S_IRUSR | S_IWUSR);
-        if (fdCopie < 0) echec(chemin, errno);
+        if (fdCopie < 0) echecDossier(chemin, dossier, errno);
         {
             Descripteur c(fdCopie);
             if (::fchmod(c.fd(), etat.st_mode & 0777) != 0) erreur = errno;
@@ -320,7 +330,7 @@ void remplaceFichier(const std::string& chemin, std::string_view donnees) {
     if (existe && ancien.st_nlink > 1) return remplaceSurPlace(chemin, cible, donnees);
 
     auto [temporaire, fd] = creeTemporaire(dossier, suffixeTemporaire);
-    if (fd < 0) echec(chemin, errno);
+    if (fd < 0) echecDossier(chemin, dossier, errno, existe);
     std::error_code ignore;
     Descripteur f(fd);
     if (existe) {

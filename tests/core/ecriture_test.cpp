@@ -163,6 +163,31 @@ TEST_F(DocumentTest, FichiersDAutresUtilisateurs) {
     EXPECT_EQ(nombreEntrees(dossier), 2u);
 }
 
+// A file the user may write in a folder they may not, replaced by a rename or (with another name) in
+// place: the message names the folder and why.
+TEST_F(DocumentTest, DossierSansDroitDEcrireNomme) {
+    const fs::path ferme = dossier / "ferme";
+    fs::create_directory(ferme);
+    for (const char* nom : {"seul.pst", "lie.pst"}) {
+        ecritFichier(ferme / nom, "ancien");
+        ::chmod((ferme / nom).c_str(), 0666);
+    }
+    fs::create_hard_link(ferme / "lie.pst", ferme / "autre.pst");
+    ::chmod(ferme.c_str(), 0755);
+    ::chmod(dossier.c_str(), 0755);
+    sansPrivileges([&] {
+        if (::geteuid() != 0) ::chmod(ferme.c_str(), 0555);
+        for (const char* nom : {"seul.pst", "lie.pst"}) {
+            EXPECT_EQ(raisonRefus(ferme / nom, "neuf"),
+                      "the folder " + ferme.string() + " cannot be written (" + std::strerror(EACCES) +
+                          "), and a save writes beside the file before it replaces it");
+        }
+    });
+    ::chmod(ferme.c_str(), 0755);
+    EXPECT_EQ(litFichier(ferme / "seul.pst"), "ancien");
+    EXPECT_EQ(litFichier(ferme / "autre.pst"), "ancien");
+}
+
 // Where this user can give the new file the old owner, the write stays atomic and keeps it.
 TEST_F(DocumentTest, ProprietaireGardeParLAdministrateur) {
     if (::geteuid() != 0) GTEST_SKIP() << "only an administrator can give a file to another user";

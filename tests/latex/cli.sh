@@ -232,7 +232,8 @@ read_only_output)
     cp "$diagramme" d.pst
     lance_sans_privileges -o verrou/x.tex d.pst
     attend_erreur 1
-    grep -qF "verrou/x.tex: Permission denied" err || echec "folder: the message does not say why"
+    grep -qF "verrou/x.tex: the folder verrou cannot be written (Permission denied)" err ||
+        echec "folder: the message does not say why"
     ;;
 unreadable_settings)
     # An unreadable settings file (a folder in its place, or no permission) means no settings: one
