@@ -176,9 +176,11 @@ std::string lisTout(int fd, int& erreur) {
 }
 
 // Where an in-place rewrite keeps the previous content of cible until the new one is on the disk: one
-// name per file, so that the next open finds it.
-fs::path copieDe(const fs::path& cible) {
-    return dossierDe(cible) / (std::string(prefixeTemporaire) + cible.filename().string() + ".bak");
+// name per file, so that the next open through that name finds it. The inode in the name keeps a
+// copy from ever being put into another file that took the name since.
+fs::path copieDe(const fs::path& cible, ino_t inode) {
+    return dossierDe(cible) / (std::string(prefixeTemporaire) + cible.filename().string() + "-" +
+                               std::to_string(static_cast<std::uintmax_t>(inode)) + ".bak");
 }
 
 // An in-place rewrite holds an advisory lock on the file: two of them at once would splice both
@@ -216,10 +218,11 @@ void remplaceSurPlace(const std::string& chemin, const fs::path& cible, std::str
     if (erreur != 0) echec(chemin, erreur);
 
     const fs::path dossier = dossierDe(cible);
-    const fs::path copie = copieDe(cible);
+    const fs::path copie = copieDe(cible, etat.st_ino);
     std::error_code ignore;
     struct stat etatCopie {};
-    if (::lstat(copie.c_str(), &etatCopie) != 0 || !S_ISREG(etatCopie.st_mode)) {
+    const bool copieAnterieure = ::lstat(copie.c_str(), &etatCopie) == 0 && S_ISREG(etatCopie.st_mode);
+    if (!copieAnterieure) {
         auto [temporaire, fdCopie] = creeTemporaire(dossier, suffixeTemporaire, S_IRUSR | S_IWUSR);
         if (fdCopie < 0) echecDossier(chemin, dossier, errno);
         {
@@ -246,7 +249,8 @@ void remplaceSurPlace(const std::string& chemin, const fs::path& cible, std::str
         return;
     }
     if (ecritSurPlace(f.fd(), ancien) == 0) {
-        fs::remove(copie, ignore);
+        // An older copy holds more than what was put back: the content before a killed rewrite.
+        if (!copieAnterieure) fs::remove(copie, ignore);
         echec(chemin, erreur);
     }
     throw ErreurFichier(
@@ -354,13 +358,15 @@ void remplaceFichier(const std::string& chemin, std::string_view donnees) {
         echec(chemin, erreur);
     }
     // A whole new content: the copy of an older rewrite killed half way would only bring back less.
-    fs::remove(copieDe(cible), ignore);
+    if (existe) fs::remove(copieDe(cible, ancien.st_ino), ignore);
     synchroniseDossier(dossier);
 }
 
 bool restaureCopieInterrompue(const std::string& chemin) {
     const fs::path cible = cheminReel(chemin);
-    const fs::path copie = copieDe(cible);
+    struct stat etat {};
+    if (::stat(cible.c_str(), &etat) != 0 || !S_ISREG(etat.st_mode)) return false;
+    const fs::path copie = copieDe(cible, etat.st_ino);
     struct stat etatCopie {};
     if (::lstat(copie.c_str(), &etatCopie) != 0 || !S_ISREG(etatCopie.st_mode) ||
         etatCopie.st_uid != ::geteuid())
@@ -374,6 +380,7 @@ bool restaureCopieInterrompue(const std::string& chemin) {
         if (errno == ENOENT) return false;  // the copy belongs to no file any more
         garde(errno);
     }
+    if (::fstat(f.fd(), &etat) != 0 || copieDe(cible, etat.st_ino) != copie) return false;  // replaced since
     if (!verrouille(f.fd())) return false;  // a save is running, and its copy is no leftover
     // Read under the lock: a save that ended meanwhile has removed it.
     const std::optional<std::string> ancien = litOctets(copie.string());

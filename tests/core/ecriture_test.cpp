@@ -259,9 +259,15 @@ TEST_F(DocumentTest, SauvegardeSurPlaceTueeRestaureeALOuverture) {
 
     ASSERT_EQ(ecritureTuee(b, std::string(100000, '\n'), 4096), SIGXFSZ);
     ASSERT_EQ(fs::file_size(a), 4096u);  // killed there: the start of the new content only
-    const fs::path copie = dossier / ".voltaro-b.pst.bak";
+    const fs::path copie = dossier / (".voltaro-b.pst-" + std::to_string(etat(a).st_ino) + ".bak");
     ASSERT_TRUE(fs::exists(copie));
     EXPECT_EQ(etat(copie).st_mode & 07777, 0640u);
+    {
+        // Another save of the half-written file fails too: the copy still holds the content before both.
+        const LimiteTailleFichier limite(4096);
+        EXPECT_EQ(raisonRefus(b, std::string(100000, 'n')), std::strerror(EFBIG));
+    }
+    EXPECT_EQ(litFichier(copie), ancien);
 
     EXPECT_TRUE(OuvreFichier(b.string()));
     EXPECT_EQ(listeObjets.Count(), 1);
@@ -292,8 +298,9 @@ TEST_F(DocumentTest, DeuxSauvegardesSurPlaceALaFois) {
     const fs::path a = dossier / "a.pst", b = dossier / "b.pst";
     ecritFichier(a, "en cours");
     fs::create_hard_link(a, b);
-    const fs::path copie = dossier / ".voltaro-a.pst.bak";
+    const fs::path copie = dossier / (".voltaro-a.pst-" + std::to_string(etat(a).st_ino) + ".bak");
     ecritFichier(copie, "ancien");
+    ecritFichier(dossier / ".voltaro-a.pst-1.bak", "of a file that had the name before");
     const int fd = ::open(a.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
@@ -304,7 +311,7 @@ TEST_F(DocumentTest, DeuxSauvegardesSurPlaceALaFois) {
     ::close(fd);  // the save is over, or its writer killed
     EXPECT_TRUE(restaureCopieInterrompue(a.string()));
     EXPECT_EQ(litFichier(b), "ancien");
-    EXPECT_EQ(nombreEntrees(dossier), 2u);
+    EXPECT_EQ(nombreEntrees(dossier), 3u);  // the other file's copy is never put into this one
 }
 
 TEST_F(DocumentTest, MemeFichierQuelQueSoitLeNom) {
