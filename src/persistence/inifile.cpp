@@ -556,7 +556,9 @@ void TMemIniFile::analyse() {
         ajouteCle(courante, {{}, plageDe(brute), true});
     }
     FcurseurCle = 0;
-    Fcompris = !Fsections.empty() || !texteHorsSection;
+    // A zero byte is no text of any 8-bit encoding: most often UTF-16 without its mark, in which
+    // lines written in UTF-8 would be lost among the others.
+    Fcompris = (!Fsections.empty() || !texteHorsSection) && texte.find('\0') == std::string_view::npos;
 }
 
 std::optional<std::size_t> TMemIniFile::chercheSection(std::string_view nom) const {

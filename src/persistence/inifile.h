@@ -61,8 +61,8 @@ public:
     std::string octets() const;
 
     const std::string& chemin() const { return Fchemin; }
-    // False for content that is no ini text at all (lines, but not one section): whoever rewrites
-    // such a file should keep the original first.
+    // False for content that is no ini text at all (lines, but not one section, or zero bytes as
+    // UTF-16 without its mark has): whoever rewrites such a file should keep the original first.
     bool compris() const { return Fcompris; }
     EncodageIni encodage() const { return Fencodage; }
 

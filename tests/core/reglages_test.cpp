@@ -347,6 +347,25 @@ TEST_F(Reglages, FichierIncomprisGardeDeCote) {
     EXPECT_EQ(prendAvisReglages(), fichierIni + ".bak3");
 }
 
+// UTF-16 without its byte-order mark reads as 8-bit text with a zero byte beside each letter: it is
+// kept aside, whole, before a setting changes, instead of getting UTF-8 lines among its own.
+TEST_F(Reglages, Utf16SansMarqueGardeDeCote) {
+    std::string utf16;
+    for (const char c : crlf("[Fichier]\nTikz=0\n")) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    ecritFichier(fichierIni, utf16);
+    modeTikz = true;
+    ::ecritReglages({});
+    EXPECT_EQ(litFichier(fichierIni), utf16);  // nothing changed: nothing written
+    straight = true;
+    ::ecritReglages({});
+    EXPECT_EQ(litFichier(fichierIni + ".bak"), utf16);
+    EXPECT_EQ(prendAvisReglages(), fichierIni + ".bak");
+    EXPECT_EQ(litFichier(fichierIni).find('\0'), std::string::npos);
+}
+
 // An unreadable settings file (a folder in its place, or no permission) means no settings: start-up
 // reports it once, constructors and diagrams take the fixed values, nothing is written over it.
 TEST_F(Reglages, FichierIllisibleSansReglages) {
