@@ -19,6 +19,7 @@
 #include "latex/latex.h"
 #include "model/voltaroker.h"
 #include "persistence/diagramme.h"
+#include "persistence/inifile.h"
 #include "schema_realiste.h"
 
 // Bytes the program holds on the heap, and the most it held since the last reset: the peak of a
@@ -202,6 +203,18 @@ void BM_SchemaTikz(benchmark::State& state) {
     fin(state);
 }
 
+// A hand-made or hostile file: one element's section repeating one key, or holding lines without
+// "=", state.range(0) times. Kept lines, the reading the first key gives.
+void BM_ClesRepetees(benchmark::State& state) {
+    std::string texte = "[D0]\r\nX=100\r\nY=100\r\n";
+    for (long i = 0; i < state.range(0); ++i) texte += i % 2 == 0 ? "X=7\r\n" : "pas une cle\r\n";
+    for (auto _ : state) {
+        TMemIniFile F = TMemIniFile::depuisOctets(texte);
+        benchmark::DoNotOptimize(F.ReadInteger("D0", "Y", 0));
+    }
+    state.SetComplexityN(state.range(0));
+}
+
 void tailles(benchmark::internal::Benchmark* b) {
     for (int n : {1000, 10000, 40000, 160000}) b->Arg(n);
     b->Unit(benchmark::kMillisecond)->Complexity();
@@ -219,6 +232,7 @@ BENCHMARK(BM_PeintureQtNeuve)->Apply(tailles);
 BENCHMARK(BM_GlisseQt)->Apply(tailles);
 BENCHMARK(BM_SchemaPST)->Apply(tailles);
 BENCHMARK(BM_SchemaTikz)->Apply(tailles);
+BENCHMARK(BM_ClesRepetees)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond)->Complexity();
 
 int main(int argc, char** argv) {
     // Text is measured and drawn through the platform's fonts, which need a GUI application; no window

@@ -36,6 +36,7 @@
 #include "editor/rendu.h"
 #include "latex/autonome.h"
 #include "latex/latex.h"
+#include "model/textes_editeur.h"
 #include "model/voltaroker.h"
 #include "persistence/diagramme.h"
 #include "persistence/ecriture.h"
@@ -227,6 +228,21 @@ void verifieSortieDistincte(const Demande& d) {
     }
 }
 
+// --pdf and --svg naming one file, by any path, would keep only the last picture written there.
+void verifieImagesDistinctes(const Demande& d) {
+    if (d.pdf.empty() || d.svg.empty()) return;
+    namespace fs = std::filesystem;
+    // Absolute first: a relative path none of whose parts exists would stay as typed.
+    const auto complet = [](const std::string& chemin, std::error_code& e) {
+        const fs::path absolu = fs::absolute(cheminReel(chemin), e);
+        return e ? absolu : fs::weakly_canonical(absolu, e);
+    };
+    std::error_code e1, e2;
+    const fs::path pdf = complet(d.pdf, e1), svg = complet(d.svg, e2);
+    if (d.pdf == d.svg || memeFichier(d.pdf, d.svg) || (!e1 && !e2 && pdf == svg))
+        throw ErreurUsage("--pdf and --svg name one file, '" + d.pdf + "'; give each picture its own");
+}
+
 // The editor's loop reads a missing file as an empty diagram; asked for by name, that is an error.
 // Any other reason a file cannot be reached (a loop of links, a folder without search permission) is
 // the system's own.
@@ -250,12 +266,17 @@ void litReglagesOuAvertit() {
     }
 }
 
+// As the editor does, says when the diagram's last save had been killed and the file was put back.
+void ouvreDiagramme(const std::string& chemin) {
+    if (OuvreFichier(chemin)) std::cerr << nomProgramme << ": " << texteCopieRestauree(chemin) << '\n';
+}
+
 std::string produit(const Demande& d) {
     // The exports set modeTikz themselves; setting it first makes the paint use the
     // geometry of the dialect about to be written, as the editor's screen does after such an export.
     modeTikz = d.tikz;
     if (!d.diagramme.empty()) {
-        OuvreFichier(d.diagramme);
+        ouvreDiagramme(d.diagramme);
         peintCommeEditeur();
     }
     if (d.preambule) return capture(d.tikz ? preambuleTikz : preambulePST);
@@ -292,7 +313,7 @@ QSize surfaceImage() {
 void ecritImage(const Demande& d, int argc, char** argv) {
     modeTikz = d.tikz;
     // The file is read before Qt starts: Qt sets the C library's locale from the environment.
-    OuvreFichier(d.diagramme);
+    ouvreDiagramme(d.diagramme);
     peintCommeEditeur();  // places what the paint moves, so the size sees it
     const QSize taille = surfaceImage();
     // An image needs fonts but no screen: without a display, Qt's offscreen platform does.
@@ -341,7 +362,7 @@ std::string detailsErreurs(const TResultatCompilation& r) {
 void ecritCompilation(const Demande& d, int argc, char** argv) {
     modeTikz = d.tikz;
     // The file is read before Qt starts: Qt sets the C library's locale from the environment.
-    OuvreFichier(d.diagramme);
+    ouvreDiagramme(d.diagramme);
     peintCommeEditeur();
     const std::string document = documentAutonome(d.tikz);
     std::optional<QCoreApplication> application;
@@ -366,9 +387,29 @@ void ecritCompilation(const Demande& d, int argc, char** argv) {
             throw ErreurCompilation(programme + " failed on the " + dialecte + " document of " + d.diagramme,
                                     detailsErreurs(r));
     }
-    // Nothing is written unless every asked file can be: a failed compile keeps the previous files.
-    if (!d.pdf.empty()) ecritFichierSortie(d.pdf, r.pdf.toStdString());
-    if (!d.svg.empty()) ecritFichierSortie(d.svg, r.svg.toStdString());
+    // Nothing is written unless every asked file can be: a failed compile keeps the previous files,
+    // and when the SVG cannot be written the PDF gets back what it held (or goes, if it was new).
+    if (d.svg.empty()) return ecritFichierSortie(d.pdf, r.pdf.toStdString());
+    if (d.pdf.empty()) return ecritFichierSortie(d.svg, r.svg.toStdString());
+    std::optional<std::string> pdfAvant;
+    try {
+        pdfAvant = litOctets(d.pdf);
+    } catch (const ErreurFichier&) {
+        // Not a regular file (a stream): whatever goes there cannot be taken back, so it goes last.
+        ecritFichierSortie(d.svg, r.svg.toStdString());
+        return ecritFichierSortie(d.pdf, r.pdf.toStdString());
+    }
+    ecritFichierSortie(d.pdf, r.pdf.toStdString());
+    try {
+        ecritFichierSortie(d.svg, r.svg.toStdString());
+    } catch (const ErreurFichier&) {
+        std::error_code ignore;
+        if (pdfAvant)
+            remplaceFichier(d.pdf, *pdfAvant);
+        else
+            std::filesystem::remove(d.pdf, ignore);
+        throw;
+    }
 }
 
 // Frees the document on every way out, so that nothing the file created outlives the program.
@@ -395,8 +436,11 @@ int lanceExport(int argc, char** argv) {
     try {
         d = analyseArguments(argc, argv);
         verifieSortieDistincte(d);
+        verifieImagesDistinctes(d);
     } catch (const ErreurUsage& e) {
         return erreur(e.what(), 2);
+    } catch (const ErreurFichier& e) {  // a loop of links in an output's name
+        return erreur(e.what(), 1);
     }
     if (d.aide) {
         std::cout << texteUsage;

@@ -56,13 +56,10 @@ void TVoltaroMainForm::montreZoomMemorise() {
 
 void TVoltaroMainForm::memoriseZoom() {
     try {
-        litEntierFenetre(cleZoom, 100);
+        // Unchanged, it is not written: a file whose settings did not change stays as it was.
+        if (litEntierFenetre(cleZoom, 100) == Vue->pourcent()) return;
     } catch (const ErreurFichier&) {
         return;  // an unreadable settings file was reported at start-up and is left as it is
     }
-    try {
-        ecritEntierFenetre(cleZoom, Vue->pourcent());
-    } catch (const ErreurFichier& e) {
-        Fquestions->message(this, QString::fromStdString(texteErreurEcriture(e.chemin(), e.raison())));
-    }
+    ecritEntierFenetre(cleZoom, Vue->pourcent());
 }

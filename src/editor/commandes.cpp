@@ -82,8 +82,9 @@ void TVoltaroMainForm::OpenClick() {
 bool TVoltaroMainForm::OuvreFichier(const std::string& chemin) {
     FormKeyDown(Qt::Key_Escape);
     objetCourant = nullptr;
+    bool restaure = false;
     try {
-        ::OuvreFichier(chemin);  // the diagram is replaced only once the file has been read
+        restaure = ::OuvreFichier(chemin);  // the diagram is replaced only once the file has been read
     } catch (const ErreurPasUnDiagramme& e) {
         Fquestions->message(this, texte(textePasUnDiagramme(e.chemin())));
         PaintBox->update();
@@ -93,6 +94,7 @@ bool TVoltaroMainForm::OuvreFichier(const std::string& chemin) {
         PaintBox->update();
         return false;
     }
+    if (restaure) Fquestions->message(this, texte(texteCopieRestauree(chemin)));
     ObjetCopie.reset();
     NomFichier = chemin;
     noteEtatDisque();

@@ -333,11 +333,12 @@ void TVoltaroMainForm::FormClose() {
     std::vector<std::string> recents;
     for (const QString& chemin : MruList) recents.push_back(chemin.toStdString());
     try {
-        ecritReglages(recents);
+        ecritReglages(recents, LangueSysteme());
+        memoriseZoom();
     } catch (const ErreurFichier& e) {
+        // One message: the zoom would have gone to the same file, and failed the same way.
         Fquestions->message(this, QString::fromStdString(texteErreurEcriture(e.chemin(), e.raison())));
     }
-    memoriseZoom();
     const std::string copie = prendAvisReglages();
     if (!copie.empty())
         Fquestions->message(this, QString::fromStdString(texteReglagesGardes(fichierIni, copie)));

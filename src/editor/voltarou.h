@@ -334,7 +334,7 @@ private:
     void apresZoom(double zoom);
     void montreApercuMemorise();
     void montreZoomMemorise();
-    void memoriseZoom();
+    void memoriseZoom();  // throws ErreurFichier when the settings file cannot be written
     QIcon iconeOutil(TgenreObjet genre, int modele) const;
     // The save prompt when the document is modified: false to stop the command (Cancel, or Yes and
     // the save did not happen).

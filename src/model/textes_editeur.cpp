@@ -239,6 +239,15 @@ std::string texteFichierChangeRelire(const std::string& chemin, bool modifie) {
            (modifie ? "Le rouvrir et perdre les modifications faites ici ?" : "Le rouvrir ?");
 }
 
+std::string texteCopieRestauree(const std::string& chemin) {
+    return anglais
+               ? "The last save of " + chemin +
+                     " was interrupted before it ended; the file is back to what it held before that save."
+               : "Le dernier enregistrement de " + chemin +
+                     " a été interrompu avant sa fin ; le fichier a retrouvé son contenu d'avant cet "
+                     "enregistrement.";
+}
+
 std::string texteReglagesGardes(const std::string& chemin, const std::string& copie) {
     return anglais ? "The settings file " + chemin + " could not be understood; it is kept as " + copie +
                          " and a new one was written."

@@ -130,10 +130,12 @@ void ecritDiagramme(TMemIniFile& F) {
 
 // The file is loaded before the document is reset, so a file that cannot be read leaves the open
 // diagram as it was.
-void OuvreFichier(const std::string& chemin) {
+bool OuvreFichier(const std::string& chemin) {
+    const bool restaure = restaureCopieInterrompue(chemin);
     TMemIniFile F(chemin);
     if (!aUneSectionDElement(F) && !fichierBlanc(chemin)) throw ErreurPasUnDiagramme(chemin);
     litDiagramme(F);
+    return restaure;
 }
 
 void OuvreOctets(const std::string& octets) {

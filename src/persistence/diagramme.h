@@ -19,8 +19,9 @@ bool estUnDiagramme(const std::string& octets);
 
 // Replaces the open diagram by the file's content (a missing file gives an empty diagram). Throws
 // ErreurPasUnDiagramme for a file that is not a diagram and ErreurFichier when the file exists but
-// cannot be read; the open diagram then stays as it was.
-void OuvreFichier(const std::string& chemin);
+// cannot be read; the open diagram then stays as it was. A file whose last save was killed half way is
+// first given back the content it had before that save; answers whether it was (the user is to be told).
+bool OuvreFichier(const std::string& chemin);
 // Same, from the bytes of a file already in memory.
 void OuvreOctets(const std::string& octets);
 

@@ -11,6 +11,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +41,16 @@ constexpr std::time_t ageTemporaireAbandonne = 600;
 
 [[noreturn]] void echec(const std::string& chemin, int erreur) {
     throw ErreurFichier(chemin, std::strerror(erreur != 0 ? erreur : EIO));
+}
+
+// A file the user may write, in a folder they may not: the system's reason alone ("Permission
+// denied") would point at the file.
+[[noreturn]] void echecDossier(const std::string& chemin, const std::filesystem::path& dossier, int erreur,
+                               bool existe = true) {
+    if (erreur != EACCES && erreur != EPERM && erreur != EROFS) echec(chemin, erreur);
+    throw ErreurFichier(chemin,
+                        "the folder " + dossier.string() + " cannot be written (" + std::strerror(erreur) +
+                            (existe ? "), and a save writes beside the file before it replaces it" : ")"));
 }
 
 // Closes a descriptor on every way out.
@@ -96,15 +107,17 @@ fs::path dossierDe(const fs::path& chemin) {
     return d.empty() ? fs::path(".") : d;
 }
 
-// A fresh file of this process in dossier, created for writing with the default mode of a new file.
-std::pair<fs::path, int> creeTemporaire(const fs::path& dossier, std::string_view suffixe) {
+// A fresh file of this process in dossier, created for writing with mode (the default mode of a new
+// file unless told).
+std::pair<fs::path, int> creeTemporaire(const fs::path& dossier, std::string_view suffixe,
+                                        mode_t mode = 0666) {
     std::random_device alea;
     for (int essai = 0;; ++essai) {
         char nom[64];
         std::snprintf(nom, sizeof nom, ".voltaro-%ld-%08x%.*s", static_cast<long>(::getpid()),
                       static_cast<unsigned>(alea()), static_cast<int>(suffixe.size()), suffixe.data());
         const fs::path chemin = dossier / nom;
-        const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) return {chemin, fd};
         if (errno != EEXIST || essai == 8) return {chemin, -1};
     }
@@ -162,46 +175,82 @@ std::string lisTout(int fd, int& erreur) {
     }
 }
 
+// Where an in-place rewrite keeps the previous content of cible until the new one is on the disk: one
+// name per file, so that the next open through that name finds it. The inode in the name keeps a
+// copy from ever being put into another file that took the name since.
+fs::path copieDe(const fs::path& cible, ino_t inode) {
+    return dossierDe(cible) / (std::string(prefixeTemporaire) + cible.filename().string() + "-" +
+                               std::to_string(static_cast<std::uintmax_t>(inode)) + ".bak");
+}
+
+// An in-place rewrite holds an advisory lock on the file: two of them at once would splice both
+// contents, and an open that found the copy of a rewrite still running would put back the old one.
+// The lock goes with the descriptor, also when the writer is killed. Answers false when another
+// descriptor holds it; a file system without locks counts as unlocked.
+bool verrouille(int fd) {
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        return errno != EWOULDBLOCK;
+    }
+    return true;
+}
+
+int ecritSurPlace(int fd, std::string_view donnees) {
+    int erreur = ecritTout(fd, donnees);
+    if (erreur == 0 && ::ftruncate(fd, static_cast<off_t>(donnees.size())) != 0) erreur = errno;
+    if (erreur == 0) erreur = synchronise(fd);
+    return erreur;
+}
+
 // Rewrites the file in place, so it keeps its inode: its other hard links and its owner. The old
-// content is first copied beside it; if the rewrite fails it is put back, and if even that fails the
-// copy stays and the message names it.
+// content is first copied beside it (whole, under its final name only once on the disk, with the
+// file's mode); if the rewrite fails it is put back, and if even that fails, or the program is killed
+// in the middle, the copy stays for the next open to restore (restaureCopieInterrompue). A copy
+// already there is the content a killed rewrite could not finish replacing, and is kept as it is.
 void remplaceSurPlace(const std::string& chemin, const fs::path& cible, std::string_view donnees) {
     Descripteur f(::open(cible.c_str(), O_RDWR | O_CLOEXEC));
     if (f.fd() < 0) echec(chemin, errno);
+    if (!verrouille(f.fd())) throw ErreurFichier(chemin, "another program is saving this file at the moment");
+    struct stat etat {};
+    if (::fstat(f.fd(), &etat) != 0) echec(chemin, errno);
     int erreur = 0;
     const std::string ancien = lisTout(f.fd(), erreur);
     if (erreur != 0) echec(chemin, erreur);
 
     const fs::path dossier = dossierDe(cible);
-    auto [copie, fdCopie] = creeTemporaire(dossier, ".bak");
-    if (fdCopie < 0) echec(chemin, errno);
-    {
-        Descripteur c(fdCopie);
-        erreur = ecritTout(c.fd(), ancien);
-        if (erreur == 0) erreur = synchronise(c.fd());
-        if (const int e = c.ferme(); erreur == 0) erreur = e;
-    }
+    const fs::path copie = copieDe(cible, etat.st_ino);
     std::error_code ignore;
-    if (erreur != 0) {
-        fs::remove(copie, ignore);
-        throw ErreurFichier(
-            chemin, std::string("cannot keep a copy of the previous content: ") + std::strerror(erreur));
+    struct stat etatCopie {};
+    const bool copieAnterieure = ::lstat(copie.c_str(), &etatCopie) == 0 && S_ISREG(etatCopie.st_mode);
+    if (!copieAnterieure) {
+        auto [temporaire, fdCopie] = creeTemporaire(dossier, suffixeTemporaire, S_IRUSR | S_IWUSR);
+        if (fdCopie < 0) echecDossier(chemin, dossier, errno);
+        {
+            Descripteur c(fdCopie);
+            if (::fchmod(c.fd(), etat.st_mode & 0777) != 0) erreur = errno;
+            if (erreur == 0) erreur = ecritTout(c.fd(), ancien);
+            if (erreur == 0) erreur = synchronise(c.fd());
+            if (const int e = c.ferme(); erreur == 0) erreur = e;
+        }
+        if (erreur == 0 && std::rename(temporaire.c_str(), copie.c_str()) != 0) erreur = errno;
+        if (erreur != 0) {
+            fs::remove(temporaire, ignore);
+            throw ErreurFichier(
+                chemin, std::string("cannot keep a copy of the previous content: ") + std::strerror(erreur));
+        }
+        synchroniseDossier(dossier);
     }
-    erreur = ecritTout(f.fd(), donnees);
-    if (erreur == 0 && ::ftruncate(f.fd(), static_cast<off_t>(donnees.size())) != 0) erreur = errno;
-    if (erreur == 0) erreur = synchronise(f.fd());
+    erreur = ecritSurPlace(f.fd(), donnees);
     if (erreur == 0) {
-        if (const int e = f.ferme(); e != 0) erreur = e;
-    }
-    if (erreur == 0) {
+        // While the lock is held: an open must never find the copy of a rewrite that succeeded.
         fs::remove(copie, ignore);
+        synchroniseDossier(dossier);
+        if (const int e = f.ferme(); e != 0) echec(chemin, e);
         return;
     }
-    int retour = ecritTout(f.fd(), ancien);
-    if (retour == 0 && ::ftruncate(f.fd(), static_cast<off_t>(ancien.size())) != 0) retour = errno;
-    if (retour == 0) retour = synchronise(f.fd());
-    if (retour == 0) {
-        fs::remove(copie, ignore);
+    if (ecritSurPlace(f.fd(), ancien) == 0) {
+        // An older copy holds more than what was put back: the content before a killed rewrite.
+        if (!copieAnterieure) fs::remove(copie, ignore);
         echec(chemin, erreur);
     }
     throw ErreurFichier(
@@ -285,7 +334,7 @@ void remplaceFichier(const std::string& chemin, std::string_view donnees) {
     if (existe && ancien.st_nlink > 1) return remplaceSurPlace(chemin, cible, donnees);
 
     auto [temporaire, fd] = creeTemporaire(dossier, suffixeTemporaire);
-    if (fd < 0) echec(chemin, errno);
+    if (fd < 0) echecDossier(chemin, dossier, errno, existe);
     std::error_code ignore;
     Descripteur f(fd);
     if (existe) {
@@ -308,5 +357,37 @@ void remplaceFichier(const std::string& chemin, std::string_view donnees) {
         fs::remove(temporaire, ignore);
         echec(chemin, erreur);
     }
+    // A whole new content: the copy of an older rewrite killed half way would only bring back less.
+    if (existe) fs::remove(copieDe(cible, ancien.st_ino), ignore);
     synchroniseDossier(dossier);
+}
+
+bool restaureCopieInterrompue(const std::string& chemin) {
+    const fs::path cible = cheminReel(chemin);
+    struct stat etat {};
+    if (::stat(cible.c_str(), &etat) != 0 || !S_ISREG(etat.st_mode)) return false;
+    const fs::path copie = copieDe(cible, etat.st_ino);
+    struct stat etatCopie {};
+    if (::lstat(copie.c_str(), &etatCopie) != 0 || !S_ISREG(etatCopie.st_mode) ||
+        etatCopie.st_uid != ::geteuid())
+        return false;
+    const auto garde = [&](int erreur) {
+        throw ErreurFichier(chemin, std::string("a save was interrupted (") + std::strerror(erreur) +
+                                        "); the previous content is kept in " + copie.string());
+    };
+    Descripteur f(::open(cible.c_str(), O_RDWR | O_CLOEXEC));
+    if (f.fd() < 0) {
+        if (errno == ENOENT) return false;  // the copy belongs to no file any more
+        garde(errno);
+    }
+    if (::fstat(f.fd(), &etat) != 0 || copieDe(cible, etat.st_ino) != copie) return false;  // replaced since
+    if (!verrouille(f.fd())) return false;  // a save is running, and its copy is no leftover
+    // Read under the lock: a save that ended meanwhile has removed it.
+    const std::optional<std::string> ancien = litOctets(copie.string());
+    if (!ancien) return false;
+    if (const int erreur = ecritSurPlace(f.fd(), *ancien); erreur != 0) garde(erreur);
+    std::error_code ignore;
+    fs::remove(copie, ignore);
+    synchroniseDossier(dossierDe(cible));
+    return true;
 }

@@ -23,10 +23,16 @@ bool memeFichier(const std::string& a, const std::string& b);
 // file in the target's folder, flushed to the disk, renamed over the target, then the folder flushed:
 // a crash or a full disk leaves either the old file or the new one. A file with other hard links, or
 // whose owner this user cannot give a new file, is instead copied aside, rewritten in place (so every
-// name and the owner stay) and restored from the copy if that fails. A read-only file, a folder or a
+// name and the owner stay) and restored from the copy if that fails; two such rewrites of one file never
+// run at once, the second is refused. A read-only file, a folder or a
 // device is refused. Stale temporary files that an interrupted run of the program left in the folder
 // are removed first. Throws ErreurFichier naming chemin and the reason.
 void remplaceFichier(const std::string& chemin, std::string_view donnees);
+
+// When a save that rewrites chemin in place was killed before it ended (its content may be part new,
+// part old), puts the previous content back from the copy that save kept and removes the copy;
+// answers whether it did. Throws ErreurFichier, naming the copy, when the content cannot be put back.
+bool restaureCopieInterrompue(const std::string& chemin);
 
 // The most a file may hold for the program to load it; beyond this, it is no diagram or settings.
 constexpr std::size_t tailleMaximaleLue = 64u << 20;

@@ -510,9 +510,11 @@ TMemIniFile::Plage TMemIniFile::ajouteTexte(std::string_view s) {
 
 void TMemIniFile::analyse() {
     const std::string_view texte = Ftexte;
-    // Room for every line as a key and every "[" as a header: one block each, never moved.
+    // Room for every line as a key and every "[" as a header, up to the most read: one block each,
+    // never moved.
     Fcles.reserve(static_cast<std::size_t>(std::count(texte.begin(), texte.end(), '\n')) + 1);
-    Fsections.reserve(static_cast<std::size_t>(std::count(texte.begin(), texte.end(), '[')));
+    Fsections.reserve(std::min<std::size_t>(
+        static_cast<std::size_t>(std::count(texte.begin(), texte.end(), '[')), sectionsMaximalesLues));
     constexpr std::size_t aucune = SIZE_MAX;
     std::size_t courante = aucune;  // none before the first section and inside a repeated one
     std::vector<Plage>* horsSection = &Fpreface;
@@ -530,6 +532,9 @@ void TMemIniFile::analyse() {
                 horsSection = &Fepilogue;
                 horsSection->push_back(plageDe(brute));
             } else {
+                if (Fsections.size() == sectionsMaximalesLues)
+                    throw ErreurFichier(Fchemin, "more than " + std::to_string(sectionsMaximalesLues) +
+                                                     " sections or elements, the most the program reads");
                 ajouteSection(plageDe(nom));
                 courante = Fsections.size() - 1;
             }
@@ -551,7 +556,9 @@ void TMemIniFile::analyse() {
         ajouteCle(courante, {{}, plageDe(brute), true});
     }
     FcurseurCle = 0;
-    Fcompris = !Fsections.empty() || !texteHorsSection;
+    // A zero byte is no text of any 8-bit encoding: most often UTF-16 without its mark, in which
+    // lines written in UTF-8 would be lost among the others.
+    Fcompris = (!Fsections.empty() || !texteHorsSection) && texte.find('\0') == std::string_view::npos;
 }
 
 std::optional<std::size_t> TMemIniFile::chercheSection(std::string_view nom) const {
@@ -642,13 +649,13 @@ void TMemIniFile::ajouteCle(std::size_t s, const Cle& c) {
     }
     Fcles[section.premiere + section.nombre] = c;
     ++section.nombre;
-    if (c.libre) return;
-    section.signature |= bitSignature(vue(c.nom));
-    if (section.indexee) {
-        FindexCles.emplace(cleIndex(s, vue(c.nom)), section.nombre - 1);
-    } else if (section.nombre > clesSansIndex) {
-        indexeSection(s);
+    if (!c.libre) {
+        section.signature |= bitSignature(vue(c.nom));
+        if (section.indexee) FindexCles.emplace(cleIndex(s, vue(c.nom)), section.nombre - 1);
     }
+    // Counted with the kept lines: a key repeated many times is searched for at each repetition, and
+    // without the index each search would walk every line kept so far.
+    if (!section.indexee && section.nombre > clesSansIndex) indexeSection(s);
 }
 
 std::optional<std::size_t> TMemIniFile::positionSection(std::string_view section) const {

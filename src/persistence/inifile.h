@@ -17,10 +17,14 @@
 
 enum class EncodageIni { Cp1252, Utf8, Utf8Bom, Utf16LE, Utf16BE };
 
+// The most sections a file may hold for the program to read it. The size limit of a file does not
+// bound what it makes the program build: a bare header of a few bytes becomes a whole element.
+constexpr std::size_t sectionsMaximalesLues = 1'000'000;
+
 class TMemIniFile {
 public:
     // Loads the file at chemin; a missing file gives an empty layer. Throws ErreurFichier when the
-    // file exists but cannot be read.
+    // file exists but cannot be read, or holds more than sectionsMaximalesLues sections.
     explicit TMemIniFile(std::string chemin);
     // A layer parsed from raw file bytes, written back (if ever) to chemin.
     static TMemIniFile depuisOctets(std::string octets, std::string chemin = "");
@@ -57,8 +61,8 @@ public:
     std::string octets() const;
 
     const std::string& chemin() const { return Fchemin; }
-    // False for content that is no ini text at all (lines, but not one section): whoever rewrites
-    // such a file should keep the original first.
+    // False for content that is no ini text at all (lines, but not one section, or zero bytes as
+    // UTF-16 without its mark has): whoever rewrites such a file should keep the original first.
     bool compris() const { return Fcompris; }
     EncodageIni encodage() const { return Fencodage; }
 

@@ -64,8 +64,9 @@ std::string nomCopie() {
 }
 
 // Writes F (the settings file as loaded) once ecrit has changed it. Content that is no settings at
-// all is copied aside whole before the new file replaces it.
-void ecritDans(TMemIniFile& F, const std::function<void(TMemIniFile&)>& ecrit) {
+// all is copied aside whole before the new file replaces it. What was written becomes the reading
+// of the file, which is thus parsed once however many times it is written.
+void ecritDans(TMemIniFile F, const std::function<void(TMemIniFile&)>& ecrit) {
     std::string copie;
     if (!F.compris()) {
         copie = nomCopie();
@@ -74,8 +75,25 @@ void ecritDans(TMemIniFile& F, const std::function<void(TMemIniFile&)>& ecrit) {
     }
     ecrit(F);
     F.UpdateFile();
-    cacheReglages.reset();  // read again at the next use, with what was just stored
-    if (!copie.empty()) cache().avis = copie;
+    cacheReglages.reset();  // a new reading: the frozen ones keep theirs
+    TReglagesLus& c = cache();
+    struct stat etat {};
+    if (::stat(fichierIni.c_str(), &etat) == 0) {
+        c.lu = true;
+        c.chemin = fichierIni;
+        c.existe = true;
+        c.identite = etat;
+        c.contenu.emplace(std::move(F));
+    }
+    if (!copie.empty()) c.avis = copie;
+}
+
+// The settings file as read, to be changed and written back: a copy of the reading, not a new
+// parse. Throws the reading's ErreurFichier.
+TMemIniFile reglagesAModifier() {
+    const TMemIniFile* lu = reglagesLus();
+    if (cache().erreur) throw *cache().erreur;
+    return lu != nullptr ? *lu : TMemIniFile(fichierIni);
 }
 
 }  // namespace
@@ -114,8 +132,7 @@ TReglagesFiges::~TReglagesFiges() {
 }
 
 void modifieReglages(const std::function<void(TMemIniFile&)>& ecrit) {
-    TMemIniFile F(fichierIni);
-    ecritDans(F, ecrit);
+    ecritDans(reglagesAModifier(), ecrit);
 }
 
 std::string prendAvisReglages() {
@@ -143,19 +160,40 @@ std::vector<std::string> litReglages() {
 }
 
 // The recent files are written from "MRU0" on; higher keys the file already held stay as they were.
-// The language is written even when writing the rest failed, then the failure goes on to the caller.
-void ecritReglages(const std::vector<std::string>& fichiersRecents) {
+// A key is written only where it would not read back as the value to keep, so closing leaves a file
+// whose settings did not change byte for byte as it was, whoever wrote it. A new file gets every key:
+// no file reads otherwise than a file without the keys. The language is written even when writing
+// the rest failed, then the failure goes on to the caller.
+void ecritReglages(const std::vector<std::string>& fichiersRecents, const std::string& langueParDefaut) {
     std::optional<TMemIniFile> F;
     try {
-        F.emplace(fichierIni);
+        F.emplace(reglagesAModifier());
     } catch (const ErreurFichier&) {
         return;  // reported at start-up; the user's file stays as it is
     }
+    const bool nouveau = !existe(fichierIni);
+    const TMemIniFile& lu = *F;
+    const auto change = [&](const char* section, const char* cle, const std::string& valeur) {
+        return nouveau || lu.ReadString(section, cle, "") != valeur || !lu.ValueExists(section, cle);
+    };
+    const auto changeBool = [&](const char* section, const char* cle, bool valeur, bool defaut) {
+        return nouveau || lu.ReadBool(section, cle, defaut) != valeur;
+    };
+    const bool langue = nouveau || lu.ValueExists("Fichier", "Langue")
+                            ? change("Fichier", "Langue", codeLangue)
+                            : codeLangue != langueParDefaut;
+    bool aEcrire = langue || changeBool("Fichier", "Tikz", modeTikz, true) ||
+                   changeBool("Tension", "Straight", straight, false) ||
+                   changeBool("Affichage", "SymbolesSimples", symbolesSimples, false);
+    for (std::size_t i = 0; i < fichiersRecents.size(); ++i)
+        aEcrire = aEcrire || change("Fichier", cleRecent(i).c_str(), fichiersRecents[i]);
+    if (!aEcrire) return;
     std::exception_ptr echec;
-    ecritDans(*F, [&](TMemIniFile& R) {
+    ecritDans(std::move(*F), [&](TMemIniFile& R) {
         try {
-            R.WriteBool("Fichier", "Tikz", modeTikz);
-            R.WriteBool("Tension", "Straight", straight);
+            if (changeBool("Fichier", "Tikz", modeTikz, true)) R.WriteBool("Fichier", "Tikz", modeTikz);
+            if (changeBool("Tension", "Straight", straight, false))
+                R.WriteBool("Tension", "Straight", straight);
             // Written once it was chosen, so the files of users who never chose it stay as they were.
             if (symbolesSimples || R.ValueExists("Affichage", "SymbolesSimples"))
                 R.WriteBool("Affichage", "SymbolesSimples", symbolesSimples);
@@ -164,31 +202,34 @@ void ecritReglages(const std::vector<std::string>& fichiersRecents) {
         } catch (...) {
             echec = std::current_exception();  // the language and the file are still written
         }
-        R.WriteString("Fichier", "Langue", codeLangue);
+        if (langue) R.WriteString("Fichier", "Langue", codeLangue);
     });
     if (echec) std::rethrow_exception(echec);
 }
 
+// The window's options come from the one reading of the file, and are written only when they change.
 bool litOptionFenetre(const std::string& cle, bool defaut) {
-    if (!existe(fichierIni)) return defaut;
-    return TMemIniFile(fichierIni).ReadBool("Fenetre", cle, defaut);
+    const TMemIniFile* lu = reglagesLus();
+    if (cache().erreur) throw *cache().erreur;
+    return lu != nullptr ? lu->ReadBool("Fenetre", cle, defaut) : defaut;
 }
 
 void ecritOptionFenetre(const std::string& cle, bool valeur) {
-    TMemIniFile F(fichierIni);
-    F.WriteBool("Fenetre", cle, valeur);
-    F.UpdateFile();
+    TMemIniFile F = reglagesAModifier();
+    if (F.ValueExists("Fenetre", cle) && F.ReadBool("Fenetre", cle, !valeur) == valeur) return;
+    ecritDans(std::move(F), [&](TMemIniFile& R) { R.WriteBool("Fenetre", cle, valeur); });
 }
 
 int litEntierFenetre(const std::string& cle, int defaut) {
-    if (!existe(fichierIni)) return defaut;
-    return TMemIniFile(fichierIni).ReadInteger("Fenetre", cle, defaut);
+    const TMemIniFile* lu = reglagesLus();
+    if (cache().erreur) throw *cache().erreur;
+    return lu != nullptr ? lu->ReadInteger("Fenetre", cle, defaut) : defaut;
 }
 
 void ecritEntierFenetre(const std::string& cle, int valeur) {
-    TMemIniFile F(fichierIni);
-    F.WriteInteger("Fenetre", cle, valeur);
-    F.UpdateFile();
+    TMemIniFile F = reglagesAModifier();
+    if (F.ValueExists("Fenetre", cle) && F.ReadInteger("Fenetre", cle, valeur + 1) == valeur) return;
+    ecritDans(std::move(F), [&](TMemIniFile& R) { R.WriteInteger("Fenetre", cle, valeur); });
 }
 
 int litDelaiTex() {

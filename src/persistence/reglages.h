@@ -48,10 +48,11 @@ std::string prendAvisReglages();
 // Throws ErreurFichier when the file exists but cannot be read: the host warns once and goes on with the
 // defaults, which is what the program then uses.
 std::vector<std::string> litReglages();
-// Closing writing: dialect, "Straight", the simple symbols, the recent files and the language. Writes nothing
-// when the file cannot be read (that was reported at start-up). Throws ErreurFichier when it cannot be
-// written.
-void ecritReglages(const std::vector<std::string>& fichiersRecents);
+// Closing writing: dialect, "Straight", the simple symbols, the recent files and the language, each only
+// where the file would not read back as the value (langueParDefaut: the language a file without one
+// gives). Writes nothing when nothing changed, and when the file cannot be read (that was reported at
+// start-up). Throws ErreurFichier when it cannot be written.
+void ecritReglages(const std::vector<std::string>& fichiersRecents, const std::string& langueParDefaut = "");
 
 // Options of the editor's window (which panels are shown), read and written one at a time in the
 // settings file, so that a choice is kept as soon as it is made. A missing file or key gives defaut.

@@ -2,6 +2,9 @@
 // the link that leads to it), what it refuses, and the temporary files it leaves or cleans.
 #include "persistence/ecriture.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +13,7 @@
 #include <cstring>
 
 #include "fixture.h"
+#include "persistence/diagramme.h"
 
 namespace {
 
@@ -159,6 +163,31 @@ TEST_F(DocumentTest, FichiersDAutresUtilisateurs) {
     EXPECT_EQ(nombreEntrees(dossier), 2u);
 }
 
+// A file the user may write in a folder they may not, replaced by a rename or (with another name) in
+// place: the message names the folder and why.
+TEST_F(DocumentTest, DossierSansDroitDEcrireNomme) {
+    const fs::path ferme = dossier / "ferme";
+    fs::create_directory(ferme);
+    for (const char* nom : {"seul.pst", "lie.pst"}) {
+        ecritFichier(ferme / nom, "ancien");
+        ::chmod((ferme / nom).c_str(), 0666);
+    }
+    fs::create_hard_link(ferme / "lie.pst", ferme / "autre.pst");
+    ::chmod(ferme.c_str(), 0755);
+    ::chmod(dossier.c_str(), 0755);
+    sansPrivileges([&] {
+        if (::geteuid() != 0) ::chmod(ferme.c_str(), 0555);
+        for (const char* nom : {"seul.pst", "lie.pst"}) {
+            EXPECT_EQ(raisonRefus(ferme / nom, "neuf"),
+                      "the folder " + ferme.string() + " cannot be written (" + std::strerror(EACCES) +
+                          "), and a save writes beside the file before it replaces it");
+        }
+    });
+    ::chmod(ferme.c_str(), 0755);
+    EXPECT_EQ(litFichier(ferme / "seul.pst"), "ancien");
+    EXPECT_EQ(litFichier(ferme / "autre.pst"), "ancien");
+}
+
 // Where this user can give the new file the old owner, the write stays atomic and keeps it.
 TEST_F(DocumentTest, ProprietaireGardeParLAdministrateur) {
     if (::geteuid() != 0) GTEST_SKIP() << "only an administrator can give a file to another user";
@@ -195,6 +224,94 @@ TEST_F(DocumentTest, TemporairesAbandonnesNettoyes) {
     EXPECT_TRUE(fs::exists(dossier / ".voltaro-notes.txt"));
     EXPECT_TRUE(fs::exists(dossier / ".voltaro-12ab34cd.tmp"));
     EXPECT_EQ(nombreEntrees(dossier), 5u);
+}
+
+// Runs remplaceFichier(chemin, donnees) in a child that the kernel kills (SIGXFSZ) at the write that
+// takes a file past limite bytes: a kill at a known point of the save. Answers the child's signal.
+int ecritureTuee(const fs::path& chemin, std::string_view donnees, rlim_t limite) {
+    const pid_t enfant = ::fork();
+    if (enfant == 0) {
+        ::signal(SIGXFSZ, SIG_DFL);
+        const rlimit r{limite, limite};
+        ::setrlimit(RLIMIT_FSIZE, &r);
+        try {
+            remplaceFichier(chemin.string(), donnees);
+        } catch (...) {
+        }
+        std::_Exit(0);
+    }
+    int statut = 0;
+    ::waitpid(enfant, &statut, 0);
+    return WIFSIGNALED(statut) ? WTERMSIG(statut) : 0;
+}
+
+// A hard-linked diagram, kept from other users, whose in-place save is killed half way: its content is
+// then part new, and the copy of the previous content, as private as the diagram, is what the next
+// open puts back (and says so) before reading; after that nothing is left beside it.
+TEST_F(DocumentTest, SauvegardeSurPlaceTueeRestaureeALOuverture) {
+    ajoute(TCarrefour::Create());
+    const std::string ancien = octetsDiagramme();
+    reinitialiseDocument();
+    const fs::path a = dossier / "a.pst", b = dossier / "b.pst";
+    ecritFichier(a, ancien);
+    ::chmod(a.c_str(), 0640);
+    fs::create_hard_link(a, b);
+
+    ASSERT_EQ(ecritureTuee(b, std::string(100000, '\n'), 4096), SIGXFSZ);
+    ASSERT_EQ(fs::file_size(a), 4096u);  // killed there: the start of the new content only
+    const fs::path copie = dossier / (".voltaro-b.pst-" + std::to_string(etat(a).st_ino) + ".bak");
+    ASSERT_TRUE(fs::exists(copie));
+    EXPECT_EQ(etat(copie).st_mode & 07777, 0640u);
+    {
+        // Another save of the half-written file fails too: the copy still holds the content before both.
+        const LimiteTailleFichier limite(4096);
+        EXPECT_EQ(raisonRefus(b, std::string(100000, 'n')), std::strerror(EFBIG));
+    }
+    EXPECT_EQ(litFichier(copie), ancien);
+
+    EXPECT_TRUE(OuvreFichier(b.string()));
+    EXPECT_EQ(listeObjets.Count(), 1);
+    EXPECT_EQ(litFichier(a), ancien);
+    EXPECT_EQ(etat(a).st_nlink, 2u);
+    EXPECT_FALSE(OuvreFichier(b.string()));  // restored once
+    EXPECT_EQ(nombreEntrees(dossier), 2u);
+}
+
+// Killed while the copy is written, before the diagram is touched: no half copy can ever be put back,
+// and the next save sweeps what the killed one left.
+TEST_F(DocumentTest, SauvegardeTueePendantLaCopie) {
+    const fs::path a = dossier / "a.pst";
+    const std::string ancien(8000, ' ');
+    ecritFichier(a, ancien);
+    fs::create_hard_link(a, dossier / "b.pst");
+    ASSERT_EQ(ecritureTuee(a, "neuf", 4096), SIGXFSZ);
+    EXPECT_FALSE(restaureCopieInterrompue(a.string()));
+    EXPECT_EQ(litFichier(a), ancien);
+    remplaceFichier(a.string(), "neuf");
+    EXPECT_EQ(litFichier(dossier / "b.pst"), "neuf");
+    EXPECT_EQ(nombreEntrees(dossier), 2u);
+}
+
+// While one save rewrites a hard-linked file in place (here, this test holds its lock), another is
+// refused without touching it, and an open leaves the running save's copy alone.
+TEST_F(DocumentTest, DeuxSauvegardesSurPlaceALaFois) {
+    const fs::path a = dossier / "a.pst", b = dossier / "b.pst";
+    ecritFichier(a, "en cours");
+    fs::create_hard_link(a, b);
+    const fs::path copie = dossier / (".voltaro-a.pst-" + std::to_string(etat(a).st_ino) + ".bak");
+    ecritFichier(copie, "ancien");
+    ecritFichier(dossier / ".voltaro-a.pst-1.bak", "of a file that had the name before");
+    const int fd = ::open(a.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    EXPECT_EQ(raisonRefus(b, "autre"), "another program is saving this file at the moment");
+    EXPECT_FALSE(restaureCopieInterrompue(a.string()));
+    EXPECT_EQ(litFichier(a), "en cours");
+    EXPECT_TRUE(fs::exists(copie));
+    ::close(fd);  // the save is over, or its writer killed
+    EXPECT_TRUE(restaureCopieInterrompue(a.string()));
+    EXPECT_EQ(litFichier(b), "ancien");
+    EXPECT_EQ(nombreEntrees(dossier), 3u);  // the other file's copy is never put into this one
 }
 
 TEST_F(DocumentTest, MemeFichierQuelQueSoitLeNom) {

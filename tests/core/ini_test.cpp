@@ -533,7 +533,9 @@ TEST_F(DocumentTest, EcritureDansUnDossierEnLectureSeule) {
             F.UpdateFile();
             ADD_FAILURE() << "written into a read-only folder";
         } catch (const ErreurFichier& e) {
-            EXPECT_EQ(e.raison(), std::strerror(EACCES));
+            EXPECT_EQ(e.raison(), "the folder " + sousDossier.string() + " cannot be written (" +
+                                      std::strerror(EACCES) +
+                                      "), and a save writes beside the file before it replaces it");
         }
         fs::permissions(sousDossier, fs::perms::owner_all);
         EXPECT_EQ(litFichier(chemin), "[S]\r\nk=ancien\r\n");

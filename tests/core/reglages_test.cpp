@@ -218,7 +218,8 @@ TEST_F(Reglages, SeulMRU2RelitUnFichierReecritEnMRU0) {
     codeLangue = "fr";
     modeTikz = false;
     ::ecritReglages(recents);
-    // The old MRU2 stays; the remembered defaults are untouched.
+    // The old MRU2 stays; the remembered defaults are untouched; "Straight", which reads as it is
+    // without its key, is not added.
     EXPECT_EQ(litFichier(fichierIni), crlf(R"([Fichier]
 MRU2=/d/s.pst
 Langue=fr
@@ -227,9 +228,6 @@ MRU0=/d/s.pst
 
 [Dipole]
 zigzag=1
-
-[Tension]
-Straight=0
 
 )"));
     EXPECT_EQ(litReglages(), (std::vector<std::string>{"/d/s.pst", "/d/s.pst"}));
@@ -282,9 +280,6 @@ Langue=fr
 [Perso]
 cle=valeur
 
-[Tension]
-Straight=0
-
 [Masse]
 Modele=3
 connectingdot=1
@@ -294,6 +289,42 @@ Tikz=1
 )"));
     EXPECT_TRUE(prendAvisReglages().empty());
     EXPECT_FALSE(fs::exists(fichierIni + ".bak"));
+}
+
+// A file of another program, or of a hand that uses other line ends: a close whose settings did not
+// change, with the window's options read and stored, leaves it byte for byte. Changing one setting
+// writes that key only.
+TEST_F(Reglages, FermetureSansChangementLaisseLeFichier) {
+    const std::string texte = "; mine\n[Fichier]\nTikz=0\nMRU0=/a.pst\n[Fenetre]\nZoom=150\n\x01\xff junk\n";
+    ecritFichier(fichierIni, texte);
+    codeLangue = "de";
+    const std::vector<std::string> recents = litReglages();
+    EXPECT_EQ(litEntierFenetre("Zoom", 100), 150);
+    ecritEntierFenetre("Zoom", 150);
+    ::ecritReglages(recents, "de");
+    EXPECT_EQ(litFichier(fichierIni), texte);
+
+    straight = true;
+    ::ecritReglages(recents, "de");
+    EXPECT_EQ(litFichier(fichierIni), crlf("; mine\n[Fichier]\nTikz=0\nMRU0=/a.pst\n\n[Fenetre]\nZoom=150\n"
+                                           "\x01\xff junk\n\n[Tension]\nStraight=1\n\n"));
+}
+
+// What closing wrote is the reading the next option takes, without reading the file again; a file
+// another program changed afterwards is read again.
+TEST_F(Reglages, EcritureDevientLaLecture) {
+    ecritFichier(fichierIni, crlf("[Fichier]\nTikz=1\n[Fenetre]\nApercu=1\nZoom=120\n"));
+    const std::vector<std::string> recents = litReglages();
+    EXPECT_TRUE(litOptionFenetre("Apercu", false));
+    codeLangue = "en";
+    ::ecritReglages({"/a.pst"});
+    ecritEntierFenetre("Zoom", 80);
+    EXPECT_EQ(litEntierFenetre("Zoom", 100), 80);
+    EXPECT_EQ(litReglages(), std::vector<std::string>{"/a.pst"});
+    EXPECT_EQ(litFichier(fichierIni),
+              crlf("[Fichier]\nTikz=1\nMRU0=/a.pst\nLangue=en\n\n[Fenetre]\nApercu=1\nZoom=80\n\n"));
+    ecritFichier(fichierIni, crlf("[Fenetre]\nZoom=60\n"));
+    EXPECT_EQ(litEntierFenetre("Zoom", 100), 60);
 }
 
 // A file that is no settings at all is kept aside, whole, before a new one replaces it, and the
@@ -314,6 +345,25 @@ TEST_F(Reglages, FichierIncomprisGardeDeCote) {
     t->EcritDefault();
     EXPECT_EQ(litFichier(fichierIni + ".bak3"), illisible);
     EXPECT_EQ(prendAvisReglages(), fichierIni + ".bak3");
+}
+
+// UTF-16 without its byte-order mark reads as 8-bit text with a zero byte beside each letter: it is
+// kept aside, whole, before a setting changes, instead of getting UTF-8 lines among its own.
+TEST_F(Reglages, Utf16SansMarqueGardeDeCote) {
+    std::string utf16;
+    for (const char c : crlf("[Fichier]\nTikz=0\n")) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    ecritFichier(fichierIni, utf16);
+    modeTikz = true;
+    ::ecritReglages({});
+    EXPECT_EQ(litFichier(fichierIni), utf16);  // nothing changed: nothing written
+    straight = true;
+    ::ecritReglages({});
+    EXPECT_EQ(litFichier(fichierIni + ".bak"), utf16);
+    EXPECT_EQ(prendAvisReglages(), fichierIni + ".bak");
+    EXPECT_EQ(litFichier(fichierIni).find('\0'), std::string::npos);
 }
 
 // An unreadable settings file (a folder in its place, or no permission) means no settings: start-up

@@ -1,6 +1,8 @@
 // What a save writes and what opening gives back, through the real window: a reopened diagram is the
 // one that was saved (junctions where they were placed, the same LaTeX), examples are copies the
 // user saves elsewhere, and a save replaces only a file the user knows about.
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -16,6 +18,11 @@ namespace fs = std::filesystem;
 namespace {
 QString qchemin(const fs::path& p) {
     return QString::fromStdString(p.string());
+}
+unsigned long long inode(const fs::path& p) {
+    struct stat e {};
+    EXPECT_EQ(::stat(p.c_str(), &e), 0);
+    return e.st_ino;
 }
 }  // namespace
 
@@ -348,4 +355,37 @@ TEST_F(FichiersTest, AFileTurnedIntoAPictureOnDiskIsAskedAboutOnce) {
     EXPECT_TRUE(questions->questionsPosees[0].contains("n'est pas un schéma Voltaro"));
     EXPECT_NE(litFichier(f).find("[D1]"), std::string::npos);
     EXPECT_FALSE(fenetre->fichierModifie);
+}
+
+// A diagram whose last in-place save was killed half way (its copy of the previous content is still
+// beside it): opening puts that content back and says so, once.
+TEST_F(FichiersTest, OpeningAfterAnInterruptedSaveRestoresAndSaysSo) {
+    const fs::path f = dossier / "coupe.pst";
+    const std::string avant = crlf("[N0]\nX=200\nY=200\nA=0\nnom=\nC=1\n\n");
+    ecritFichier(f, "[N0]\r\nX=2");  // the start of the content being written when it was killed
+    fs::create_hard_link(f, dossier / "autre.pst");
+    const fs::path copie = dossier / (".voltaro-coupe.pst-" + std::to_string(inode(f)) + ".bak");
+    ecritFichier(copie, avant);
+    ASSERT_TRUE(fenetre->OuvreFichier(f.string()));
+    ASSERT_EQ(questions->messages.size(), 1);
+    EXPECT_TRUE(questions->messages[0].contains("interrompu")) << questions->messages[0].toStdString();
+    EXPECT_TRUE(questions->messages[0].contains(qchemin(f)));
+    EXPECT_EQ(listeObjets.Count(), 1);
+    EXPECT_EQ(litFichier(dossier / "autre.pst"), avant);
+    EXPECT_FALSE(fs::exists(copie));
+    ASSERT_TRUE(fenetre->OuvreFichier(f.string()));
+    EXPECT_EQ(questions->messages.size(), 1);
+}
+
+// A settings file the user made read-only: closing with a setting and the zoom changed says once
+// that it cannot be written, and leaves it as it was.
+TEST_F(FichiersTest, AReadOnlySettingsFileIsReportedOnceAtClosing) {
+    const std::string texte = crlf("[Fichier]\nTikz=1\nLangue=fr\n");
+    ecritFichier(fichierIni, texte);
+    fs::permissions(fichierIni, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    straight = !straight;
+    fenetre->Vue->changeZoom(2.0);
+    fenetre->close();
+    EXPECT_EQ(questions->messages.size(), 1) << questions->messages.join("\n").toStdString();
+    EXPECT_EQ(litFichier(fichierIni), texte);
 }

@@ -232,7 +232,8 @@ read_only_output)
     cp "$diagramme" d.pst
     lance_sans_privileges -o verrou/x.tex d.pst
     attend_erreur 1
-    grep -qF "verrou/x.tex: Permission denied" err || echec "folder: the message does not say why"
+    grep -qF "verrou/x.tex: the folder verrou cannot be written (Permission denied)" err ||
+        echec "folder: the message does not say why"
     ;;
 unreadable_settings)
     # An unreadable settings file (a folder in its place, or no permission) means no settings: one
@@ -363,6 +364,30 @@ pdf_svg_usage)
     lance --svg ./d.pst d.pst
     attend_erreur 2
     cmp -s "$diagramme" d.pst || echec "the diagram was changed"
+    # Both pictures into one file, however named, would keep only the last.
+    mkdir -p sous
+    ln -sf x.pdf lien.svg
+    for svg in x.pdf ./sous/../x.pdf lien.svg; do
+        lance --pdf x.pdf --svg "$svg" "$diagramme"
+        attend_erreur 2
+        grep -qF 'name one file' err || echec "$svg: the message does not say why"
+        [ ! -e x.pdf ] || echec "$svg: a picture was written"
+    done
+    ;;
+pdf_svg_all_or_none)
+    # The SVG cannot be written (a read-only file): the PDF written just before gets its previous
+    # content back, or goes when it was new.
+    echo svg >garde.svg
+    chmod 444 garde.svg
+    for pdf in garde.pdf neuf.pdf; do
+        echo ancien >garde.pdf
+        lance --pdf "$pdf" --svg garde.svg "$diagramme"
+        [ "$rc" -eq 1 ] || echec "$pdf: exit status $rc, expected 1"
+        grep -qF 'garde.svg: the file is read-only' err || echec "$pdf: the message does not name the SVG"
+        [ "$(cat garde.pdf)" = ancien ] || echec "$pdf: the previous PDF was replaced"
+        [ ! -e neuf.pdf ] || echec "$pdf: a new PDF was left"
+        [ "$(cat garde.svg)" = svg ] || echec "$pdf: the SVG was touched"
+    done
     ;;
 pdf_svg_broken)
     # A label holding a command no package defines: TeX's error lines and the line of the document
