@@ -17,43 +17,11 @@
 #include "fixture.h"
 #include "latex/latex.h"
 #include "persistence/diagramme.h"
+#include "schemas_fixture.h"
 
 namespace {
 
-class ExportSchemasTest : public DocumentTest {
-protected:
-    void TearDown() override {
-        puitsPressePapier = nullptr;
-        DocumentTest::TearDown();
-    }
-
-    // Opens the diagram, paints it as the editor does, and answers the picture of the dialect.
-    std::string exporte(const std::filesystem::path& chemin, bool tikz) {
-        reinitialiseDocument();
-        modeTikz = tikz;
-        OuvreFichier(chemin.string());
-        TCanvasMuet muet(840, 1160);
-        DessineSchema(muet, nullptr);
-        canvasCourant = nullptr;
-        std::string texte;
-        puitsPressePapier = [&texte](const std::string& t) { texte = t; };
-        if (tikz)
-            schemaTikz();
-        else
-            schemaPST();
-        return texte;
-    }
-};
-
-std::vector<std::filesystem::path> schemas() {
-    std::vector<std::filesystem::path> r;
-    for (const char* dossier : {VOLTARO_TEST_DATA, VOLTARO_TEST_DATA "/../../examples/Exemples"}) {
-        for (const auto& e : std::filesystem::directory_iterator(dossier))
-            if (e.path().extension() == ".pst") r.push_back(e.path());
-    }
-    std::sort(r.begin(), r.end());
-    return r;
-}
+class ExportSchemasTest : public SchemaTest {};
 
 struct Point {
     double x, y;
@@ -118,7 +86,7 @@ bool elementAuCoin() {
 }
 
 TEST_F(ExportSchemasTest, UnNomUnPointEtRienAuCoinSansElement) {
-    const auto liste = schemas();
+    const auto liste = tousLesSchemas();
     ASSERT_GE(liste.size(), 20u);  // both folders were read
     for (const auto& chemin : liste) {
         SCOPED_TRACE(chemin.filename().string());
@@ -184,7 +152,8 @@ TEST_F(ExportSchemasTest, LesFlechesNeDependentPasDeLOrdreDeLaListe) {
         EXPECT_NE(avant.find("$u_1$"), std::string::npos) << avant;
         // R_1 lies from (180, 100) to (220, 100): 2.5 to 3.5 cm right of the origin, 5.5 cm up.
         EXPECT_NE(avant.find(tikz ? "node (A) at  (2.5,5.5) {} node (B) at  (3.5,5.5) {} (A) to[open,v>=$u_0$"
-                                  : "\\psbezier[arrowinset=0]{->}(2.65,5.5)(2.81,5.1)(3.19,5.1)(3.35,5.5)\n\\uput{2pt}[270](3,5.2){$u_0$}"),
+                                  : "\\psbezier[arrowinset=0]{->}(2.65,5.5)(2.81,5.1)(3.19,5.1)(3.35,5.5)"
+                                    "\n\\uput{2pt}[270](3,5.2){$u_0$}"),
                   std::string::npos)
             << avant;
         // The unwired resistor R_1 at x = 200 is the leftmost drawn element but one: junction A at

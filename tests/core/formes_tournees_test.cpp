@@ -15,6 +15,7 @@
 #include "latex/latex.h"
 #include "model/affichage.h"
 #include "persistence/diagramme.h"
+#include "schemas_fixture.h"
 
 namespace {
 
@@ -172,15 +173,6 @@ std::string ligneAvec(const std::string& texte, const std::string& cle) {
     return texte.substr(debut, texte.find('\n', p) - debut);
 }
 
-std::vector<std::filesystem::path> schemas() {
-    std::vector<std::filesystem::path> r;
-    for (const char* dossier : {VOLTARO_TEST_DATA, VOLTARO_TEST_DATA "/../../examples/Exemples"})
-        for (const auto& e : std::filesystem::directory_iterator(dossier))
-            if (e.path().extension() == ".pst") r.push_back(e.path());
-    std::sort(r.begin(), r.end());
-    return r;
-}
-
 bool formeTournee(const TObjet& o) {
     if (o.Fangle % 8 == 0) return false;
     if (o.genreObjet() == Un_quadripole) return true;
@@ -193,7 +185,7 @@ bool formeTournee(const TObjet& o) {
 // op-amp and mixer is written turned in both dialects (a transformer without shear, an op-amp with
 // level signs, a gate with its symbol upright).
 TEST_F(FormesTournees, ToutSchemaEcritTourneCeQuiEstTourne) {
-    const auto liste = schemas();
+    const auto liste = tousLesSchemas();
     ASSERT_GE(liste.size(), 20u);
     int tournees = 0, mesureurs = 0;
     for (const auto& chemin : liste) {

@@ -21,6 +21,7 @@
 #include "latex/latex.h"
 #include "model/affichage.h"
 #include "persistence/diagramme.h"
+#include "schemas_fixture.h"
 
 namespace {
 
@@ -71,29 +72,8 @@ std::vector<std::string> bouts(const std::string& ligne, std::string_view macro,
     return r;
 }
 
-class GeometrieExporteeTest : public DocumentTest {
+class GeometrieExporteeTest : public SchemaTest {
 protected:
-    void TearDown() override {
-        puitsPressePapier = nullptr;
-        DocumentTest::TearDown();
-    }
-
-    std::string exporte(const std::filesystem::path& chemin, bool tikz) {
-        reinitialiseDocument();
-        modeTikz = tikz;
-        OuvreFichier(chemin.string());
-        TCanvasMuet muet(840, 1160);
-        DessineSchema(muet, nullptr);
-        canvasCourant = nullptr;
-        std::string texte;
-        puitsPressePapier = [&texte](const std::string& t) { texte = t; };
-        if (tikz)
-            schemaTikz();
-        else
-            schemaPST();
-        return texte;
-    }
-
     // The ends of every dipole piece the picture writes, in centimetres.
     static std::vector<Segment> segments(const std::string& texte, bool tikz) {
         std::vector<Segment> r;
@@ -144,16 +124,6 @@ protected:
     }
 };
 
-std::vector<std::filesystem::path> schemas() {
-    std::vector<std::filesystem::path> r;
-    for (const char* dossier : {VOLTARO_TEST_DATA, VOLTARO_TEST_DATA "/../../examples/Exemples"}) {
-        for (const auto& e : std::filesystem::directory_iterator(dossier))
-            if (e.path().extension() == ".pst") r.push_back(e.path());
-    }
-    std::sort(r.begin(), r.end());
-    return r;
-}
-
 // Whether the piece runs along the dipole's own axis, through its point, with some length.
 bool suitLAxe(const Segment& s, const TDipole& d) {
     const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y, l = std::hypot(dx, dy);
@@ -167,7 +137,7 @@ bool suitLAxe(const Segment& s, const TDipole& d) {
 }
 
 TEST_F(GeometrieExporteeTest, ChaqueDipoleSuitSonAngleEtChaqueFlecheEstEcrite) {
-    const auto liste = schemas();
+    const auto liste = tousLesSchemas();
     ASSERT_GE(liste.size(), 20u);  // both folders were read
     for (const auto& chemin : liste) {
         SCOPED_TRACE(chemin.filename().string());
@@ -200,7 +170,8 @@ TEST_F(GeometrieExporteeTest, ChaqueDipoleSuitSonAngleEtChaqueFlecheEstEcrite) {
                      : std::vector<std::string_view>{"\\tension[", "\\psbezier[arrowinset=0]{->}"};
             int ecrites = 0;
             for (const std::string_view marque : marques)
-                for (std::size_t p = texte.find(marque); p != std::string::npos; p = texte.find(marque, p + 1))
+                for (std::size_t p = texte.find(marque); p != std::string::npos;
+                     p = texte.find(marque, p + 1))
                     ++ecrites;
             if (tikz && straight) ecrites = fleches;  // straight arrows are written otherwise
             EXPECT_EQ(ecrites, fleches) << texte;

@@ -25,40 +25,11 @@
 #include "fixture.h"
 #include "latex/latex.h"
 #include "persistence/diagramme.h"
+#include "schemas_fixture.h"
 
 namespace {
 
-class LibellesSchemasTest : public DocumentTest {
-protected:
-    void TearDown() override {
-        puitsPressePapier = nullptr;
-        DocumentTest::TearDown();
-    }
-
-    std::string exporte(const std::filesystem::path& chemin, bool tikz) {
-        reinitialiseDocument();
-        modeTikz = tikz;
-        OuvreFichier(chemin.string());
-        TCanvasMuet muet(840, 1160);
-        DessineSchema(muet, nullptr);
-        canvasCourant = nullptr;
-        std::string texte;
-        puitsPressePapier = [&texte](const std::string& t) { texte = t; };
-        if (tikz)
-            schemaTikz();
-        else
-            schemaPST();
-        return texte;
-    }
-};
-
-std::vector<std::filesystem::path> schemas() {
-    std::vector<std::filesystem::path> r;
-    for (const char* dossier : {VOLTARO_TEST_DATA, VOLTARO_TEST_DATA "/../../examples/Exemples"})
-        for (const auto& e : std::filesystem::directory_iterator(dossier))
-            if (e.path().extension() == ".pst") r.push_back(e.path());
-    return r;
-}
+class LibellesSchemasTest : public SchemaTest {};
 
 std::vector<std::string> lignes(const std::string& texte) {
     std::vector<std::string> r;
@@ -195,7 +166,7 @@ void verifieTikz(const std::string& texte) {
 }
 
 TEST_F(LibellesSchemasTest, AucunLibelleSurUnAutreNiHorsDuCadre) {
-    const auto liste = schemas();
+    const auto liste = tousLesSchemas();
     ASSERT_GE(liste.size(), 20u);  // both folders were read
     for (const auto& chemin : liste) {
         SCOPED_TRACE(chemin.filename().string());
