@@ -69,6 +69,9 @@ int angleLibelleTension(const TArcTension& arc);
 bool ecritArcTension(TPointF a, TPointF b, const std::string& nom);
 // A turned mixer's label, written upright beside it: \uput{...}[angle](point){label}.
 std::string libelleMelangeurTourne(const TTripole& t);
+// A potentiometer's name, upright, half a centimetre beside its body between a and b, on the side
+// away from its wiper's node c.
+std::string libellePotentiometre(TPointF a, TPointF b, TPointF c, const std::string& nom);
 // How wide a math label comes out, in pixels, erring on the wide side.
 float largeurLibelle(const std::string& s);
 // pst-circ centres a source's name 0.7 cm beside its line: beside an upright or slanted source, a

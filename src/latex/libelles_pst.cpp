@@ -8,6 +8,7 @@
 // the circle: those labels are written on their own, beside the symbol as the editor shows them.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "latex/latex.h"
@@ -64,6 +65,20 @@ std::string libelleMelangeurTourne(const TTripole& t) {
     // turned, as the editor shows it.
     return "\\uput{2pt}[" + std::to_string((90 + 45 * (t.Fangle & 7)) % 360) + "]" +
            pointLatex(t.PointRel(0, -20)) + "{" + texteMath(t.Fnom) + "}";
+}
+
+std::string libellePotentiometre(TPointF a, TPointF b, TPointF c, const std::string& nom) {
+    // In the picture's frame, y upward.
+    const double ux = static_cast<double>(b.X) - a.X, uy = -(static_cast<double>(b.Y) - a.Y);
+    const double mx = (static_cast<double>(a.X) + b.X) / 2, my = (static_cast<double>(a.Y) + b.Y) / 2;
+    double nx = -uy, ny = ux;  // the left of a to b
+    if (nx * (c.X - mx) + ny * -(c.Y - my) > 0) {
+        nx = -nx;
+        ny = -ny;
+    }
+    const long angle = (std::lround(std::atan2(ny, nx) * 180 / std::numbers::pi) % 360 + 360) % 360;
+    return "\\uput{0.5}[" + std::to_string(angle) + "]" +
+           pointLatex({static_cast<float>(mx), static_cast<float>(my)}) + "{" + texteMath(nom) + "}";
 }
 
 bool nomDansLeCercle(const TDipole& d) {

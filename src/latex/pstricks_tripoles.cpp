@@ -105,7 +105,8 @@ void TTripole::EcritLatex() {
                 return (static_cast<double>(n.X) - FPointF.X) * std::cos(a) -
                        (static_cast<double>(n.Y) - FPointF.Y) * std::sin(a);
             };
-            dx = std::round((xPropre(2) - xPropre(1)) * 1000) / 1000;  // cos and sin of a quarter turn are not exact
+            dx = std::round((xPropre(2) - xPropre(1)) * 1000) /
+                 1000;  // cos and sin of a quarter turn are not exact
         }
         std::string s = "basesep=" + texteGeneral(dx / 40 - 0.5);
         if (parTRot) s += ",TRot=" + degres(Fangle);
@@ -208,7 +209,17 @@ void TTripole::EcritLatex() {
                 ajouteNomNoeud(trois, *this, 3);
                 filsPotentiometre = true;
             }
-            ligne = macro + fermeOptions(options) + trois + label;
+            // The \rput that turns the wiper's arrow would turn the name too: a turned potentiometer's
+            // name is written upright beside its body, on the side away from the wiper, as the editor
+            // shows it.
+            if (Fangle != 0 && !Fnom.empty()) {
+                ligne = macro + fermeOptions(options) + trois + "{}";
+                const TPointF a = filsPotentiometre ? getBorne(1) : getNoeud(1).FPointF;
+                const TPointF b = filsPotentiometre ? getBorne(2) : getNoeud(2).FPointF;
+                etiquettePorte.push_back(libellePotentiometre(a, b, getNoeud(3).FPointF, Fnom));
+            } else {
+                ligne = macro + fermeOptions(options) + trois + label;
+            }
             break;
         case tSwitch:
             ligne = "\\pnodes" + relatif(*this, 1, "A") + relatif(*this, 2, "B") + relatif(*this, 3, "C") +

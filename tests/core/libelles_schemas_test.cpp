@@ -4,8 +4,8 @@
 // apart:
 // - PSTricks: a separate voltage arrow written as \tension over an element's own line (its arrow on
 //   the wire, its label over the element's); a label set beside a point that falls outside the
-//   pspicture corners (a standalone page cuts it); a turned mixer whose macro turns its label; a
-//   zigzag with its name on it;
+//   pspicture corners (a standalone page cuts it); a turned mixer or potentiometer whose macro turns its
+//   label; a zigzag with its name on it;
 // - TikZ: a turned shape that carries its own text (turned sideways with it); a turned gate or mixer
 //   whose label node sits at the shape's own point with no side (over its symbol or outline).
 #include <cctype>
@@ -109,6 +109,10 @@ void verifiePST(const std::string& texte) {
         // A turned mixer's macro sets its label in the turned frame.
         if (l.starts_with("\\rput{") && l.find("\\mixer") != std::string::npos) {
             EXPECT_TRUE(l.ends_with("{}{}}")) << "a turned mixer turns its label: " << l;
+        }
+        // So does a turned potentiometer's: its \rput turns the wiper, and the name with it.
+        if (l.starts_with("\\rput{") && l.find("\\potentiometer") != std::string::npos) {
+            EXPECT_TRUE(l.ends_with("{}}")) << "a turned potentiometer turns its label: " << l;
         }
         // "\uput{sep}[angle](x,y){label}": the label set beside a point, on the side of the angle.
         double x = 0, y = 0;
