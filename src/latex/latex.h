@@ -69,6 +69,8 @@ int angleLibelleTension(const TArcTension& arc);
 bool ecritArcTension(TPointF a, TPointF b, const std::string& nom);
 // A turned mixer's label, written upright beside it: \uput{...}[angle](point){label}.
 std::string libelleMelangeurTourne(const TTripole& t);
+// A turned element's name, upright, beside the point h pixels above its own point in its own frame.
+std::string libelleAuDessusTourne(const TTripole& t, float h);
 // A potentiometer's name, upright, half a centimetre beside its body between a and b, on the side
 // away from its wiper's node c.
 std::string libellePotentiometre(TPointF a, TPointF b, TPointF c, const std::string& nom);

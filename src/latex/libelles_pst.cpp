@@ -60,11 +60,14 @@ bool ecritArcTension(TPointF a, TPointF b, const std::string& nom) {
     return true;
 }
 
-std::string libelleMelangeurTourne(const TTripole& t) {
-    // Beside the top of the circle (20 pixels from its centre), on the side the top faces once
-    // turned, as the editor shows it.
+std::string libelleAuDessusTourne(const TTripole& t, float h) {
+    // On the side the top faces once turned, as the editor shows it.
     return "\\uput{2pt}[" + std::to_string((90 + 45 * (t.Fangle & 7)) % 360) + "]" +
-           pointLatex(t.PointRel(0, -20)) + "{" + texteMath(t.Fnom) + "}";
+           pointLatex(t.PointRel(0, -h)) + "{" + texteMath(t.Fnom) + "}";
+}
+
+std::string libelleMelangeurTourne(const TTripole& t) {
+    return libelleAuDessusTourne(t, 20);  // beside the top of the circle
 }
 
 std::string libellePotentiometre(TPointF a, TPointF b, TPointF c, const std::string& nom) {

@@ -223,7 +223,9 @@ void TTripole::EcritLatex() {
             break;
         case tSwitch:
             ligne = "\\pnodes" + relatif(*this, 1, "A") + relatif(*this, 2, "B") + relatif(*this, 3, "C") +
-                    macro + fermeOptions(options) + "(A)(B)(C)" + label;
+                    macro + fermeOptions(options) + "(A)(B)(C)" + (Fangle != 0 ? "{}" : label);
+            // Turned, the macro's name would turn with the \rput: it is written upright above.
+            if (Fangle != 0 && !Fnom.empty()) etiquettePorte.push_back(libelleAuDessusTourne(*this, 12));
             break;
         // Both macros take the circle's options after the label, and the circulator a rotation before
         // its nodes; the \rput around the line does the turning.
@@ -232,7 +234,8 @@ void TTripole::EcritLatex() {
             if (Fangle != 0 && !Fnom.empty()) etiquettePorte.push_back(libelleMelangeurTourne(*this));
             break;
         case tCirculator:
-            ligne = macro + fermeOptions(options) + "{0}" + trois + label + "{}";
+            ligne = macro + fermeOptions(options) + "{0}" + trois + (Fangle != 0 ? "{}" : label) + "{}";
+            if (Fangle != 0 && !Fnom.empty()) etiquettePorte.push_back(libelleMelangeurTourne(*this));
             break;
         case tAND:
         case tOR:

@@ -110,6 +110,13 @@ void verifiePST(const std::string& texte) {
         if (l.starts_with("\\rput{") && l.find("\\mixer") != std::string::npos) {
             EXPECT_TRUE(l.ends_with("{}{}}")) << "a turned mixer turns its label: " << l;
         }
+        if (l.starts_with("\\rput{") && l.find("\\circulator") != std::string::npos) {
+            EXPECT_TRUE(l.ends_with("{}{}}")) << "a turned circulator turns its label: " << l;
+        }
+        if (l.starts_with("\\rput{") && !l.starts_with("\\rput{0}") &&
+            l.find("\\Tswitch") != std::string::npos) {
+            EXPECT_TRUE(l.ends_with("{}}")) << "a turned switch turns its label: " << l;
+        }
         // So does a turned potentiometer's: its \rput turns the wiper, and the name with it.
         if (l.starts_with("\\rput{") && l.find("\\potentiometer") != std::string::npos) {
             EXPECT_TRUE(l.ends_with("{}}")) << "a turned potentiometer turns its label: " << l;

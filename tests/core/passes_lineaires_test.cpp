@@ -109,9 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasSchema{"regulier2000", 2000, 0, {0x56ec871bc0941750, 113786}, {0x0b563e130de33985, 72505}},
         CasSchema{"regulier5000", 5000, 0, {0x7c9db50e1e042247, 288464}, {0xf371018954b52560, 183366}},
         // Coinciding points and names, wires to any terminal (off-element ones too), arrows anywhere.
-        CasSchema{"hasard1", 1500, 1, {0xd8bf9dc20a9c17ba, 174576}, {0x44c5feaac509dc82, 117835}},
-        CasSchema{"hasard2", 1500, 2, {0xe3f2ffd0dacc1638, 174346}, {0x5b410e5fd6e699c7, 116678}},
-        CasSchema{"hasard3", 3000, 3, {0x71dae11557e2208d, 355043}, {0x2777bbeaffeebd55, 240397}}),
+        CasSchema{"hasard1", 1500, 1, {0x33ba80b2888823e9, 175093}, {0x44c5feaac509dc82, 117835}},
+        CasSchema{"hasard2", 1500, 2, {0x94d2688976a34a8e, 174878}, {0x5b410e5fd6e699c7, 116678}},
+        CasSchema{"hasard3", 3000, 3, {0xb6561aaecc1df81e, 356213}, {0x2777bbeaffeebd55, 240397}}),
     [](const ::testing::TestParamInfo<CasSchema>& info) { return std::string(info.param.nom); });
 
 // Two resistors joined by wires all in parallel: the TikZ path chaining used to call itself once

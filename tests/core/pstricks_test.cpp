@@ -715,7 +715,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasLigne{
             "inverseurGauche", [] { return tripole(tSwitch, [](TTripole& t) { t.DroiteGauche = aGauche; }); },
             R"(\rput{0}(1,1){\pnodes(-0.5,0){A}(0.5,0){B}(0,-1){C}\Tswitch[tripolestyle=left](A)(B)(C){$T$}})"},
-        // Turned, its nodes are written in its own frame: the \rput turns them onto the terminals.
+        // Turned, its nodes are written in its own frame: the \rput turns them onto the terminals; its
+        // name, which the \rput would turn too, is written upright beside its top.
         CasLigne{"inverseurCentreTourne",
                  [] {
                      return tripole(tSwitch, [](TTripole& t) {
@@ -723,7 +724,8 @@ INSTANTIATE_TEST_SUITE_P(
                          t.Fangle = 2;
                      });
                  },
-                 R"(\rput{90}(0,1){\pnodes(-0.5,0){A}(0.5,0){B}(0,-1){C}\Tswitch(A)(B)(C){$T$}})"},
+                 R"(\rput{90}(0,1){\pnodes(-0.5,0){A}(0.5,0){B}(0,-1){C}\Tswitch(A)(B)(C){}}
+\uput{2pt}[180](-0.3,1){$T$})"},
         CasLigne{"melangeur", [] { return tripole(tMixer); },
                  R"(\mixer[tripolestyle=bottom](T1)(T2)(TQ){$T$}{})"},
         // Its label upright, on the left where its top now faces, instead of turned with the circle.
