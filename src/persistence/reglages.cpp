@@ -114,6 +114,9 @@ const TMemIniFile* reglagesLus() {
     if (existe) {
         try {
             c.contenu.emplace(fichierIni);
+            // What is no settings text gives no settings either: read here and lost on the next
+            // write (which keeps the file aside whole), a value would change behind the user's back.
+            if (!c.contenu->compris()) c.contenu->Clear();
         } catch (const ErreurFichier& e) {
             c.erreur = e;
         }

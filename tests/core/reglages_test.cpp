@@ -366,6 +366,24 @@ TEST_F(Reglages, Utf16SansMarqueGardeDeCote) {
     EXPECT_EQ(litFichier(fichierIni).find('\0'), std::string::npos);
 }
 
+// A file that is no settings text gives no values either: read from it, they would be lost at the
+// first write, which keeps the file aside and starts a new one, and the program would change its
+// behaviour behind the user's back.
+TEST_F(Reglages, FichierIncomprisNeDonneAucuneValeur) {
+    std::string texte = crlf("[Tension]\nStraight=1\n");
+    texte += std::string(3, '\0');
+    ecritFichier(fichierIni, texte);
+    straight = false;
+    litReglages();
+    EXPECT_FALSE(straight);
+    ::ecritReglages({"/r/a.pst"});
+    EXPECT_EQ(litFichier(fichierIni + ".bak"), texte);
+    cacheReglages.reset();
+    straight = false;
+    litReglages();
+    EXPECT_FALSE(straight);  // the same reading before and after the write
+}
+
 // An unreadable settings file (a folder in its place, or no permission) means no settings: start-up
 // reports it once, constructors and diagrams take the fixed values, nothing is written over it.
 TEST_F(Reglages, FichierIllisibleSansReglages) {
