@@ -79,22 +79,24 @@ void TVoltaroMainForm::OpenClick() {
     if (!chemin.isEmpty()) OuvreFichier(chemin.toStdString());
 }
 
-bool TVoltaroMainForm::OuvreFichier(const std::string& chemin) {
+std::optional<bool> TVoltaroMainForm::litDocument(const std::string& chemin) {
     FormKeyDown(Qt::Key_Escape);
     objetCourant = nullptr;
-    bool restaure = false;
     try {
-        restaure = ::OuvreFichier(chemin);  // the diagram is replaced only once the file has been read
+        return ::OuvreFichier(chemin);  // the diagram is replaced only once the file has been read
     } catch (const ErreurPasUnDiagramme& e) {
         Fquestions->message(this, texte(textePasUnDiagramme(e.chemin())));
-        PaintBox->update();
-        return false;
     } catch (const ErreurFichier& e) {
         Fquestions->message(this, texte(texteErreurLecture(e.chemin(), e.raison())));
-        PaintBox->update();
-        return false;
     }
-    if (restaure) Fquestions->message(this, texte(texteCopieRestauree(chemin)));
+    PaintBox->update();
+    return std::nullopt;
+}
+
+bool TVoltaroMainForm::OuvreFichier(const std::string& chemin) {
+    const std::optional<bool> restaure = litDocument(chemin);
+    if (!restaure) return false;
+    if (*restaure) Fquestions->message(this, texte(texteCopieRestauree(chemin)));
     ObjetCopie.reset();
     NomFichier = chemin;
     noteEtatDisque();
@@ -300,19 +302,7 @@ void TVoltaroMainForm::MenuItem14Click(int tag) {
 // opens as a new diagram holding a copy, which a save puts with the user's documents under a name
 // they choose. It is no file of theirs to list among the recent ones.
 bool TVoltaroMainForm::ouvreExemple(const std::string& chemin) {
-    FormKeyDown(Qt::Key_Escape);
-    objetCourant = nullptr;
-    try {
-        ::OuvreFichier(chemin);
-    } catch (const ErreurPasUnDiagramme& e) {
-        Fquestions->message(this, texte(textePasUnDiagramme(e.chemin())));
-        PaintBox->update();
-        return false;
-    } catch (const ErreurFichier& e) {
-        Fquestions->message(this, texte(texteErreurLecture(e.chemin(), e.raison())));
-        PaintBox->update();
-        return false;
-    }
+    if (!litDocument(chemin)) return false;
     ObjetCopie.reset();
     NomFichier.clear();
     noteEtatDisque();

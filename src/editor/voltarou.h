@@ -275,6 +275,9 @@ public:
     void AidepdfItemClick();
     void MenuItem14Click(int tag);
     // An example, as a new diagram holding a copy of it; false when it could not be read.
+    // Reads the file into the diagram, or says why it cannot and answers nothing; true when the file
+    // was first put back from the copy a killed save left.
+    std::optional<bool> litDocument(const std::string& chemin);
     bool ouvreExemple(const std::string& chemin);
     // The dialect switch: sets modeTikz, which sizes the screen symbols and drives the preview.
     void ChoisitDialecte(bool tikz);
