@@ -21,6 +21,7 @@
 #include "dialogs/aideU.h"
 #include "editor/impression.h"
 #include "editor/voltarou.h"
+#include "latex/copie.h"
 #include "latex/erreur_export.h"
 #include "latex/latex.h"
 #include "model/textes_editeur.h"
@@ -37,6 +38,11 @@ QString texte(const std::string& s) {
 
 QString nomCourt(const QString& chemin) {
     return QFileInfo(chemin).fileName();
+}
+
+// The copied code's comments follow the interface.
+LangueCommentaires langueCommentaires() {
+    return anglais ? LangueCommentaires::anglais : LangueCommentaires::francais;
 }
 }  // namespace
 
@@ -409,12 +415,12 @@ void TVoltaroMainForm::PasteItemClick() {
 }
 
 void TVoltaroMainForm::PreambuleClick() {
-    preambulePST();
+    preambulePSTCopie(langueCommentaires());
 }
 
 void TVoltaroMainForm::SchemaClick() {
     try {
-        schemaPST();
+        schemaPSTCopie(langueCommentaires());
     } catch (const ErreurExport& e) {
         Fquestions->message(this, texte(texteErreurExport(e.what())));
     }
@@ -422,7 +428,7 @@ void TVoltaroMainForm::SchemaClick() {
 }
 
 void TVoltaroMainForm::PreambTikzMenuClick() {
-    preambuleTikz();
+    preambuleTikzCopie(langueCommentaires());
 }
 
 void TVoltaroMainForm::SchemaTikzMenuClick() {

@@ -7,10 +7,7 @@
 #include "latex/latex.h"
 #include "model/voltaroker.h"
 
-namespace {
-
-// Runs one export command with the sink pointed at a string, then gives the host its sink back.
-std::string capture(void (*commande)()) {
+std::string texteDe(void (*commande)()) {
     std::string texte;
     TPuitsTexte hote = std::exchange(puitsPressePapier, [&texte](const std::string& t) { texte = t; });
     try {
@@ -23,14 +20,12 @@ std::string capture(void (*commande)()) {
     return texte;
 }
 
-}  // namespace
-
 // The document around preamble and picture, cropped by the standalone class to the picture, which
 // knows its own size in both dialects. auto-pst-pdf does nothing under latex, which the PostScript
 // route needs anyway.
 std::string documentAutonome(bool tikz) {
-    const std::string image = capture(tikz ? schemaTikz : schemaPST);
-    const std::string preambule = capture(tikz ? preambuleTikz : preambulePST);
+    const std::string image = texteDe(tikz ? schemaTikz : schemaPST);
+    const std::string preambule = texteDe(tikz ? preambuleTikz : preambulePST);
     return "\\documentclass[border=2mm]{standalone}\n" + preambule + "\n\\begin{document}\n" + image +
            "\n\\end{document}";
 }

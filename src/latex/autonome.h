@@ -9,3 +9,7 @@
 // node discovery of a paint to have run, as every export does. The host's clipboard sink is left as
 // it was.
 std::string documentAutonome(bool tikz);
+
+// The text one export command hands to the clipboard, taken with the sink pointed at a string; the
+// host's sink is given back, also when the command throws.
+std::string texteDe(void (*commande)());

@@ -433,7 +433,10 @@ TEST_F(CommandesTest, LatexCommandsPutTheirTextOnTheClipboard) {
 %Sinon problème avec babel. On peut aussi essayer \shorthandoff{;?!:} puis \shorthandon{;?!:})"));
 
     fenetre->PreambPstMenu->trigger();
-    EXPECT_TRUE(presse->text().startsWith("\\usepackage{siunitx}\n\\usepackage{pstricks,pst-circ}\n"));
+    // Opened by the line that says how to compile it.
+    EXPECT_TRUE(presse->text().startsWith(QString::fromUtf8(
+        "% À compiler avec latex, puis dvips : pdflatex demanderait -shell-escape et d'autres paquets\n"
+        "\\usepackage{siunitx}\n\\usepackage{pstricks,pst-circ}\n")));
 
     fenetre->SchemaPstMenu->trigger();
     EXPECT_EQ(presse->text(), QString::fromUtf8(R"(%\scriptsize
