@@ -262,19 +262,24 @@ void pontWheatstone() {
 struct Exemple {
     const char* fichier;
     const char* texte;
+    const char* texteAnglais;  // the menu item under the English interface
     void (*dessine)();
 };
 
 constexpr Exemple exemples[] = {
-    {"filtre_rc.pst", "Filtre RC passe-bas", filtreRC},
-    {"ampli_inverseur.pst", "Amplificateur inverseur", ampliInverseur},
-    {"emetteur_commun.pst", "Montage \xc3\xa9metteur commun", emetteurCommun},
-    {"pont_redresseur.pst", "Pont redresseur avec transformateur", pontRedresseur},
-    {"demi_additionneur.pst", "Demi-additionneur (portes logiques)", demiAdditionneur},
-    {"rlc_serie.pst", "Circuit RLC s\xc3\xa9rie et tensions", rlcSerie},
-    {"diviseur_encadre.pst", "Diviseur de tension, texte et cadre", diviseurEncadre},
-    {"led_serie.pst", "LED, r\xc3\xa9sistance et amp\xc3\xa8rem\xc3\xa8tre", ledSerie},
-    {"pont_wheatstone.pst", "Pont de Wheatstone", pontWheatstone},
+    {"filtre_rc.pst", "Filtre RC passe-bas", "Low-pass RC filter", filtreRC},
+    {"ampli_inverseur.pst", "Amplificateur inverseur", "Inverting amplifier", ampliInverseur},
+    {"emetteur_commun.pst", "Montage \xc3\xa9metteur commun", "Common-emitter amplifier", emetteurCommun},
+    {"pont_redresseur.pst", "Pont redresseur avec transformateur", "Bridge rectifier with transformer",
+     pontRedresseur},
+    {"demi_additionneur.pst", "Demi-additionneur (portes logiques)", "Half adder (logic gates)",
+     demiAdditionneur},
+    {"rlc_serie.pst", "Circuit RLC s\xc3\xa9rie et tensions", "Series RLC circuit and voltages", rlcSerie},
+    {"diviseur_encadre.pst", "Diviseur de tension, texte et cadre", "Voltage divider, text and frame",
+     diviseurEncadre},
+    {"led_serie.pst", "LED, r\xc3\xa9sistance et amp\xc3\xa8rem\xc3\xa8tre", "LED, resistor and ammeter",
+     ledSerie},
+    {"pont_wheatstone.pst", "Pont de Wheatstone", "Wheatstone bridge", pontWheatstone},
 };
 
 }  // namespace
@@ -297,7 +302,7 @@ int main(int argc, char** argv) {
             e.dessine();
             SauveFichier((dossier / e.fichier).string());
             index += "[" + std::to_string(numero++) + "]\r\nNom=" + e.fichier + "\r\nTexte=" + e.texte +
-                     "\r\n\r\n";
+                     "\r\nTexteEn=" + e.texteAnglais + "\r\n\r\n";
         }
     } catch (const std::exception& ex) {
         std::fprintf(stderr, "genere_exemples: %s\n", ex.what());

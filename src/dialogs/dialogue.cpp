@@ -39,7 +39,8 @@ void TDialogue::ecritDefauts(TObjet& element) {
     } catch (const ErreurFichier& e) {
         const TTexteBilingue debut{"Les valeurs par défaut n'ont pas pu être enregistrées dans ",
                                    "The default values could not be saved in "};
-        montreMessage(QString::fromStdString(texteLangue(debut) + e.chemin() + " : " + e.raison()));
+        montreMessage(
+            QString::fromStdString(texteLangue(debut) + e.chemin() + (anglais ? ": " : " : ") + e.raison()));
     }
     const std::string copie = prendAvisReglages();
     if (!copie.empty()) montreMessage(QString::fromStdString(texteReglagesGardes(fichierIni, copie)));

@@ -155,7 +155,7 @@ void TDipoleDlg::ouvre() {
 void TDipoleDlg::GenreLBClick() {
     const gDipole modele = modeleChoisi();
     montreSelonModele(modele);
-    NomEdit->setText(QString::fromUtf8(nomDipole[modele]));
+    NomEdit->setText(QString::fromStdString(nomNouveauDipole(modele)));
     // CircuiTikZ names sources by their value: the name is left empty and the value proposed.
     if (modeTikz && (modele == dGT || modele == dBat || modele == dGTac)) {
         NomEdit->clear();

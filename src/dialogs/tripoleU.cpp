@@ -29,7 +29,7 @@ TTripoleDlg::TTripoleDlg(QWidget* parent) : TDialogue(parent) {
 
     InversionCB = caseACocher("Inversion des bornes + et -", "InversionCB", this);
     alimentationCB = caseACocher("Alimentation", "alimentationCB", this);
-    frenchCB = caseACocher("french", "frenchCB", this);
+    frenchCB = caseACocher("Symbole à la française", "frenchCB", this);
     zigzagCB = caseACocher("zigzag style", "zigzagCB", this);
     DiodeCB = caseACocher("Diode anti parallèle", "DiodeCB", this);
 

@@ -291,7 +291,9 @@ void TVoltaroMainForm::ConstruitExemples() {
     for (const TExemple& ex : exemples) {
         if (ex.index < 0 || ex.index >= static_cast<int>(exemplesItems.size())) continue;
         QAction* a = exemplesItems[static_cast<std::size_t>(ex.index)];
-        a->setText(texte(ex.texte));
+        // Both captions ride on the item, so that a change of language needs no new reading.
+        a->setData(QStringList{texte(ex.texte), texte(ex.texteAnglais)});
+        a->setText(texte(anglais ? ex.texteAnglais : ex.texte));
         a->setVisible(true);
         ExemplesList[static_cast<std::size_t>(ex.index)] = ex.nom;
         ExemplesItem->menuAction()->setVisible(true);

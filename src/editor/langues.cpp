@@ -144,6 +144,10 @@ void TVoltaroMainForm::TraduitMenus() {
             if (a->objectName() == QLatin1String(t.nom)) a->setText(texte);
         }
     }
+    for (QAction* a : exemplesItems) {
+        const QStringList titres = a->data().toStringList();
+        if (titres.size() == 2) a->setText(titres[anglais ? 1 : 0]);
+    }
 }
 
 std::string TVoltaroMainForm::LangueSysteme() {

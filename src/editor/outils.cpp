@@ -12,6 +12,7 @@
 #include "editor/voltarou.h"
 #include "latex/latex.h"
 #include "model/affichage.h"
+#include "model/libelles.h"
 #include "model/textes_editeur.h"
 #include "persistence/inifile.h"
 
@@ -281,6 +282,7 @@ void TVoltaroMainForm::ChoisitOutil(TgenreObjet genre, int modele) {
         case Un_quadripole:
         case Un_Carrefour:
             objetEnAttente = creeObjet(genre, modele);
+            if (genre == Un_dipole) objetEnAttente->Fnom = nomNouveauDipole(static_cast<gDipole>(modele));
             break;
         case Un_texte: {
             const auto texte = Fquestions->demandeTexte(this, QString::fromStdString(titreTexte()),

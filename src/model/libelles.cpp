@@ -18,14 +18,14 @@ constexpr std::array<TNomModele, nombreDipoles> nomsDipoles{{
     {"Générateur de courant", "Current source"},
     {"Ampéremètre", "Ammeter"},
     {"Voltmètre", "Voltmeter"},
-    {"Quartz", "Quartz"},
+    {"Quartz", "Crystal"},
     {"Interrupteur", "Switch"},
     {"Batterie", "Battery"},
     {"Diode", "Diode"},
     {"Diode Zener", "Zener diode"},
     {"GTO", "GTO"},
     {"D.E.L.", "L.E.D."},
-    {"Interrupteur commandé", "Switch"},
+    {"Interrupteur commandé", "Controlled switch"},
     {"Photodiode", "Photodiode"},
     {"Varicap", "Varicap"},
     {"Lampe", "Lamp"},
@@ -34,7 +34,7 @@ constexpr std::array<TNomModele, nombreDipoles> nomsDipoles{{
     {"Amplificateur", "Amplifier"},
     {"Moteur cc", "DC motor"},
     {"NOT", "NOT"},
-    {"Vac", "Vac"},
+    {"Vac", "AC voltage source"},
 }};
 
 // Indexed by gTripole.
@@ -43,7 +43,7 @@ constexpr std::array<TNomModele, nombreTripoles> nomsTripoles{{
     {"NPN", "NPN"},
     {"PNP", "PNP"},
     {"Potentiomètre", "Potentiometer"},
-    {"Interrupteur", "Switch"},
+    {"Inverseur", "Changeover switch"},
     {"Mélangeur", "Mixer"},
     {"Circulateur", "Circulator"},
     {"AND", "AND"},
@@ -65,4 +65,9 @@ std::string LibelleDipole(gDipole modele) {
 
 std::string LibelleTripole(gTripole modele) {
     return choisit(nomsTripoles.at(modele));
+}
+
+std::string nomNouveauDipole(gDipole modele) {
+    if (anglais && modele == dMotor) return "M";
+    return nomDipole.at(modele);
 }

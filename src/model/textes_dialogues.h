@@ -22,9 +22,9 @@ struct TTexteBilingue {
 std::string texteLangue(const TTexteBilingue& texte);
 
 // Captions of the windows.
-inline constexpr TTexteBilingue titreDipole{"Options dipole", "Bipole options"};
-inline constexpr TTexteBilingue titreTripole{"Options tripole", "Tripole options"};
-inline constexpr TTexteBilingue titreQuadripole{"Options quadripole", "Quadrupole options"};
+inline constexpr TTexteBilingue titreDipole{"Options dipole", "Two-terminal options"};
+inline constexpr TTexteBilingue titreTripole{"Options tripole", "Three-terminal options"};
+inline constexpr TTexteBilingue titreQuadripole{"Options quadripole", "Two-port options"};
 inline constexpr TTexteBilingue titreMasse{"Options masse", "Ground options"};
 inline constexpr TTexteBilingue titreTension{"Options tension", "Voltage options"};
 inline constexpr TTexteBilingue titreCarrefour{"Options noeud", "Node options"};

@@ -43,7 +43,7 @@ std::string TexteAide(Tetat etat) {
 
 std::string TexteAideObjet() {
     return choix(" : clic droit pour modifier ; Suppr pour supprimer ; clic+Ctrl pour pivoter",
-                 " : right-click to change ; Del. to delete ; Ctrl+click to rotate");
+                 ": right-click to change; Del to delete; Ctrl+click to rotate");
 }
 
 std::string texteBande() {
@@ -54,7 +54,7 @@ std::string texteBande() {
 
 std::string texteSelection(int n) {
     const std::string nombre = std::to_string(n);
-    return anglais ? nombre + " element(s) selected ; Shift+drag on empty space shifts the diagram"
+    return anglais ? nombre + " element(s) selected; Shift+drag on empty space shifts the diagram"
                    : nombre + " élément(s) sélectionné(s) ; Maj+glisser sur un espace vide déplace le dessin";
 }
 
@@ -176,7 +176,7 @@ std::string texteMenu(const std::string& nom) {
 }
 
 std::string texteSauverFichier() {
-    return choix("Sauver le fichier ?", "Save the file ?");
+    return choix("Sauver le fichier ?", "Save the file?");
 }
 std::string texteNonTrouve() {
     return choix(" non trouvé", " not found");
@@ -185,15 +185,17 @@ std::string titreTexte() {
     return choix("Texte", "Text");
 }
 std::string inviteTexte() {
-    return choix("texte : ", "text : ");
+    return choix("texte : ", "Text:");
 }
 
 std::string texteErreurLecture(const std::string& chemin, const std::string& raison) {
-    return (anglais ? "Cannot read the file " : "Impossible de lire le fichier ") + chemin + " : " + raison;
+    return anglais ? "Cannot read the file " + chemin + ": " + raison
+                   : "Impossible de lire le fichier " + chemin + " : " + raison;
 }
 
 std::string texteErreurEcriture(const std::string& chemin, const std::string& raison) {
-    return (anglais ? "Cannot write the file " : "Impossible d'écrire le fichier ") + chemin + " : " + raison;
+    return anglais ? "Cannot write the file " + chemin + ": " + raison
+                   : "Impossible d'écrire le fichier " + chemin + " : " + raison;
 }
 
 std::string texteRemplacerFichier(const std::string& chemin) {

@@ -253,7 +253,8 @@ std::vector<TExemple> litExemples(const std::string& dossierExemples) {
         std::string nom = F.ReadString(section, "Nom", "");
         if (nom.empty()) continue;
         std::string texte = F.ReadString(section, "Texte", nom);
-        exemples.push_back({index, std::move(nom), std::move(texte)});
+        std::string texteAnglais = F.ReadString(section, "TexteEn", texte);
+        exemples.push_back({index, std::move(nom), std::move(texte), std::move(texteAnglais)});
     }
     return exemples;
 }

@@ -70,6 +70,7 @@ struct TExemple {
     int index;          // menu item, 0 to 10
     std::string nom;    // file name relative to the examples folder
     std::string texte;  // caption of the menu item
+    std::string texteAnglais;  // its caption under the English interface: texte when the index has none
 };
 // Entries of "Exemples.ini" in dossierExemples (with a trailing separator); empty when it is absent.
 std::vector<TExemple> litExemples(const std::string& dossierExemples);

@@ -453,6 +453,7 @@ TEST_F(Reglages, ExemplesSectionsZeroEtDeux) {
     ecritFichier(dossier / "Exemples.ini", crlf(R"([0]
 Nom=filtre.pst
 Texte=Filtre passe-bas
+TexteEn=Low-pass filter
 [1]
 Texte=sans nom
 [2]
@@ -462,11 +463,13 @@ Nom=trop.pst
 )"));
     const std::vector<TExemple> exemples = litExemples(dossier.string() + "/");
     ASSERT_EQ(exemples.size(), 2u);
-    EXPECT_EQ(std::tie(exemples[0].index, exemples[0].nom, exemples[0].texte),
-              std::make_tuple(0, std::string("filtre.pst"), std::string("Filtre passe-bas")));
-    // Without "Texte" the caption is the file name.
-    EXPECT_EQ(std::tie(exemples[1].index, exemples[1].nom, exemples[1].texte),
-              std::make_tuple(2, std::string("sous/ampli.pst"), std::string("sous/ampli.pst")));
+    EXPECT_EQ(std::tie(exemples[0].index, exemples[0].nom, exemples[0].texte, exemples[0].texteAnglais),
+              std::make_tuple(0, std::string("filtre.pst"), std::string("Filtre passe-bas"),
+                              std::string("Low-pass filter")));
+    // Without "Texte" the caption is the file name, in both languages.
+    EXPECT_EQ(std::tie(exemples[1].index, exemples[1].nom, exemples[1].texte, exemples[1].texteAnglais),
+              std::make_tuple(2, std::string("sous/ampli.pst"), std::string("sous/ampli.pst"),
+                              std::string("sous/ampli.pst")));
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ TEST(RessourcesDesFenetres, EnEtFrDansChaqueFenetre) {
         &traductionDipole(),  &traductionTripole(),   &traductionQuadripole(), &traductionMasse(),
         &traductionTension(), &traductionCarrefour(), &traductionAPropos()};
     for (const TRessourceTraduction* r : fenetres) {
-        EXPECT_EQ(traduitTexte(r->at("en"), "valeur actuelle par défaut"), "Current value as default value");
+        EXPECT_EQ(traduitTexte(r->at("en"), "valeur actuelle par défaut"),
+                  "Use these values for new elements");
         EXPECT_EQ(traduitTexte(r->at("en"), "Abandon"), "Cancel");
         EXPECT_EQ(traduitTexte(r->at("en"), "Générateur de tension"), "Voltage source");
         EXPECT_EQ(traduitTexte(r->at("fr"), "connecting dot"), "pointillé");

@@ -85,7 +85,6 @@ const std::set<QString> memesDansLesDeuxLangues{
     "Position",
     "Variable",
     // Options named after the LaTeX packages' own English keys, in both languages.
-    "french",
     "zigzag style",
     "ZigZag style",
 };

@@ -347,7 +347,8 @@ TEST_F(CommandesTest, RecentFilesKeepFourAndIgnoreLetterCase) {
 TEST_F(CommandesTest, ExamplesMenuListsTheIndexAndOpensTheNamedFile) {
     const fs::path ex = dossier / "ex";
     fs::create_directories(ex);
-    ecritFichier(ex / "Exemples.ini", crlf("[0]\nNom=un.pst\nTexte=Premier\n[2]\nNom=deux.pst\n"));
+    ecritFichier(ex / "Exemples.ini",
+                 crlf("[0]\nNom=un.pst\nTexte=Premier\nTexteEn=First\n[2]\nNom=deux.pst\n"));
     ecritDiagramme(ex / "deux.pst");
     fenetre->dossierExemples = ex.string() + "/";
     fenetre->ConstruitExemples();
@@ -356,6 +357,12 @@ TEST_F(CommandesTest, ExamplesMenuListsTheIndexAndOpensTheNamedFile) {
     EXPECT_EQ(fenetre->exemplesItems[0]->text(), QString("Premier"));
     EXPECT_FALSE(fenetre->exemplesItems[1]->isVisible());
     EXPECT_EQ(fenetre->exemplesItems[2]->text(), QString("deux.pst"));  // no caption: the file name
+    // The captions follow the interface language, the file name standing in for a missing one.
+    fenetre->EnglishMenu->trigger();
+    EXPECT_EQ(fenetre->exemplesItems[0]->text(), QString("First"));
+    EXPECT_EQ(fenetre->exemplesItems[2]->text(), QString("deux.pst"));
+    fenetre->FrenchMenu->trigger();
+    EXPECT_EQ(fenetre->exemplesItems[0]->text(), QString("Premier"));
     fenetre->exemplesItems[2]->trigger();
     EXPECT_EQ(listeObjets.Count(), 1);
     EXPECT_TRUE(fenetre->NomFichier.empty());  // opened as a copy

@@ -380,9 +380,9 @@ TEST_F(EditeurTest, StatusHelpFollowsTheStateAndTheElementUnderTheMouse) {
     fenetre->EnglishMenu->trigger();
     bouge(205, 200);
     EXPECT_EQ(fenetre->AideLabel->text(),
-              QString("Resistor R1 : right-click to change ; Del. to delete ; Ctrl+click to rotate"));
+              QString("Resistor R1: right-click to change; Del to delete; Ctrl+click to rotate"));
     bouge(500, 200);
-    EXPECT_TRUE(fenetre->AideLabel->text().startsWith("Transformer :"))
+    EXPECT_TRUE(fenetre->AideLabel->text().startsWith("Transformer:"))
         << fenetre->AideLabel->text().toStdString();
     fenetre->FrenchMenu->trigger();
     outil("TensionBtn");
