@@ -1,5 +1,5 @@
-// The about box. The program downloads nothing and compares no versions: the update page is opened
-// in the browser, through the launcher the host installed (lanceDocument).
+// The about box: what the program is, and which build this is (version and date), so that a user
+// can say which one a report is about. The program looks nothing up on the network.
 #include "dialogs/AboutU.h"
 
 #include <QApplication>
@@ -41,21 +41,16 @@ TAboutBox::TAboutBox(QWidget* parent) : TDialogue(parent) {
     auto* contenu = new QVBoxLayout(panneau);
     contenu->addLayout(haut);
     contenu->addWidget(Dialectes);
+    Version = ligne("", "Version", panneau);
+    contenu->addWidget(Version);
     for (std::size_t i = 0; i < lignesCredits.size(); ++i) {
         const std::string nom = "Credits" + std::to_string(i + 1);
         contenu->addWidget(ligne(lignesCredits[i], nom.c_str(), panneau));
     }
 
-    VersionBtn = new QPushButton(QString::fromUtf8("Version à jour"), this);
-    VersionBtn->setObjectName("VersionBtn");
-    VersionBtn->setAutoDefault(false);
-    QFont police = VersionBtn->font();
-    police.setPointSize(13);
-    VersionBtn->setFont(police);
     OKButton = boutonOK("OKButton");
 
     auto* boutons = new QHBoxLayout;
-    boutons->addWidget(VersionBtn);
     boutons->addStretch();
     boutons->addWidget(OKButton);
     auto* fond = new QVBoxLayout(this);
@@ -63,16 +58,10 @@ TAboutBox::TAboutBox(QWidget* parent) : TDialogue(parent) {
     fond->addLayout(boutons);
     resize(340, 202);
 
-    connect(VersionBtn, &QPushButton::clicked, this, &TAboutBox::VersionBtnClick);
     connect(OKButton, &QPushButton::clicked, this, [this] { done(resultatOK); });
 }
 
 void TAboutBox::ouvre() {
     installeTextes(titreAPropos, traductionAPropos());
-}
-
-void TAboutBox::VersionBtnClick() {
-    if (!lanceDocument(adresseMiseAJour)) {
-        montreMessage(QString::fromUtf8(messageAccesImpossible) + QString::fromUtf8(adresseMiseAJour));
-    }
+    Version->setText(QString::fromStdString(ligneVersion(VOLTARO_VERSION, VOLTARO_DATE_CONSTRUCTION)));
 }

@@ -1,5 +1,4 @@
-// The about box: the program, its version, the two output dialects, the credits, and a button that
-// opens the update page in the user's browser.
+// The about box: the program, the two output dialects, the version and build date, the credits.
 #pragma once
 
 #include <QLabel>
@@ -16,12 +15,9 @@ public:
     QLabel* ProgramIcon;
     QLabel* ProductName;
     QLabel* Dialectes;
-    QPushButton* VersionBtn;
+    QLabel* Version;
     QPushButton* OKButton;
 
 protected:
     void ouvre() override;
-
-private slots:
-    void VersionBtnClick();
 };

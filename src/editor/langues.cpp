@@ -131,7 +131,7 @@ void TVoltaroMainForm::construitMenus() {
     EnglishMenu = ajouteItem(LangItem, "EnglishMenu", "English");
     connect(FrenchMenu, &QAction::triggered, this, &TVoltaroMainForm::FrenchMenuClick);
     connect(EnglishMenu, &QAction::triggered, this, &TVoltaroMainForm::EnglishMenuClick);
-    AidepdfItem = ajouteItem(HelpMenu, "AidepdfItem", "Aide (pdf)");
+    AidepdfItem = ajouteItem(HelpMenu, "AidepdfItem", "Manuel (PDF)");
     connect(AidepdfItem, &QAction::triggered, this, &TVoltaroMainForm::AidepdfItemClick);
 }
 

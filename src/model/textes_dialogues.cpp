@@ -85,7 +85,6 @@ const TTableTraduction anglaisCommun{
     {"StraightVoltages", "Straight voltage arrows"},
     {"Lien (F2)", "Connection (F2)"},
     {"Borne connectée", "Connection dot"},
-    {"Version à jour", "Current version"},
     {"valeur actuelle par défaut", "Use these values for new elements"},
     {"Symbole à la française", "French-style symbol"},
     {"connecting dot", "Connection dot"},
@@ -105,6 +104,11 @@ TRessourceTraduction ressource(const TTableTraduction& ajoutsFrancais,
 
 std::string texteLangue(const TTexteBilingue& texte) {
     return anglais ? texte.anglais : texte.francais;
+}
+
+std::string ligneVersion(const std::string& version, const std::string& date) {
+    return anglais ? "Version " + version + ", built on " + date
+                   : "Version " + version + ", construite le " + date;
 }
 
 TTableTraduction tableAnglaisCommune() {
@@ -150,8 +154,7 @@ const TRessourceTraduction& traductionAPropos() {
     static const TRessourceTraduction r =
         ressource({{"Masse", "Ground"}}, {{ligneDialectes, "LaTeX code for CircuiTikZ and pst-circ"},
                                           {lignesCredits[0], "Idea: the teachers who draw circuits"},
-                                          {lignesCredits[1], "Contributions: the users of Voltaro"},
-                                          {lignesCredits[2], "Contact: through the update page"}});
+                                          {lignesCredits[1], "Contributions: the users of Voltaro"}});
     return r;
 }
 
@@ -250,52 +253,79 @@ std::pair<std::string, std::string> texteCoupleurs(bool pstricks) {
     return {"Opto-Coupleur", "Coupleur bis"};
 }
 
-const std::array<const char*, 19> aideFrancais{
-    "Pour ajouter un composant, cliquer sur le bouton correspondant, puis cliquer à l'endroit où vous "
-    "voulez le placer.",
+const std::array<const char*, 24> aideFrancais{
+    "Dessiner",
+    "Choisir un outil sur les barres d'outils, puis cliquer sur la page à l'endroit voulu. Échap abandonne "
+    "l'outil.",
+    "Lien (F2) : cliquer sur une borne puis sur la borne à relier (elles deviennent rouges quand le lien est "
+    "possible) ; un clic dans un espace vide crée un noeud. L'outil reste actif jusqu'à Échap ou un nouveau "
+    "clic sur son bouton.",
+    "Tension : cliquer sur les deux points entre lesquels va la flèche. Texte : placer un texte et le taper.",
     "",
-    "Pour déplacer un composant, cliquer-glisser celui-ci (il devient rouge lorsque cela est possible).",
+    "Modifier",
+    "Glisser un élément le déplace. Glisser dans un espace vide trace une bande qui sélectionne les éléments "
+    "qu'elle entoure ; Maj+clic ajoute ou retire un élément, Ctrl+A sélectionne tout, les flèches du clavier "
+    "déplacent la sélection.",
+    "Clic droit ou double clic sur un élément : ses options (nom, valeur, modèle : une résistance peut "
+    "devenir un condensateur).",
+    "Ctrl+clic fait tourner l'élément ou la sélection. Suppr efface la sélection, ou le dernier élément "
+    "cliqué.",
+    "Ctrl+Z défait, Ctrl+Y (ou Ctrl+Maj+Z) refait ; Ctrl+X, Ctrl+C et Ctrl+V coupent, copient et collent.",
     "",
-    "Pour supprimer un composant, cliquer dessus (il devient rouge) et appuyer sur \"Suppr\" : c'est le "
-    "dernier composant cliqué qui est supprimé, pas celui qui est sous la souris.",
+    "Voir",
+    "Ctrl+molette, Ctrl++ et Ctrl+- zooment, Ctrl+0 montre la taille réelle ; Affichage › Ajuster à la page "
+    "ou Ajuster au schéma.",
+    "La molette fait défiler, Maj+molette de côté ; le bouton du milieu, ou glisser en tenant Espace, "
+    "déplace la vue. Maj+glisser dans un espace vide déplace tout le dessin sur la page.",
+    "Affichage › Aperçu LaTeX montre l'image compilée par TeX après chaque modification.",
     "",
-    "Pour faire tourner un composant, cliquer dessus avec la touche Ctrl enfoncée.",
+    "LaTeX",
+    "Latex › TikZ ou PSTricks choisit le dialecte. Le menu Latex copie le préambule et le schéma de chaque "
+    "dialecte dans le presse-papiers : coller le préambule dans celui du document, et le schéma à la place "
+    "de la figure. Le code PSTricks se compile avec latex puis dvips.",
+    "Fichier › Exporter l'image écrit l'image compilée en PDF, SVG ou PNG ; Fichier › Imprimer imprime le "
+    "dessin.",
     "",
-    "Pour ajouter une liaison, cliquer sur Lien puis cliquer sur les points à relier correspondant",
-    "(ils deviennent rouges lorsque cela est possible). Cliquer dans un espace vide crée un noeud.",
-    "Ce mode reste actif tant qu'on n'a pas recliqué sur le bouton Lien.",
+    "La ligne du bas de la fenêtre dit ce que fait un clic à cet instant. Aide › Exemples ouvre des schémas "
+    "tout faits ; Aide › Manuel (PDF) ouvre le manuel complet.",
     "",
-    "Pour modifier les options d'un composant (y compris son type R -> C par ex.)",
-    "cliquer avec le bouton droit (ou double cliquer) sur le composant.",
+    "Voltaro-export, en ligne de commande, écrit le même code LaTeX qu'un schéma enregistré (voltaro-export "
+    "--help).",
     "",
-    "Pour déplacer l'ensemble, cliquer-glisser à partir d'un endroit libre.",
-    "La touche ESC permet de sortir de l'état courant.",
-    "",
-    "Une aide contextuelle  est disponible en bas de la fenêtre.",
 };
 
-const std::array<const char*, 21> aideAnglais{
-    "To insert a component (ie diode), click on the corresponding button,",
-    "then click anywhere you want the new component to be.",
+const std::array<const char*, 24> aideAnglais{
+    "Drawing",
+    "Choose a tool on the tool bars, then click on the page where the element goes. Esc gives the tool up.",
+    "Wire (F2): click a terminal, then the terminal to join (both turn red when they can be joined); a click "
+    "on a blank space makes a node. The tool stays armed until Esc or another click on its button.",
+    "Voltage arrow: click the two points the arrow goes between. Text: place a text and type it.",
     "",
-    "Drag and drop the component you want to move about.",
+    "Editing",
+    "Drag an element to move it. A drag on a blank space draws a band that selects the elements it encloses; "
+    "Shift+click adds or removes one element, Ctrl+A selects everything, the arrow keys move the selection.",
+    "Right-click or double-click an element for its options (name, value, model: a resistor can become a "
+    "capacitor).",
+    "Ctrl+click turns the element or the selection. Del deletes the selection, or the element clicked last.",
+    "Ctrl+Z undoes, Ctrl+Y (or Ctrl+Shift+Z) redoes; Ctrl+X, Ctrl+C and Ctrl+V cut, copy and paste.",
     "",
-    "To delete a component, click on it (it turns red) and press \"Delete\": the component clicked last "
-    "is deleted, not the one under the mouse.",
+    "Viewing",
+    "Ctrl+wheel, Ctrl++ and Ctrl+- zoom, Ctrl+0 shows the actual size; View › Fit page or Fit diagram.",
+    "The wheel scrolls, Shift+wheel sideways; the middle button, or a drag with Space held, pans the view. "
+    "Shift+drag on a blank space shifts the whole diagram on the page.",
+    "View › LaTeX preview shows the picture compiled by TeX after each change.",
     "",
-    "To rotate a component, control click on the component.",
+    "LaTeX",
+    "Latex › TikZ or PSTricks chooses the dialect. The Latex menu copies the preamble and the diagram of "
+    "either dialect to the clipboard: paste the preamble into your document's preamble, and the diagram "
+    "where the picture goes. The PSTricks code compiles with latex, then dvips.",
+    "File › Export picture writes the compiled picture as PDF, SVG or PNG; File › Print... prints the "
+    "drawing.",
     "",
-    "To create a connection between the components, click the button \"Connection\"",
-    "then click on the anchors you want to be connected, they turn red when the connection is possible.",
-    "Clicking on a blank space will create a node.",
-    "This mode will remain active as long as you don't click on the \"Connection\" button again.",
+    "The line at the bottom of the window says what a click does now. Help › Examples opens ready-made "
+    "diagrams; Help › Manual (PDF) opens the full manual.",
     "",
-    "To modify the options of any component (even its type: for instance, resistor can be changed into "
-    "capacitor)",
-    "right-click or double click on the component.",
+    "On the command line, voltaro-export writes the same LaTeX code from a saved diagram (voltaro-export "
+    "--help).",
     "",
-    "To shift the whole diagram, drag and drop from a blank space.",
-    "ESC enables you to get back to the previous situation.",
-    "",
-    "Contextual help is available below.",
 };

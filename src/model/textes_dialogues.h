@@ -61,16 +61,15 @@ std::string texteInversion(gTripole modele, bool libelleDrain);
 std::pair<std::string, std::string> texteCoupleurs(bool pstricks);
 
 // The about box.
-inline constexpr const char* adresseMiseAJour = "https://voltaro.example.org/mise-a-jour";
-inline constexpr const char* titreVersion = "Voltaro 0.1";
+inline constexpr const char* titreVersion = "Voltaro";
 inline constexpr const char* ligneDialectes = "Code LaTeX pour CircuiTikZ et pst-circ";
-inline constexpr std::array<const char*, 3> lignesCredits{
+inline constexpr std::array<const char*, 2> lignesCredits{
     "Idée : les enseignants qui dessinent des circuits",
     "Contributions : les utilisateurs de Voltaro",
-    "Contact : par la page de mise à jour",
 };
-inline constexpr const char* messageAccesImpossible = "Accès impossible à ";
+// "Version 0.1, built on 2027-01-01", in the interface language; the build gives both.
+std::string ligneVersion(const std::string& version, const std::string& date);
 
 // The help box's text, one entry per line, an empty entry for an empty line.
-extern const std::array<const char*, 19> aideFrancais;
-extern const std::array<const char*, 21> aideAnglais;
+extern const std::array<const char*, 24> aideFrancais;
+extern const std::array<const char*, 24> aideAnglais;

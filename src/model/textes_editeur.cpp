@@ -157,7 +157,7 @@ const std::array<TTexteMenu, 33> textesMenus{{
     {"PreambTikzMenu", "Préambule Tikz vers presse-papiers", "TikZ preamble to clipboard"},
     {"SchemaTikzMenu", "Schéma Tikz vers presse-papiers", "TikZ diagram to clipboard"},
     {"ExemplesItem", "Exemples", "Examples"},
-    {"AidepdfItem", "Aide (pdf)", "Help (pdf)"},
+    {"AidepdfItem", "Manuel (PDF)", "Manual (PDF)"},
     {"AffichageMenu", "Affichage", "View"},
     {"ApercuItem", "Aperçu LaTeX", "LaTeX preview"},
     {"ExportItem", "Exporter l'image", "Export picture"},

@@ -62,7 +62,6 @@ TEST(RessourcesDesFenetres, EnEtFrDansChaqueFenetre) {
     EXPECT_EQ(traduitTexte(traductionTripole().at("en"), "Centre"), "Center");
     EXPECT_EQ(traduitTexte(traductionDipole().at("en"), "Centre"), "Centre")
         << "the tripole dialog's own line";
-    EXPECT_EQ(traduitTexte(traductionAPropos().at("en"), "Version à jour"), "Current version");
     EXPECT_EQ(traduitTexte(traductionAPropos().at("fr"), "Masse"), "Ground");
     EXPECT_EQ(traduitTexte(traductionAPropos().at("en"), titreVersion), titreVersion);
     EXPECT_TRUE(traductionAide().at("en").empty());

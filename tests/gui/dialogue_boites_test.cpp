@@ -1,104 +1,80 @@
 // The about and help boxes.
+#include <QRegularExpression>
+
 #include "dialogs/AboutU.h"
 #include "dialogs/aideU.h"
 #include "dialogue_outils.h"
 #include "fixture.h"
+#include "model/textes_editeur.h"
 
 namespace {
 
-// What the launcher was asked to open, and what it answers; the launcher is a plain function pointer.
-std::vector<std::string> ouverts;
-bool reponseLanceur = false;
-bool lanceurEnregistre(const std::string& adresse) {
-    ouverts.push_back(adresse);
-    return reponseLanceur;
-}
-
 class BoiteAPropos : public DocumentTest {
 protected:
-    void SetUp() override {
-        DocumentTest::SetUp();
-        ouverts.clear();
-        lanceurDocument = lanceurEnregistre;
-    }
-    void TearDown() override {
-        lanceurDocument = nullptr;
-        DocumentTest::TearDown();
-    }
     Enregistre<TAboutBox> boite;
 };
 
-TEST_F(BoiteAPropos, PageDeMiseAJourOuverteSansMessage) {
-    reponseLanceur = true;
-    boite.show();
-    clique(boite.VersionBtn);
-    ASSERT_EQ(ouverts.size(), 1u);
-    EXPECT_EQ(ouverts[0], adresseMiseAJour);
-    EXPECT_TRUE(ouverts[0].starts_with("https://"));
-    EXPECT_TRUE(boite.messages.isEmpty());
-    EXPECT_TRUE(boite.isVisible());
-    clique(boite.OKButton);
-    EXPECT_EQ(boite.result(), resultatOK);
-}
-
-TEST_F(BoiteAPropos, EchecDuLanceurSignaleEtBoiteOuverte) {
-    reponseLanceur = false;
-    boite.show();
-    clique(boite.VersionBtn);
-    ASSERT_EQ(boite.messages.size(), 1);
-    EXPECT_EQ(boite.messages[0], QString("Accès impossible à ") + adresseMiseAJour);
-    EXPECT_TRUE(boite.isVisible());
-}
-
-TEST_F(BoiteAPropos, SansLanceurInstalleLEchecEstSignale) {
-    lanceurDocument = nullptr;
-    boite.show();
-    clique(boite.VersionBtn);
-    EXPECT_EQ(boite.messages.size(), 1);
+// The box names the build: the version the build gives and the day it was made, in the interface
+// language, and opens no address (there is none to open).
+TEST_F(BoiteAPropos, MontreVersionEtDateDeConstruction) {
+    const QRegularExpression date(R"(\d{4}-\d{2}-\d{2}$)");
+    for (const bool langue : {false, true}) {
+        anglais = langue;
+        codeLangue = langue ? "en" : "fr";
+        boite.show();
+        const QString attendu =
+            langue ? "Version " VOLTARO_VERSION ", built on " : "Version " VOLTARO_VERSION ", construite le ";
+        EXPECT_TRUE(boite.Version->text().startsWith(attendu)) << boite.Version->text().toStdString();
+        EXPECT_TRUE(boite.Version->text().contains(date)) << boite.Version->text().toStdString();
+        QStringList textes;
+        for (const QLabel* l : boite.findChildren<QLabel*>()) textes << l->text();
+        for (const QAbstractButton* b : boite.findChildren<QAbstractButton*>()) textes << b->text();
+        EXPECT_EQ(boite.findChildren<QAbstractButton*>().size(), 1) << "OK alone";
+        EXPECT_FALSE(textes.join('\n').contains("http")) << textes.join('\n').toStdString();
+        clique(boite.OKButton);
+        EXPECT_EQ(boite.result(), resultatOK);
+    }
 }
 
 class BoiteAide : public DocumentTest {
 protected:
-    QStringList lignes() const { return boite.Memo1->toPlainText().split('\n'); }
+    QString texte() const { return boite.Memo1->toPlainText(); }
     Enregistre<TAideDlg> boite;
 };
 
-// Switching the language and reopening shows the other text; what the user typed is discarded.
-TEST_F(BoiteAide, TexteDeLaLangueAChaqueOuverture) {
-    boite.show();
-    EXPECT_EQ(boite.windowTitle(), "Aide Voltaro");
-    ASSERT_EQ(lignes().size(), 19);
-    EXPECT_EQ(
-        lignes()[0],
-        "Pour ajouter un composant, cliquer sur le bouton correspondant, puis cliquer à l'endroit où vous "
-        "voulez le placer.");
-    EXPECT_EQ(lignes()[1], "");
-    // Delete takes the current element, not the one under the mouse: the help says so.
-    EXPECT_EQ(
-        lignes()[4],
-        "Pour supprimer un composant, cliquer dessus (il devient rouge) et appuyer sur \"Suppr\" : c'est "
-        "le dernier composant cliqué qui est supprimé, pas celui qui est sous la souris.");
-    EXPECT_EQ(lignes()[18], "Une aide contextuelle  est disponible en bas de la fenêtre.");
-
-    boite.Memo1->setFocus();
-    QTest::keyClicks(boite.Memo1, "mes notes");
-    EXPECT_TRUE(boite.Memo1->toPlainText().contains("mes notes"));
-    clique(boite.Button1);
-    EXPECT_EQ(boite.result(), resultatOK);
-
-    anglais = true;
-    codeLangue = "en";
-    boite.show();
-    ASSERT_EQ(lignes().size(), 21);
-    EXPECT_FALSE(boite.Memo1->toPlainText().contains("mes notes"));
-    EXPECT_EQ(lignes()[0], "To insert a component (ie diode), click on the corresponding button,");
-    EXPECT_EQ(lignes()[5],
-              "To delete a component, click on it (it turns red) and press \"Delete\": the component clicked "
-              "last is deleted, not the one under the mouse.");
-    EXPECT_EQ(lignes()[9], "To create a connection between the components, click the button \"Connection\"");
-    EXPECT_EQ(lignes()[20], "Contextual help is available below.");
-    EXPECT_EQ(boite.windowTitle(), "Voltaro help");
-    EXPECT_EQ(boite.Button1->text(), "OK");
+// The help describes the editor as it is: it names the menus and items the window shows (so a
+// renamed command fails here), the keys of the main gestures, and the band that a plain drag on a
+// blank space draws. Reopened in the other language it shows the other text, what the user typed
+// discarded.
+TEST_F(BoiteAide, DecritLEditeurDAujourdHuiDansLaLangue) {
+    const char* const menus[] = {"AffichageMenu",    "ApercuItem",   "AjustePageItem",
+                                 "AjusteSchemaItem", "FileMenu",     "ExportItem",
+                                 "HelpMenu",         "ExemplesItem", "AidepdfItem"};
+    const char* const touches[] = {"F2",     "Ctrl+A", "Ctrl+Z", "Ctrl+Y",
+                                   "Ctrl+C", "Ctrl+V", "Ctrl+0", "Ctrl++"};
+    struct Langue {
+        bool anglais;
+        const char *titre, *bande, *decalage, *voie;
+    };
+    for (const Langue& l :
+         {Langue{false, "Aide Voltaro", "trace une bande", "Maj+glisser", "latex puis dvips"},
+          Langue{true, "Voltaro help", "draws a band", "Shift+drag", "latex, then dvips"}}) {
+        anglais = l.anglais;
+        codeLangue = l.anglais ? "en" : "fr";
+        boite.show();
+        EXPECT_EQ(boite.windowTitle(), l.titre);
+        EXPECT_FALSE(texte().contains("mes notes"));
+        for (const char* m : menus)
+            EXPECT_TRUE(texte().contains(QString::fromStdString(texteMenu(m)))) << texteMenu(m);
+        for (const char* t : touches) EXPECT_TRUE(texte().contains(t)) << t;
+        for (const char* mot : {l.bande, l.decalage, l.voie})
+            EXPECT_TRUE(texte().contains(QString::fromUtf8(mot))) << mot;
+        boite.Memo1->setFocus();
+        QTest::keyClicks(boite.Memo1, "mes notes");
+        EXPECT_TRUE(texte().contains("mes notes"));
+        clique(boite.Button1);
+        EXPECT_EQ(boite.result(), resultatOK);
+    }
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ const std::set<QString> memesDansLesDeuxLangues{
     "SVG...",
     "PNG...",
     "Latex",
+    "LaTeX",  // a heading of the help
     "Voltaro",
     "Pot.",
     "Source",

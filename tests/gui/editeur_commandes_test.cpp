@@ -491,7 +491,7 @@ TEST_F(CommandesTest, SwitchingToEnglishChangesMenusToolsAndStatusTexts) {
         {fenetre->EditionItem->title(), "Edit"},
         {fenetre->LatexItem->title(), "Latex"},  // kept in both languages
         {fenetre->ExemplesItem->title(), "Examples"},
-        {fenetre->AidepdfItem->text(), "Help (pdf)"},
+        {fenetre->AidepdfItem->text(), "Manual (PDF)"},
         {fenetre->bouton("MasseBtn")->text(), "Ground"},  // tool captions through the table
         {fenetre->bouton("CadreBtn")->text(), "Frame"},
         {fenetre->bouton("ToolButton4")->text(), "Source"},
