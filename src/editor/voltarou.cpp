@@ -286,6 +286,20 @@ QString TVoltaroMainForm::dossierExemplesParDefaut() {
     return candidats.constFirst() + "/";
 }
 
+QString TVoltaroMainForm::fichierManuel(const QString& dossierProgramme) {
+    const QDir dossier(dossierProgramme);
+    QStringList candidats{dossier.filePath("docs/voltaro-manual.pdf")};
+#ifdef VOLTARO_MANUEL_RELATIF
+    candidats << QDir::cleanPath(dossier.filePath(VOLTARO_MANUEL_RELATIF "/voltaro-manual.pdf"));
+#endif
+#ifdef VOLTARO_DOSSIER_MANUEL
+    candidats << QString(VOLTARO_DOSSIER_MANUEL "/voltaro-manual.pdf");
+#endif
+    for (const QString& f : candidats)
+        if (QFileInfo(f).isFile()) return f;
+    return {};
+}
+
 QString TVoltaroMainForm::dossierDocuments() {
     // The settings folder is hidden under the home folder: diagrams belong with the user's documents.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -323,6 +337,7 @@ void TVoltaroMainForm::FormCreate() {
 
     dossierDialogues = dossierDocuments();
     dossierExemples = dossierExemplesParDefaut().toStdString();
+    fichierAide = fichierManuel(QCoreApplication::applicationDirPath()).toStdString();
     ConstruitExemples();
     montreApercuMemorise();
     montreZoomMemorise();

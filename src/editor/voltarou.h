@@ -121,6 +121,9 @@ public:
 
     // Where the examples folder is looked for: beside the program, then the installed data folder.
     static QString dossierExemplesParDefaut();
+    // The PDF manual for a program in dossierProgramme: the build's (docs/ beside the program), then the
+    // installed one; empty when there is none.
+    static QString fichierManuel(const QString& dossierProgramme);
     // Where the file dialogs first open: the user's documents folder, else the per-user folder.
     static QString dossierDocuments();
 

@@ -297,8 +297,8 @@ const std::array<const char*, 24> aideFrancais{
 const std::array<const char*, 24> aideAnglais{
     "Drawing",
     "Choose a tool on the tool bars, then click on the page where the element goes. Esc gives the tool up.",
-    "Wire (F2): click a terminal, then the terminal to join (both turn red when they can be joined); a click "
-    "on a blank space makes a node. The tool stays armed until Esc or another click on its button.",
+    "Connection (F2): click a terminal, then the terminal to join (both turn red when they can be joined); a "
+    "click on a blank space makes a node. The tool stays armed until Esc or another click on its button.",
     "Voltage arrow: click the two points the arrow goes between. Text: place a text and type it.",
     "",
     "Editing",

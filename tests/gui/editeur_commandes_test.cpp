@@ -647,6 +647,34 @@ TEST_F(CommandesTest, ThePdfManualCommandExplainsWhyNothingOpens) {
         << questions->messages[1].toStdString();
 }
 
+// The manual the build makes in docs/ beside the program is found and opened by the command; a
+// folder of the manual's name, or no manual at all, is not taken for one.
+TEST_F(CommandesTest, TheManualBesideTheProgramIsFoundAndOpened) {
+    const fs::path programme = dossier / "bin";
+    fs::create_directories(programme / "docs");
+    const QString vide = TVoltaroMainForm::fichierManuel(qchemin(programme));
+    EXPECT_FALSE(vide.endsWith("bin/docs/voltaro-manual.pdf")) << vide.toStdString();
+    fs::create_directories(programme / "docs" / "voltaro-manual.pdf" / "dossier");
+    EXPECT_EQ(TVoltaroMainForm::fichierManuel(qchemin(programme)), vide);
+    fs::remove_all(programme / "docs" / "voltaro-manual.pdf");
+    ecritFichier(programme / "docs" / "voltaro-manual.pdf", "%PDF-1.5\n");
+    const QString manuel = TVoltaroMainForm::fichierManuel(qchemin(programme));
+    EXPECT_EQ(manuel, qchemin(programme / "docs" / "voltaro-manual.pdf"));
+
+    static std::vector<std::string> ouverts;
+    ouverts.clear();
+    lanceurDocument = [](const std::string& chemin) {
+        ouverts.push_back(chemin);
+        return true;
+    };
+    fichierAide = manuel.toStdString();
+    fenetre->AidepdfItem->trigger();
+    lanceurDocument = nullptr;
+    fichierAide.clear();
+    EXPECT_EQ(ouverts, std::vector<std::string>{manuel.toStdString()});
+    EXPECT_TRUE(questions->messages.isEmpty());
+}
+
 // Edits that do not arm a tool still count as changes: without this, opening a diagram, moving or
 // deleting something and quitting would lose the edit without a question.
 TEST_F(CommandesTest, EveryEditOfAnOpenDiagramMarksItModified) {
