@@ -24,7 +24,7 @@ constexpr std::array<TNomModele, nombreDipoles> nomsDipoles{{
     {"Diode", "Diode"},
     {"Diode Zener", "Zener diode"},
     {"GTO", "GTO"},
-    {"D.E.L.", "L.E.D."},
+    {"D.E.L.", "LED"},
     {"Interrupteur commandé", "Controlled switch"},
     {"Photodiode", "Photodiode"},
     {"Varicap", "Varicap"},

@@ -88,6 +88,8 @@ const TTableTraduction anglaisCommun{
     {"valeur actuelle par défaut", "Use these values for new elements"},
     {"Symbole à la française", "French-style symbol"},
     {"connecting dot", "Connection dot"},
+    {"ZigZag style", "Zigzag style"},
+    {"zigzag style", "Zigzag style"},
 };
 
 TTableTraduction avec(TTableTraduction table, const TTableTraduction& ajouts) {

@@ -29,7 +29,7 @@ TEST_P(NomDipole, SelonAnglais) {
 INSTANTIATE_TEST_SUITE_P(Modeles, NomDipole,
                          ::testing::Values(CasDipole{dR, "Résistance", "Resistor"},
                                            CasDipole{dGT, "Générateur de tension", "Voltage source"},
-                                           CasDipole{dLed, "D.E.L.", "L.E.D."},
+                                           CasDipole{dLed, "D.E.L.", "LED"},
                                            // two switches, told apart in both languages
                                            CasDipole{dSwitch, "Interrupteur", "Switch"},
                                            CasDipole{dinterC, "Interrupteur commandé", "Controlled switch"},
