@@ -228,17 +228,16 @@ void TDipole::EcritLatex() {
 
     std::string ligne;
     if (Modele == dNot) {
-        // The inverter sits halfway between its two nodes, turned with the element, and is joined
-        // to both by wires. Its last argument names its connection points and is printed in its
-        // box: the base name, never in math mode and never empty.
+        // The inverter is turned with the element and joined to both its nodes by wires. Its last
+        // argument names its connection points and is printed in its box: the base name, never in
+        // math mode and never empty.
         for (int i = 1; i <= 2; ++i) declareBorneLibre(*this, i);
         const std::string prefixe = prefixePorte(*this, {{"1", 1, false}, {"Q", 2, false}});
-        // Nodes closer together than its own terminals would leave its wires inside its box, and
-        // their middle may lie far from it: the inverter then stays between its own terminals.
-        const bool serre = distanceLatex(getNoeud(1).FPointF, getNoeud(2).FPointF) <
-                           distanceLatex(getBorne(1), getBorne(2)) - 0.5;
-        const TPointF a = serre ? getBorne(1) : getNoeud(1).FPointF;
-        const TPointF b = serre ? getBorne(2) : getNoeud(2).FPointF;
+        // The inverter stays between its own terminals, where the editor and circuitikz draw it,
+        // whatever its nodes: the middle of nodes closer together would leave its wires inside its
+        // box, and that of nodes stretched apart lies away from the box the user placed.
+        const TPointF a = getBorne(1);
+        const TPointF b = getBorne(2);
         const TPointF milieu{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
         // The editor shows no name on an inverter and its "1" upright: the macro prints no name, and
         // a turned inverter's "1" is written upright where the macro would have put it.

@@ -224,29 +224,43 @@ TEST_F(GeometrieExporteeTest, UnDipoleRelieALuiMemeResteEntreSesBornes) {
     }
 }
 
-// An inverter whose wires turn at two points closer together than its own terminals is written
-// where the editor draws it, halfway between its own terminals, not halfway between those points.
-TEST_F(GeometrieExporteeTest, UnInverseurEntreDeuxNoeudsProchesResteALaPlaceDonnee) {
-    const std::string texte = exporte(VOLTARO_TEST_DATA "/not_noeuds_proches.pst", false);
-    std::vector<Point> places;
-    std::istringstream lignes(texte);
-    for (std::string ligne; std::getline(lignes, ligne);) {
-        if (!ligne.starts_with("\\rput{") || ligne.find("logicType=not") == std::string::npos) continue;
-        const std::size_t ouvre = ligne.find('('), ferme = ligne.find(')');
-        places.push_back(*coordonnees(std::string_view(ligne).substr(ouvre + 1, ferme - ouvre - 1)));
+// Every PSTricks inverter is written where the editor and circuitikz draw it, halfway between its
+// own terminals: not halfway between its nodes, which lie elsewhere when its wires turn at two
+// points closer together than its terminals or when it is stretched out to far junctions.
+TEST_F(GeometrieExporteeTest, ChaqueInverseurResteEntreSesBornes) {
+    int etires = 0;  // inverters with a node away from its terminal, which the old middle moved
+    for (const auto& chemin : tousLesSchemas()) {
+        SCOPED_TRACE(chemin.filename().string());
+        const std::string texte = exporte(chemin, false);
+        std::vector<Point> places;
+        std::istringstream lignes(texte);
+        for (std::string ligne; std::getline(lignes, ligne);) {
+            if (!ligne.starts_with("\\rput{") || ligne.find("logicType=not") == std::string::npos) continue;
+            const std::size_t ouvre = ligne.find('('), ferme = ligne.find(')');
+            places.push_back(*coordonnees(std::string_view(ligne).substr(ouvre + 1, ferme - ouvre - 1)));
+        }
+        std::size_t inverseurs = 0;
+        for (const TObjet* o : listeObjets) {
+            const auto* d = o->genreObjet() == Un_dipole ? static_cast<const TDipole*>(o) : nullptr;
+            if (d == nullptr || d->Modele != dNot) continue;
+            ++inverseurs;
+            const TPointF a = d->getBorne(1), b = d->getBorne(2);
+            for (int i = 1; i <= 2; ++i)
+                if (d->indexBorne(i) != 0 && !memePoint(d->getNoeud(i).FPointF, d->getBorne(i))) {
+                    ++etires;
+                    break;
+                }
+            const Point attendue{((a.X + b.X) / 2 - origineX) / 40.0, (origineY - (a.Y + b.Y) / 2) / 40.0};
+            bool trouve = false;
+            for (const Point& p : places)
+                trouve = trouve || (std::fabs(p.x - attendue.x) < 0.01 && std::fabs(p.y - attendue.y) < 0.01);
+            EXPECT_TRUE(trouve) << "inverter at (" << d->Point().X << "," << d->Point().Y
+                                << ") is not written between its terminals:\n"
+                                << texte;
+        }
+        EXPECT_EQ(places.size(), inverseurs) << texte;
     }
-    std::vector<Point> attendues;
-    for (const TObjet* o : listeObjets) {
-        if (o->genreObjet() != Un_dipole) continue;
-        const TPointF a = o->getBorne(1), b = o->getBorne(2);
-        attendues.push_back({((a.X + b.X) / 2 - origineX) / 40.0, (origineY - (a.Y + b.Y) / 2) / 40.0});
-    }
-    ASSERT_EQ(places.size(), 2u) << texte;
-    ASSERT_EQ(attendues.size(), 2u);
-    for (std::size_t k = 0; k < 2; ++k) {
-        EXPECT_NEAR(places[k].x, attendues[k].x, 0.01) << texte;
-        EXPECT_NEAR(places[k].y, attendues[k].y, 0.01) << texte;
-    }
+    EXPECT_GE(etires, 5);  // not_noeuds_proches and not_etire among them
 }
 
 // The editor draws a stretched dipole's body between its nodes, as both exports do: the wires that
