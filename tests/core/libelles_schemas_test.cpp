@@ -5,9 +5,10 @@
 // - PSTricks: a separate voltage arrow written as \tension over an element's own line (its arrow on
 //   the wire, its label over the element's); a label set beside a point that falls outside the
 //   pspicture corners (a standalone page cuts it); a turned mixer or potentiometer whose macro turns its
-//   label; a zigzag with its name on it;
+//   label; a zigzag with its name on it; a quarter-turned gate's name across its box's edge;
 // - TikZ: a turned shape that carries its own text (turned sideways with it); a turned gate or mixer
 //   whose label node sits at the shape's own point with no side (over its symbol or outline).
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -97,7 +98,41 @@ void verifiePST(const std::string& texte) {
             elements.insert({b, a});
         }
     }
-    for (const std::string& l : ls) {
+    for (std::size_t k = 0; k < ls.size(); ++k) {
+        const std::string& l = ls[k];
+        // A gate at a quarter turn has its box's bottom edge upright: a name centred across it runs
+        // out of the box. It is set level beside the box, outside, anchored on the side facing it.
+        // The box is pst-circ's 1.5 cm by the picture's logicHeight of 2 cm, turned about its corner.
+        double gx = 0, gy = 0;
+        int tour = 0;
+        if (l.find("\\logic[") != std::string::npos &&
+            std::sscanf(l.c_str(), "\\rput{%d}(%lf,%lf)", &tour, &gx, &gy) == 3 &&
+            (tour % 180 + 180) % 180 == 90) {
+            const double a = tour * std::numbers::pi / 180;
+            double gauche = gx, droite = gx;
+            for (const auto& [u, v] : {std::pair{1.5, 0.0}, std::pair{1.5, 2.0}, std::pair{0.0, 2.0}}) {
+                const double x = gx + u * std::cos(a) - v * std::sin(a);
+                gauche = std::min(gauche, x);
+                droite = std::max(droite, x);
+            }
+            // Its symbol and name follow it, up to the next line that is not a \\rput of text.
+            for (std::size_t j = k + 1;
+                 j < ls.size() && ls[j].starts_with("\\rput") && !ls[j].starts_with("\\rput{"); ++j) {
+                if (ls[j].find("{\\small ") == std::string::npos) continue;
+                char ancre = 0;
+                double x = 0, y = 0;
+                ASSERT_EQ(std::sscanf(ls[j].c_str(), "\\rput[%c](%lf,%lf)", &ancre, &x, &y), 3)
+                    << "a quarter-turned gate's name centred across its box's edge: " << ls[j];
+                EXPECT_TRUE((ancre == 'l' && x >= droite - 1e-9) || (ancre == 'r' && x <= gauche + 1e-9))
+                    << "a quarter-turned gate's name in or over its box (" << gauche << " to " << droite
+                    << "): " << ls[j];
+                // And inside the picture, which a standalone page would cut.
+                std::size_t fin = 0;
+                const double w = largeurMinimale(groupe(ls[j], ls[j].find("{\\small "), fin).substr(7));
+                EXPECT_TRUE(ancre == 'l' ? x + w <= x2 + 1e-9 : x - w >= x1 - 1e-9)
+                    << "a quarter-turned gate's name past the picture's side: " << ls[j];
+            }
+        }
         if (l.starts_with("\\tension")) {
             EXPECT_FALSE(elements.contains(paire(l, 0)))
                 << "a voltage arrow lies on an element's line, its label over the element's: " << l;
