@@ -7,7 +7,8 @@
 //   pspicture corners (a standalone page cuts it); a turned mixer or potentiometer whose macro turns its
 //   label; a zigzag with its name on it; a quarter-turned gate's name across its box's edge;
 // - TikZ: a turned shape that carries its own text (turned sideways with it); a turned gate or mixer
-//   whose label node sits at the shape's own point with no side (over its symbol or outline).
+//   whose label node sits at the shape's own point with no side (over its symbol or outline); a
+//   bipole's label turned along a slanted path.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -174,8 +175,34 @@ void verifiePST(const std::string& texte) {
     }
 }
 
+// "x,y" read as a point of the picture; false when the text is no pair of numbers (a shape's anchor).
+bool point(const std::string& t, double& x, double& y) {
+    char reste = 0;
+    return std::sscanf(t.c_str(), "%lf,%lf%c", &x, &y, &reste) == 2;
+}
+
 void verifieTikz(const std::string& texte) {
     for (const std::string& l : lignes(texte)) {
+        // "(a) to [options] (b)": a label along a path 20 to 70 degrees off the axes is turned with
+        // it by circuitikz unless set straight; the editor draws every label level.
+        for (std::size_t p = l.find(" to ["); p != std::string::npos; p = l.find(" to [", p + 1)) {
+            const std::size_t ouvre = l.rfind('(', p), ferme = l.find(')', ouvre);
+            std::size_t q = l.find("] (", p);
+            if (ouvre == std::string::npos || q == std::string::npos) continue;
+            const std::string options = l.substr(p + 5, q - p - 5);
+            double ax = 0, ay = 0, bx = 0, by = 0;
+            if (!point(l.substr(ouvre + 1, ferme - ouvre - 1), ax, ay) ||
+                !point(l.substr(q + 3, l.find(')', q + 3) - q - 3), bx, by))
+                continue;
+            if (options.find(",l=") == std::string::npos || (ax == bx && ay == by)) continue;
+            double angle = std::atan2(by - ay, bx - ax) * 180 / std::numbers::pi;
+            if (angle < 0) angle += 360;
+            const double reste = std::fmod(angle, 90);
+            if (reste > 21 && reste < 69) {
+                EXPECT_NE(options.find("label/align=straight"), std::string::npos)
+                    << "a label turned along a slanted path: " << l;
+            }
+        }
         for (std::size_t n = l.find("node["); n != std::string::npos; n = l.find("node[", n + 1)) {
             const std::size_t fermant = l.find(']', n);
             ASSERT_NE(fermant, std::string::npos) << l;
