@@ -12,7 +12,8 @@
 // terminals (only those lines moved) and when transformers whose nodes would move their body or
 // bend their leads came to be drawn at their own terminals, joined by wires, and when the names of
 // quarter-turned gates came to be set beside their boxes (only those lines changed); the TikZ ones
-// when labels along slanted paths were asked to stay level (only that option was added).
+// when labels along slanted paths were asked to stay level (only that option was added), and the
+// PSTricks ones when motors off a level path got their M upright (only those lines changed).
 // A chain as long as the diagram is written without a call per element on the stack.
 #include <pthread.h>
 
@@ -110,12 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
     Schemas, PassesLineaires,
     ::testing::Values(
         // Every kind in cells of named junctions, grounds and arrows, chained to their neighbours.
-        CasSchema{"regulier2000", 2000, 0, {0x6a7c8abffba8b373, 115006}, {0x0b563e130de33985, 72505}},
-        CasSchema{"regulier5000", 5000, 0, {0x4dfcc217c588f50, 291528}, {0xf371018954b52560, 183366}},
+        CasSchema{"regulier2000", 2000, 0, {0x6bc175ea91980b62, 115031}, {0x0b563e130de33985, 72505}},
+        CasSchema{"regulier5000", 5000, 0, {0x8915fde6fa43689, 291617}, {0xf371018954b52560, 183366}},
         // Coinciding points and names, wires to any terminal (off-element ones too), arrows anywhere.
-        CasSchema{"hasard1", 1500, 1, {0xb638cedfeb5c8d32, 175179}, {0x6e717ec3c5320190, 122959}},
-        CasSchema{"hasard2", 1500, 2, {0x43851d98d392c8c3, 175041}, {0xf0e60aac743128af, 122096}},
-        CasSchema{"hasard3", 3000, 3, {0xea3f4f2242966a26, 356412}, {0x3313142ea1542fb, 251401}}),
+        CasSchema{"hasard1", 1500, 1, {0x747af507925e96de, 175467}, {0x6e717ec3c5320190, 122959}},
+        CasSchema{"hasard2", 1500, 2, {0xd47a785aedf15fdb, 175234}, {0xf0e60aac743128af, 122096}},
+        CasSchema{"hasard3", 3000, 3, {0x98d4d9f142283eb9, 356933}, {0x3313142ea1542fb, 251401}}),
     [](const ::testing::TestParamInfo<CasSchema>& info) { return std::string(info.param.nom); });
 
 // Two resistors joined by wires all in parallel: the TikZ path chaining used to call itself once
