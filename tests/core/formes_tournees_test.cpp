@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -332,6 +333,46 @@ TEST_F(FormesTournees, LeMoteurPstSeLitALEndroit) {
         }
     }
     EXPECT_GE(tournes, 4);  // moteurs_tournes holds four
+}
+
+// circuitikz numbers a circulator's anchors left (1), down (2), right (3) and up (4), turned and
+// mirrored with the shape. Over every diagram, each TikZ join from a circulator's terminal reaches
+// the anchor on that terminal's side of the circle: one on the far side crosses the circle.
+TEST_F(FormesTournees, LeCirculateurTikzJointChaqueBorneDeSonCote) {
+    int joints = 0;
+    for (const auto& chemin : tousLesSchemas()) {
+        SCOPED_TRACE(chemin.filename().string());
+        reinitialiseDocument();
+        OuvreFichier(chemin.string());
+        const std::string texte = peintEtExporte(true);
+        for (const TObjet* o : listeObjets) {
+            const auto* t = dynamic_cast<const TTripole*>(o);
+            if (t == nullptr || t->Modele != tCirculator) continue;
+            const std::string forme = ligneAvec(texte, pointLatex(t->Point()) + " node[circulator");
+            ASSERT_FALSE(forme.empty()) << texte;
+            const std::size_t n = forme.find("] (") + 3;
+            const std::string nom = forme.substr(n, forme.find(')', n) - n);
+            const double a = t->Fangle * std::numbers::pi / 4;
+            const double miroir = forme.find("yscale=-1") != std::string::npos ? -1 : 1;
+            for (int i = 1; i <= 3; ++i) {
+                const TPointF b = t->getNoeud(i).FPointF;
+                const std::string depart = ligneAvec(texte, pointLatex(b) + " ");
+                const std::size_t ancre = depart.find("(" + nom + ".");
+                if (ancre == std::string::npos) continue;  // reached by a longer path
+                ++joints;
+                const int k = std::stoi(depart.substr(ancre + nom.size() + 2, 1));
+                // The anchor's direction in the shape's frame, y up, then turned.
+                const double ux = k == 1 ? -1 : (k == 3 ? 1 : 0);
+                const double uy = (k == 2 ? -1 : (k == 4 ? 1 : 0)) * miroir;
+                const double dx = ux * std::cos(a) - uy * std::sin(a),
+                             dy = ux * std::sin(a) + uy * std::cos(a);
+                const double vx = b.X - t->Point().X, vy = t->Point().Y - b.Y;
+                EXPECT_GT(dx * vx + dy * vy, 0)
+                    << "terminal " << i << " joins " << nom << "." << k << ": " << depart;
+            }
+        }
+    }
+    EXPECT_GE(joints, 10);
 }
 
 // On screen in TikZ mode, a turned shape is drawn where circuitikz turns it: the joins from the
