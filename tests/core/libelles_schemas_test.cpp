@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <numbers>
 #include <set>
 #include <sstream>
@@ -86,6 +87,39 @@ void verifiePST(const std::string& texte) {
     const std::vector<std::string> ls = lignes(texte);
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     std::set<std::pair<std::string, std::string>> elements;  // node pairs of labelled two-node lines
+    std::map<std::string, std::pair<double, double>> noeuds;  // declared nodes
+    for (const std::string& l : ls) {
+        double nx = 0, ny = 0;
+        char nom[256];
+        if (std::sscanf(l.c_str(), "\\pnode (%lf,%lf) {%255[^}]}", &nx, &ny, nom) == 3)
+            noeuds[nom] = {nx, ny};
+        // A dipole's name along a slanted line: pst-circ centres it labeloffset (0.7 cm unless set)
+        // off the line; its box, reaching half its width and height across a diagonal, must stay
+        // half a centimetre off it, as the editor keeps it, or its corner lies against the body.
+        const auto [u, v] = paire(l, 0);
+        std::pair<double, double> pu, pv;
+        const auto lieu = [&noeuds](const std::string& t, std::pair<double, double>& p) {
+            if (noeuds.contains(t)) {
+                p = noeuds[t];
+                return true;
+            }
+            return std::sscanf(t.c_str(), "%lf,%lf", &p.first, &p.second) == 2;
+        };
+        if (l.starts_with("\\") && l.ends_with("$}") && !u.empty() && lieu(u, pu) && lieu(v, pv) &&
+            std::fabs(pu.first - pv.first) > 0.1 && std::fabs(pu.second - pv.second) > 0.1) {
+            double decalage = 0.7;
+            if (const std::size_t o = l.find("labeloffset="); o != std::string::npos)
+                decalage = std::stod(l.substr(o + 12));
+            std::size_t fin = 0;
+            const std::string nomDipole = groupe(l, l.rfind('{'), fin);
+            const double portee = (largeurMinimale(nomDipole) + 0.3) / 2 * std::numbers::sqrt2 / 2;
+            // An offset of nothing sets the name inside the body (a meter's, a resistor's), by design.
+            if (std::fabs(decalage) > 1e-9) {
+                EXPECT_GE(std::fabs(decalage) - portee, 0.5 - 1e-9)
+                    << "a slanted dipole's name against its body: " << l;
+            }
+        }
+    }
     for (const std::string& l : ls) {
         if (l.starts_with("\\begin{pspicture}")) {
             ASSERT_EQ(std::sscanf(l.c_str(), "\\begin{pspicture}(%lf,%lf)(%lf,%lf)", &x1, &y1, &x2, &y2), 4)

@@ -14,7 +14,8 @@
 // quarter-turned gates came to be set beside their boxes (only those lines changed); the TikZ ones
 // when labels along slanted paths were asked to stay level (only that option was added), and the
 // PSTricks ones when motors off a level path got their M upright (only those lines changed), and the
-// TikZ ones when circulators' terminals 2 and 3 came to join the anchors on their own sides.
+// TikZ ones when circulators' terminals 2 and 3 came to join the anchors on their own sides; the
+// PSTricks ones when named dipoles along slanted lines had their names set further off the line.
 // A chain as long as the diagram is written without a call per element on the stack.
 #include <pthread.h>
 
@@ -115,9 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasSchema{"regulier2000", 2000, 0, {0x6bc175ea91980b62, 115031}, {0x48ada47df621ff7d, 72505}},
         CasSchema{"regulier5000", 5000, 0, {0x8915fde6fa43689, 291617}, {0x85a326678099de6, 183366}},
         // Coinciding points and names, wires to any terminal (off-element ones too), arrows anywhere.
-        CasSchema{"hasard1", 1500, 1, {0x747af507925e96de, 175467}, {0xc404480f68725130, 122959}},
-        CasSchema{"hasard2", 1500, 2, {0xd47a785aedf15fdb, 175234}, {0xdb8d28b7dbb9bb7b, 122096}},
-        CasSchema{"hasard3", 3000, 3, {0x98d4d9f142283eb9, 356933}, {0xa4b17943261453f9, 251401}}),
+        CasSchema{"hasard1", 1500, 1, {0x7cef1c87559a0d1a, 179575}, {0xc404480f68725130, 122959}},
+        CasSchema{"hasard2", 1500, 2, {0xc4d68aafd33768f7, 179728}, {0xdb8d28b7dbb9bb7b, 122096}},
+        CasSchema{"hasard3", 3000, 3, {0xa0721a7d5e19092f, 365951}, {0xa4b17943261453f9, 251401}}),
     [](const ::testing::TestParamInfo<CasSchema>& info) { return std::string(info.param.nom); });
 
 // Two resistors joined by wires all in parallel: the TikZ path chaining used to call itself once
