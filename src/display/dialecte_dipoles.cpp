@@ -413,11 +413,13 @@ void porteNon(TDipole& d) {
         trait(r, {-70, 0}, {-36, 0});
         trait(r, {4, 0}, {10, 0});
     } else {
-        rectangle(r, {-40, -20}, {-4, 20});
-        mot(r, {-22, -10}, "1", 14, true);
-        cercle(r, {0, 0}, 4);
-        trait(r, {-70, 0}, {-40, 0});
-        trait(r, {4, 0}, {10, 0});
+        // The export puts the macro's 1 cm box 0.6 cm left of the middle of the terminals, its
+        // bubble just past it and the symbol 0.3 cm below its top.
+        rectangle(r, {-54, -20}, {-14, 20});
+        mot(r, {-34, -8}, "1", 14, true);
+        cercle(r, {-10, 0}, 4);
+        trait(r, {-70, 0}, {-54, 0});
+        trait(r, {-6, 0}, {10, 0});
     }
 }
 

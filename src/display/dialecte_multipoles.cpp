@@ -404,8 +404,15 @@ void portePst(TTripole& t) {
         trait(r, {W + 1.5f, -H / 2}, {W + 6.5f, -H / 2});
     }
     if (!t.Fnom.empty()) {
-        const TPointF p = r.point(W / 2, -9);
-        traceLibelle(p, 0, 0, t.Fnom, false);
+        // A quarter turn stands the bottom edge upright: the name goes level beside it, outside, as
+        // the export writes it, rather than across it.
+        const int huitiemes = ((t.Fangle % 8) + 8) % 8;
+        if (huitiemes == 2 || huitiemes == 6) {
+            const TPointF bord = r.point(W / 2, 0), dehors = r.point(W / 2, 1);
+            traceLibelle(bord, dehors.X - bord.X, dehors.Y - bord.Y, t.Fnom, false);
+        } else {
+            traceLibelle(r.point(W / 2, -9), 0, 0, t.Fnom, false);
+        }
     }
 }
 

@@ -88,6 +88,18 @@ TCarrefour* carrefourDuNoeud(const TNoeud& n) {
     return tablesPasse.carrefours.dernier(n);
 }
 
+// Whether circuitikz's default alignment turns a bipole's label along the path from a to b: the
+// path's direction, from 0 to 360 degrees, modulo a right angle and cut to whole degrees, lies
+// strictly between 20 and 70.
+bool labelTourneParCircuitikz(TPointF a, TPointF b) {
+    const double dx = static_cast<double>(b.X) - a.X, dy = static_cast<double>(a.Y) - b.Y;
+    if (dx == 0 && dy == 0) return false;
+    double angle = std::atan2(dy, dx) * 180 / std::numbers::pi;
+    if (angle < 0) angle += 360;
+    const double reste = std::trunc(std::fmod(angle, 90));
+    return reste > 20 && reste < 70;
+}
+
 }  // namespace
 
 namespace circuitikz {
@@ -231,6 +243,9 @@ std::string TDipole::TexteCircuitikz(int j) {
     const bool etiquette = !Fnom.empty() && (forme.etiquette == Etiquette::toujours ||
                                              (forme.etiquette == Etiquette::sansTension && tension.empty()));
     if (etiquette) c += ",l=" + texteMath(Fnom);
+    // circuitikz turns a label along a path between 20 and 70 degrees off the axes (its "smart"
+    // alignment), where the editor keeps it level: it is asked for level text there.
+    if (etiquette && labelTourneParCircuitikz(debutPiece, finPiece)) c += ",label/align=straight";
     // The path may run either way through the element: "<=" from terminal 1 and ">=" from
     // terminal 2 keep the arrow on the same side of the element; the user's inversion swaps them.
     // The voltage turns round with the current's inversion too, as the editor draws it.

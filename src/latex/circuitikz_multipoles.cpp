@@ -227,7 +227,9 @@ std::string TTripole::TexteCircuitikz(int j) {
             a = j == 1 ? "1" : (j == 2 ? "3" : (SortieEnHaut ? "4" : "2"));
             break;
         case tCirculator:
-            a = j == 1 ? "1" : (j == 2 ? "2" : "3");
+            // circuitikz numbers the circle's anchors left, down, right, up: terminal 2 is on the
+            // right and terminal 3 below (above through the shape's mirror when it leaves at the top).
+            a = j == 1 ? "1" : (j == 2 ? "3" : "2");
             break;
         case tAND:
         case tOR:

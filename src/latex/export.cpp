@@ -232,6 +232,17 @@ std::string cadrePST() {
         libelles.push_back({c.X - l, c.Y - h});
         libelles.push_back({c.X + l, c.Y + h});
     };
+    // A quarter-turned gate's name, set level beside its box, outside, from a point 3 pixels out
+    // from the middle of the box's bottom edge.
+    const auto etendNomPorte = [&](const TObjet& o) {
+        const int huitiemes = ((o.Fangle % 8) + 8) % 8;
+        if (o.Fnom.empty() || (huitiemes != 2 && huitiemes != 6)) return;
+        const TPointF bord = o.PointRel(largeurPorte / 2, 0), dehors = o.PointRel(largeurPorte / 2, 3);
+        const float l = largeurLibelle(o.Fnom), h = 8;
+        const float x0 = dehors.X > bord.X ? dehors.X : dehors.X - l;
+        libelles.push_back({x0, dehors.Y - h});
+        libelles.push_back({x0 + l, dehors.Y + h});
+    };
     // A separate voltage arrow's label: \uput beside its curve, or \tension's at its offset to the
     // left of the line from its first node to its second.
     const auto etendFleche = [&](const TTension& t) {
@@ -271,7 +282,10 @@ std::string cadrePST() {
             default:
                 etend(o->Point());
                 for (int i = 1; i <= o->Nbornes; ++i) etend(o->getBorne(i));
-                if (contientPorte(o)) etend(o->PointRel(largeurPorte, -hauteurPorte));
+                if (contientPorte(o)) {
+                    etend(o->PointRel(largeurPorte, -hauteurPorte));
+                    etendNomPorte(*o);
+                }
                 if (const auto* d = o->genreObjet() == Un_dipole ? dynamic_cast<const TDipole*>(o) : nullptr;
                     d != nullptr) {
                     if (!d->tension.empty()) etendTension(*d);

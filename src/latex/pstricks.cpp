@@ -100,6 +100,42 @@ std::string prefixePorte(TObjet& o, const std::vector<PointPorte>& points) {
 using namespace pstricks;
 
 void TDipole::EcritLatex() {
+    for (int i = 1; i <= 2; ++i) declareBorneLibre(*this, i);
+    // pst-circ turns its current and voltage arrows along the leads from each node to the body;
+    // a node on the terminal itself leaves a lead of no length, and the arrows come out turned
+    // anyhow. That end is then given half a centimetre of lead, where the editor draws the
+    // current arrow. Drawn at its own terminals, the element ends there whatever its nodes, and has
+    // its leads lengthened like an end on its node.
+    const bool fleches = !tension.empty() || !courant.empty();
+    const bool aSesBornes = dipoleASesBornes(*this);
+    std::array<std::string, 2> bouts;  // the ends the macro is drawn between, as written
+    std::array<TPointF, 2> lieux;      // and where they lie
+    for (int i = 1; i <= 2 && Modele != dNot; ++i) {
+        std::string& bout = bouts[static_cast<std::size_t>(i - 1)];
+        TPointF& lieu = lieux[static_cast<std::size_t>(i - 1)];
+        const TPointF b = getBorne(i);
+        const bool surLaBorne = memePoint(getNoeud(i).FPointF, b);
+        const float dx = b.X - FPointF.X, dy = b.Y - FPointF.Y;
+        const float n = std::hypot(dx, dy);
+        const TPointF prolonge{b.X + 20 * dx / n, b.Y + 20 * dy / n};
+        // The other end stretched back past this one to where the lead would stop: the lead it
+        // already has is kept, or the element would have no length.
+        const bool surLAutre = memePoint(prolonge, getNoeud(3 - i).FPointF);
+        if ((surLaBorne || aSesBornes) && fleches && !surLAutre) {
+            ajoutePoint(bout, prolonge);
+            lieu = prolonge;
+        } else if (surLaBorne || !aSesBornes) {
+            ajouteNomNoeud(bout, *this, i);
+            lieu = getNoeud(i).FPointF;
+        } else {
+            ajoutePoint(bout, b);
+            lieu = b;
+        }
+    }
+    // The motor macro sets its M in the frame it turns the body into: along a path that does not
+    // run level to the right it would read sideways or upside down. It is then set upright apart.
+    const bool mDroit =
+        Modele == dMotor && !(memeCoordonnee(lieux[0].Y, lieux[1].Y) && lieux[1].X > lieux[0].X);
     std::string macro;
     std::string options;
     auto surCommande = [&] {
@@ -190,7 +226,7 @@ void TDipole::EcritLatex() {
             break;
         case dMotor:
             macro = "\\newarmature";
-            ajouteOption(options, "labelInside=1");
+            if (!mDroit) ajouteOption(options, "labelInside=1");
             break;
         case dNot:
             macro = "\\logic";
@@ -225,20 +261,27 @@ void TDipole::EcritLatex() {
         ajouteOption(options, "directconvention=false");
     }
     if (variable) ajouteOption(options, "variable");
+    // pst-circ centres the name 0.7 cm off the line: along a slanted line that brings a word's
+    // corner against the body, where the editor keeps it as far out as a level name's edge (0.575
+    // cm). The offset takes half the name's reach across the line on top of that.
+    const bool impair = ((Fangle % 8) + 8) % 8 % 2 == 1;
+    if (impair && Modele != dNot && !Fnom.empty() && !nomDansLeCercle(*this) &&
+        options.find("labeloffset=") == std::string::npos) {
+        const float portee = (largeurLibelle(Fnom) + 12) / 2 * std::numbers::sqrt2_v<float> / 2;
+        ajouteOption(options, "labeloffset=" + nombreLatex(23 + portee));
+    }
 
     std::string ligne;
     if (Modele == dNot) {
-        // The inverter sits halfway between its two nodes, turned with the element, and is joined
-        // to both by wires. Its last argument names its connection points and is printed in its
-        // box: the base name, never in math mode and never empty.
-        for (int i = 1; i <= 2; ++i) declareBorneLibre(*this, i);
+        // The inverter is turned with the element and joined to both its nodes by wires. Its last
+        // argument names its connection points and is printed in its box: the base name, never in
+        // math mode and never empty.
         const std::string prefixe = prefixePorte(*this, {{"1", 1, false}, {"Q", 2, false}});
-        // Nodes closer together than its own terminals would leave its wires inside its box, and
-        // their middle may lie far from it: the inverter then stays between its own terminals.
-        const bool serre = distanceLatex(getNoeud(1).FPointF, getNoeud(2).FPointF) <
-                           distanceLatex(getBorne(1), getBorne(2)) - 0.5;
-        const TPointF a = serre ? getBorne(1) : getNoeud(1).FPointF;
-        const TPointF b = serre ? getBorne(2) : getNoeud(2).FPointF;
+        // The inverter stays between its own terminals, where the editor and circuitikz draw it,
+        // whatever its nodes: the middle of nodes closer together would leave its wires inside its
+        // box, and that of nodes stretched apart lies away from the box the user placed.
+        const TPointF a = getBorne(1);
+        const TPointF b = getBorne(2);
         const TPointF milieu{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
         // The editor shows no name on an inverter and its "1" upright: the macro prints no name, and
         // a turned inverter's "1" is written upright where the macro would have put it.
@@ -257,40 +300,20 @@ void TDipole::EcritLatex() {
         listeLatex.push_back("\\wire(" + prefixe + "Q)" + nomNoeud(*this, 2));
         return;
     } else {
-        // pst-circ turns its current and voltage arrows along the leads from each node to the body;
-        // a node on the terminal itself leaves a lead of no length, and the arrows come out turned
-        // anyhow. That end is then given half a centimetre of lead, where the editor draws the
-        // current arrow.
-        const bool fleches = !tension.empty() || !courant.empty();
         ligne.reserve(macro.size() + options.size() + Fnom.size() + 48);
         ligne += macro;
         if (!options.empty()) {
             ligne += options;
             ligne += ']';
         }
-        for (int i = 1; i <= 2; ++i) declareBorneLibre(*this, i);
-        // Drawn at its own terminals, the element ends there whatever its nodes, and has its leads
-        // lengthened like an end on its node.
-        const bool aSesBornes = dipoleASesBornes(*this);
-        for (int i = 1; i <= 2; ++i) {
-            const TPointF b = getBorne(i);
-            const bool surLaBorne = memePoint(getNoeud(i).FPointF, b);
-            const float dx = b.X - FPointF.X, dy = b.Y - FPointF.Y;
-            const float n = std::hypot(dx, dy);
-            const TPointF prolonge{b.X + 20 * dx / n, b.Y + 20 * dy / n};
-            // The other end stretched back past this one to where the lead would stop: the lead it
-            // already has is kept, or the element would have no length.
-            const bool surLAutre = memePoint(prolonge, getNoeud(3 - i).FPointF);
-            if ((surLaBorne || aSesBornes) && fleches && !surLAutre) {
-                ajoutePoint(ligne, prolonge);
-            } else if (surLaBorne || !aSesBornes) {
-                ajouteNomNoeud(ligne, *this, i);
-            } else {
-                ajoutePoint(ligne, b);
-            }
-        }
+        ligne += bouts[0];
+        ligne += bouts[1];
         ajouteLibelle(ligne, nomDansLeCercle(*this) ? std::string() : Fnom);
         listeLatex.push_back(std::move(ligne));
+        if (mDroit)
+            listeLatex.push_back("\\rput" +
+                                 pointLatex({(lieux[0].X + lieux[1].X) / 2, (lieux[0].Y + lieux[1].Y) / 2}) +
+                                 "{\\large\\bf M}");
         if (nomDansLeCercle(*this)) listeLatex.push_back(libelleSourceACote(*this));
         if (aSesBornes) fileVersBornes(*this, 2);
         return;

@@ -1,7 +1,11 @@
 // PSTricks emission of the quadripoles: the pst-circ macro on the element's four nodes, or, for a
 // turned one, the same macro drawn in the element's own turned frame.
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "latex/a_ses_bornes.h"
@@ -42,6 +46,30 @@ std::vector<std::string> quadripoleTourne(TQuadripole& q, const std::string& mac
     return lignes;
 }
 
+// Whether \transformer on the nodes draws what the editor draws. The macro puts its body of fixed
+// size halfway between the innermost primary node and the innermost secondary one, level with the
+// lowest of the upper and the lower nodes, and reaches each node by a level lead: the editor's
+// drawing only when each node lies level with its terminal on its outer side and that middle stays
+// on the element's point. Measured in the element's own frame, where a turned one is drawn.
+bool transformateurSurSesNoeuds(const TQuadripole& q) {
+    constexpr double tolerance = 1e-3;  // pixels; a turn back by cos and sin is not exact
+    const double a = q.Fangle * std::numbers::pi / 4;
+    std::array<double, 5> x{};
+    for (int i = 1; i <= 4; ++i) {
+        auto propre = [&](TPointF p) {
+            const double dx = static_cast<double>(p.X) - q.Point().X;
+            const double dy = -(static_cast<double>(p.Y) - q.Point().Y);
+            return std::pair{dx * std::cos(a) + dy * std::sin(a), -dx * std::sin(a) + dy * std::cos(a)};
+        };
+        const auto [xn, yn] = propre(q.getNoeud(i).FPointF);
+        const auto [xb, yb] = propre(q.getBorne(i));
+        const double dehors = i <= 2 ? xb - xn : xn - xb;
+        if (std::fabs(yn - yb) > tolerance || dehors < -tolerance) return false;
+        x[static_cast<std::size_t>(i)] = xn;
+    }
+    return std::fabs(std::max(x[1], x[2]) + std::min(x[3], x[4])) <= tolerance;
+}
+
 }  // namespace
 
 void TQuadripole::EcritLatex() {
@@ -64,10 +92,12 @@ void TQuadripole::EcritLatex() {
     }
     // pst-circ draws the coupler at fixed sizes from its first two nodes and its last: stretched to
     // wire corners, it would land away from its terminals with a line across it. It is drawn at its
-    // own terminals instead, and wires join them to their nodes, as the editor shows it.
+    // own terminals instead, and wires join them to their nodes, as the editor shows it. So is a
+    // transformer whose nodes would move its body or bend its leads.
     bool aSesBornes = false;
     if (Modele == qOptoC)
         for (int i = 1; i <= 4; ++i) aSesBornes = aSesBornes || !memePoint(getNoeud(i).FPointF, getBorne(i));
+    if (Modele == qTransfo) aSesBornes = !transformateurSurSesNoeuds(*this);
     if (Fangle != 0) {
         for (std::string& l : quadripoleTourne(*this, macro, aSesBornes)) listeLatex.push_back(std::move(l));
     } else {

@@ -48,6 +48,20 @@ bool lettresEtChiffres(const std::string& s) {
     return true;
 }
 
+// The gate's name where the editor shows it: centred along the box's bottom edge, 9 pixels inside.
+// A quarter turn stands that edge upright, and a name across it would run out of the box over the
+// edge: it is written level beside the edge, outside.
+std::string nomPorte(const TTripole& t, const std::string& texte) {
+    const int huitiemes = ((t.Fangle % 8) + 8) % 8;
+    if (huitiemes == 2 || huitiemes == 6) {
+        const TPointF bord = t.PointRel(largeurPorte / 2, 0);
+        const TPointF dehors = t.PointRel(largeurPorte / 2, 3);
+        return std::string("\\rput[") + (dehors.X > bord.X ? "l" : "r") + "]" + pointLatex(dehors) +
+               "{\\small " + texte + "}";
+    }
+    return "\\rput" + pointLatex(t.PointRel(largeurPorte / 2, -9)) + "{\\small " + texte + "}";
+}
+
 }  // namespace
 
 namespace pstricks {
@@ -258,9 +272,8 @@ void TTripole::EcritLatex() {
             if (Fangle != 0 || Fnom != prefixe) {
                 ajouteOption(options, "logicLabelstyle=");
                 if (!Fnom.empty())
-                    etiquettePorte.push_back("\\rput" + pointLatex(PointRel(largeurPorte / 2, -9)) +
-                                             "{\\small " +
-                                             (lettresEtChiffres(Fnom) ? Fnom : texteMath(Fnom)) + "}");
+                    etiquettePorte.push_back(
+                        nomPorte(*this, lettresEtChiffres(Fnom) ? Fnom : texteMath(Fnom)));
             }
             if (Fangle == 0)
                 ligne = macro + fermeOptions(options) + pointLatex(FPointF) + "{" + prefixe + "}";

@@ -590,8 +590,8 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    R"(\draw (1,0) node[circulator,yscale=-1] (C) {} (C.text) node[anchor=north] {$C$};
 \draw  (0.5,0) -| (C.1) ;
-\draw  (1.5,0) -| (C.2) ;
-\draw  (1,0.5) -| (C.3) ;
+\draw  (1.5,0) -| (C.3) ;
+\draw  (1,0.5) -| (C.2) ;
 )"},
         CasTripole{"melangeur_en_haut", tMixer, [](TTripole& t) { t.SortieEnHaut = true; },
                    R"(\draw (1,0) node[mixer] (M) {};
@@ -608,8 +608,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasTripole{"circulateur_en_haut", tCirculator, [](TTripole& t) { t.SortieEnHaut = true; },
                    R"(\draw (1,0) node[circulator,yscale=-1] (C) {};
 \draw  (0.5,0) -| (C.1) ;
-\draw  (1.5,0) -| (C.2) ;
-\draw  (1,0.5) -| (C.3) ;
+\draw  (1.5,0) -| (C.3) ;
+\draw  (1,0.5) -| (C.2) ;
 )"},
         // A gate's shape sits at the middle of its output side; the bubble pushes the NAND's
         // output terminal 10 pixels further.

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <numbers>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -289,6 +291,88 @@ TEST_F(FormesTournees, ToutSchemaEcritTourneCeQuiEstTourne) {
     // The shipped diagrams hold both cases: the checks above were not vacuous.
     EXPECT_GT(tournees, 0);
     EXPECT_GT(mesureurs, 0);
+}
+
+// pst-circ sets the motor's M in the frame it turns the body into. Over every diagram, a PSTricks
+// motor whose macro runs other than level to the right has the macro write no letter and an
+// upright one set at the middle of its ends; a level one keeps the macro's own.
+TEST_F(FormesTournees, LeMoteurPstSeLitALEndroit) {
+    int tournes = 0;
+    for (const auto& chemin : tousLesSchemas()) {
+        SCOPED_TRACE(chemin.filename().string());
+        reinitialiseDocument();
+        OuvreFichier(chemin.string());
+        const std::string texte = peintEtExporte(false);
+        std::map<std::string, Vecteur> noeuds;
+        // The point "(x,y)" or the declared node "(name)" at pos; fin is set just past it.
+        const auto lieu = [&noeuds](const std::string& l, std::size_t pos, std::size_t& fin) {
+            fin = l.find(')', pos) + 1;
+            const std::string dedans = l.substr(pos + 1, fin - pos - 2);
+            if (noeuds.contains(dedans)) return noeuds[dedans];
+            return litPoint(l, pos, fin);
+        };
+        std::istringstream lignes(texte);
+        for (std::string l; std::getline(lignes, l);) {
+            std::size_t fin = 0;
+            if (l.starts_with("\\pnode (")) {
+                const Vecteur p = litPoint(l, 7, fin);
+                noeuds[l.substr(fin + 2, l.size() - fin - 3)] = p;
+                continue;
+            }
+            if (!l.starts_with("\\newarmature")) continue;
+            const Vecteur a = lieu(l, l.find('('), fin);
+            const Vecteur b = lieu(l, fin, fin);
+            const bool niveau = a.y == b.y && b.x > a.x;
+            EXPECT_EQ(l.find("labelInside=1") != std::string::npos, niveau) << l;
+            if (niveau) continue;
+            ++tournes;
+            const TPointF milieu{static_cast<float>((a.x + b.x) / 2 * 40 + origineX),
+                                 static_cast<float>(origineY - (a.y + b.y) / 2 * 40)};
+            const std::string m = "\\rput" + pointLatex(milieu) + "{\\large\\bf M}";
+            EXPECT_NE(texte.find(m + "\n"), std::string::npos) << m << " missing after " << l;
+        }
+    }
+    EXPECT_GE(tournes, 4);  // moteurs_tournes holds four
+}
+
+// circuitikz numbers a circulator's anchors left (1), down (2), right (3) and up (4), turned and
+// mirrored with the shape. Over every diagram, each TikZ join from a circulator's terminal reaches
+// the anchor on that terminal's side of the circle: one on the far side crosses the circle.
+TEST_F(FormesTournees, LeCirculateurTikzJointChaqueBorneDeSonCote) {
+    int joints = 0;
+    for (const auto& chemin : tousLesSchemas()) {
+        SCOPED_TRACE(chemin.filename().string());
+        reinitialiseDocument();
+        OuvreFichier(chemin.string());
+        const std::string texte = peintEtExporte(true);
+        for (const TObjet* o : listeObjets) {
+            const auto* t = dynamic_cast<const TTripole*>(o);
+            if (t == nullptr || t->Modele != tCirculator) continue;
+            const std::string forme = ligneAvec(texte, pointLatex(t->Point()) + " node[circulator");
+            ASSERT_FALSE(forme.empty()) << texte;
+            const std::size_t n = forme.find("] (") + 3;
+            const std::string nom = forme.substr(n, forme.find(')', n) - n);
+            const double a = t->Fangle * std::numbers::pi / 4;
+            const double miroir = forme.find("yscale=-1") != std::string::npos ? -1 : 1;
+            for (int i = 1; i <= 3; ++i) {
+                const TPointF b = t->getNoeud(i).FPointF;
+                const std::string depart = ligneAvec(texte, pointLatex(b) + " ");
+                const std::size_t ancre = depart.find("(" + nom + ".");
+                if (ancre == std::string::npos) continue;  // reached by a longer path
+                ++joints;
+                const int k = std::stoi(depart.substr(ancre + nom.size() + 2, 1));
+                // The anchor's direction in the shape's frame, y up, then turned.
+                const double ux = k == 1 ? -1 : (k == 3 ? 1 : 0);
+                const double uy = (k == 2 ? -1 : (k == 4 ? 1 : 0)) * miroir;
+                const double dx = ux * std::cos(a) - uy * std::sin(a),
+                             dy = ux * std::sin(a) + uy * std::cos(a);
+                const double vx = b.X - t->Point().X, vy = t->Point().Y - b.Y;
+                EXPECT_GT(dx * vx + dy * vy, 0)
+                    << "terminal " << i << " joins " << nom << "." << k << ": " << depart;
+            }
+        }
+    }
+    EXPECT_GE(joints, 10);
 }
 
 // On screen in TikZ mode, a turned shape is drawn where circuitikz turns it: the joins from the

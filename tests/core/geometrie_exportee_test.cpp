@@ -4,6 +4,8 @@
 // length that runs along the element's own axis, at the angle the user set, through the element's
 // point; no bipole piece, a potentiometer's body included, may have no length; and no voltage arrow
 // may be left out.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -224,29 +226,108 @@ TEST_F(GeometrieExporteeTest, UnDipoleRelieALuiMemeResteEntreSesBornes) {
     }
 }
 
-// An inverter whose wires turn at two points closer together than its own terminals is written
-// where the editor draws it, halfway between its own terminals, not halfway between those points.
-TEST_F(GeometrieExporteeTest, UnInverseurEntreDeuxNoeudsProchesResteALaPlaceDonnee) {
-    const std::string texte = exporte(VOLTARO_TEST_DATA "/not_noeuds_proches.pst", false);
-    std::vector<Point> places;
-    std::istringstream lignes(texte);
-    for (std::string ligne; std::getline(lignes, ligne);) {
-        if (!ligne.starts_with("\\rput{") || ligne.find("logicType=not") == std::string::npos) continue;
-        const std::size_t ouvre = ligne.find('('), ferme = ligne.find(')');
-        places.push_back(*coordonnees(std::string_view(ligne).substr(ouvre + 1, ferme - ouvre - 1)));
+// Every PSTricks inverter is written where the editor and circuitikz draw it, halfway between its
+// own terminals: not halfway between its nodes, which lie elsewhere when its wires turn at two
+// points closer together than its terminals or when it is stretched out to far junctions.
+TEST_F(GeometrieExporteeTest, ChaqueInverseurResteEntreSesBornes) {
+    int etires = 0;  // inverters with a node away from its terminal, which the old middle moved
+    for (const auto& chemin : tousLesSchemas()) {
+        SCOPED_TRACE(chemin.filename().string());
+        const std::string texte = exporte(chemin, false);
+        std::vector<Point> places;
+        std::istringstream lignes(texte);
+        for (std::string ligne; std::getline(lignes, ligne);) {
+            if (!ligne.starts_with("\\rput{") || ligne.find("logicType=not") == std::string::npos) continue;
+            const std::size_t ouvre = ligne.find('('), ferme = ligne.find(')');
+            places.push_back(*coordonnees(std::string_view(ligne).substr(ouvre + 1, ferme - ouvre - 1)));
+        }
+        std::size_t inverseurs = 0;
+        for (const TObjet* o : listeObjets) {
+            const auto* d = o->genreObjet() == Un_dipole ? static_cast<const TDipole*>(o) : nullptr;
+            if (d == nullptr || d->Modele != dNot) continue;
+            ++inverseurs;
+            const TPointF a = d->getBorne(1), b = d->getBorne(2);
+            for (int i = 1; i <= 2; ++i)
+                if (d->indexBorne(i) != 0 && !memePoint(d->getNoeud(i).FPointF, d->getBorne(i))) {
+                    ++etires;
+                    break;
+                }
+            const Point attendue{((a.X + b.X) / 2 - origineX) / 40.0, (origineY - (a.Y + b.Y) / 2) / 40.0};
+            bool trouve = false;
+            for (const Point& p : places)
+                trouve = trouve || (std::fabs(p.x - attendue.x) < 0.01 && std::fabs(p.y - attendue.y) < 0.01);
+            EXPECT_TRUE(trouve) << "inverter at (" << d->Point().X << "," << d->Point().Y
+                                << ") is not written between its terminals:\n"
+                                << texte;
+        }
+        EXPECT_EQ(places.size(), inverseurs) << texte;
     }
-    std::vector<Point> attendues;
-    for (const TObjet* o : listeObjets) {
-        if (o->genreObjet() != Un_dipole) continue;
-        const TPointF a = o->getBorne(1), b = o->getBorne(2);
-        attendues.push_back({((a.X + b.X) / 2 - origineX) / 40.0, (origineY - (a.Y + b.Y) / 2) / 40.0});
+    EXPECT_GE(etires, 5);  // not_noeuds_proches and not_etire among them
+}
+
+// pst-circ's \\transformer draws a body of fixed size halfway between its innermost primary and
+// secondary nodes and reaches each node by a level lead. Every PSTricks transformer is written so
+// that this is the editor's drawing: the body's middle on the element's point and each node level
+// with its terminal, outside it; in the element's own frame when it is turned.
+TEST_F(GeometrieExporteeTest, ChaqueTransformateurPstEstOuLEditeurLeDessine) {
+    int transformateurs = 0;
+    for (const auto& chemin : tousLesSchemas()) {
+        SCOPED_TRACE(chemin.filename().string());
+        const std::string texte = exporte(chemin, false);
+        std::vector<const TQuadripole*> attendus;
+        for (const TObjet* o : listeObjets)
+            if (o->genreObjet() == Un_quadripole && static_cast<const TQuadripole*>(o)->Modele == qTransfo)
+                attendus.push_back(static_cast<const TQuadripole*>(o));
+        std::map<std::string, Point> noeuds;
+        std::size_t k = 0;
+        std::istringstream lignes(texte);
+        for (std::string ligne; std::getline(lignes, ligne);) {
+            if (ligne.starts_with("\\pnode (")) {
+                const std::size_t accolade = ligne.find(" {");
+                noeuds[ligne.substr(accolade + 2, ligne.size() - accolade - 3)] =
+                    *coordonnees(std::string_view(ligne).substr(8, accolade - 9));
+                continue;
+            }
+            const std::size_t macro = ligne.find("\\transformer(");
+            if (macro == std::string::npos) continue;
+            ASSERT_LT(k, attendus.size()) << ligne;
+            const TQuadripole& q = *attendus[k++];
+            ++transformateurs;
+            // A turned one declares its nodes in its own frame, inside the \\rput that turns it.
+            std::map<std::string, Point> propres;
+            const bool tourne = ligne.starts_with("\\rput{");
+            for (std::size_t p = ligne.find("\\pnode("); tourne && p < macro;
+                 p = ligne.find("\\pnode(", p + 1)) {
+                const std::size_t ferme = ligne.find(')', p);
+                const std::size_t fin = ligne.find('}', ferme);
+                propres[ligne.substr(ferme + 2, fin - ferme - 2)] =
+                    *coordonnees(std::string_view(ligne).substr(p + 7, ferme - p - 7));
+            }
+            const Point centre{(q.Point().X - origineX) / 40.0, (origineY - q.Point().Y) / 40.0};
+            const auto b = bouts(ligne.substr(macro), "\\transformer", 4);
+            ASSERT_EQ(b.size(), 4u) << ligne;
+            std::array<Point, 4> n{};
+            for (std::size_t i = 0; i < 4; ++i) {
+                if (tourne) {
+                    ASSERT_TRUE(propres.contains(b[i])) << ligne;
+                    n[i] = propres[b[i]];
+                } else {
+                    ASSERT_TRUE(noeuds.contains(b[i])) << ligne;
+                    n[i] = {noeuds[b[i]].x - centre.x, noeuds[b[i]].y - centre.y};
+                }
+            }
+            const double milieu = (std::max(n[0].x, n[1].x) + std::min(n[2].x, n[3].x)) / 2;
+            EXPECT_NEAR(milieu, 0, 0.01) << q.Fnom << " moved off its point: " << ligne;
+            for (std::size_t i = 0; i < 4; ++i) {
+                EXPECT_NEAR(n[i].y, i % 2 == 0 ? 1.5 : -1.5, 0.01)
+                    << q.Fnom << " node " << i + 1 << ": " << ligne;
+                EXPECT_GE(i < 2 ? -n[i].x : n[i].x, 1.5 - 0.01)
+                    << q.Fnom << " node " << i + 1 << ": " << ligne;
+            }
+        }
+        EXPECT_EQ(k, attendus.size()) << texte;
     }
-    ASSERT_EQ(places.size(), 2u) << texte;
-    ASSERT_EQ(attendues.size(), 2u);
-    for (std::size_t k = 0; k < 2; ++k) {
-        EXPECT_NEAR(places[k].x, attendues[k].x, 0.01) << texte;
-        EXPECT_NEAR(places[k].y, attendues[k].y, 0.01) << texte;
-    }
+    EXPECT_GE(transformateurs, 10);  // the turned ones and the stretched ones among them
 }
 
 // The editor draws a stretched dipole's body between its nodes, as both exports do: the wires that

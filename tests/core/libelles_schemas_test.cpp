@@ -5,13 +5,16 @@
 // - PSTricks: a separate voltage arrow written as \tension over an element's own line (its arrow on
 //   the wire, its label over the element's); a label set beside a point that falls outside the
 //   pspicture corners (a standalone page cuts it); a turned mixer or potentiometer whose macro turns its
-//   label; a zigzag with its name on it;
+//   label; a zigzag with its name on it; a quarter-turned gate's name across its box's edge;
 // - TikZ: a turned shape that carries its own text (turned sideways with it); a turned gate or mixer
-//   whose label node sits at the shape's own point with no side (over its symbol or outline).
+//   whose label node sits at the shape's own point with no side (over its symbol or outline); a
+//   bipole's label turned along a slanted path.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <numbers>
 #include <set>
 #include <sstream>
@@ -84,6 +87,39 @@ void verifiePST(const std::string& texte) {
     const std::vector<std::string> ls = lignes(texte);
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     std::set<std::pair<std::string, std::string>> elements;  // node pairs of labelled two-node lines
+    std::map<std::string, std::pair<double, double>> noeuds;  // declared nodes
+    for (const std::string& l : ls) {
+        double nx = 0, ny = 0;
+        char nom[256];
+        if (std::sscanf(l.c_str(), "\\pnode (%lf,%lf) {%255[^}]}", &nx, &ny, nom) == 3)
+            noeuds[nom] = {nx, ny};
+        // A dipole's name along a slanted line: pst-circ centres it labeloffset (0.7 cm unless set)
+        // off the line; its box, reaching half its width and height across a diagonal, must stay
+        // half a centimetre off it, as the editor keeps it, or its corner lies against the body.
+        const auto [u, v] = paire(l, 0);
+        std::pair<double, double> pu, pv;
+        const auto lieu = [&noeuds](const std::string& t, std::pair<double, double>& p) {
+            if (noeuds.contains(t)) {
+                p = noeuds[t];
+                return true;
+            }
+            return std::sscanf(t.c_str(), "%lf,%lf", &p.first, &p.second) == 2;
+        };
+        if (l.starts_with("\\") && l.ends_with("$}") && !u.empty() && lieu(u, pu) && lieu(v, pv) &&
+            std::fabs(pu.first - pv.first) > 0.1 && std::fabs(pu.second - pv.second) > 0.1) {
+            double decalage = 0.7;
+            if (const std::size_t o = l.find("labeloffset="); o != std::string::npos)
+                decalage = std::stod(l.substr(o + 12));
+            std::size_t fin = 0;
+            const std::string nomDipole = groupe(l, l.rfind('{'), fin);
+            const double portee = (largeurMinimale(nomDipole) + 0.3) / 2 * std::numbers::sqrt2 / 2;
+            // An offset of nothing sets the name inside the body (a meter's, a resistor's), by design.
+            if (std::fabs(decalage) > 1e-9) {
+                EXPECT_GE(std::fabs(decalage) - portee, 0.5 - 1e-9)
+                    << "a slanted dipole's name against its body: " << l;
+            }
+        }
+    }
     for (const std::string& l : ls) {
         if (l.starts_with("\\begin{pspicture}")) {
             ASSERT_EQ(std::sscanf(l.c_str(), "\\begin{pspicture}(%lf,%lf)(%lf,%lf)", &x1, &y1, &x2, &y2), 4)
@@ -97,7 +133,41 @@ void verifiePST(const std::string& texte) {
             elements.insert({b, a});
         }
     }
-    for (const std::string& l : ls) {
+    for (std::size_t k = 0; k < ls.size(); ++k) {
+        const std::string& l = ls[k];
+        // A gate at a quarter turn has its box's bottom edge upright: a name centred across it runs
+        // out of the box. It is set level beside the box, outside, anchored on the side facing it.
+        // The box is pst-circ's 1.5 cm by the picture's logicHeight of 2 cm, turned about its corner.
+        double gx = 0, gy = 0;
+        int tour = 0;
+        if (l.find("\\logic[") != std::string::npos &&
+            std::sscanf(l.c_str(), "\\rput{%d}(%lf,%lf)", &tour, &gx, &gy) == 3 &&
+            (tour % 180 + 180) % 180 == 90) {
+            const double a = tour * std::numbers::pi / 180;
+            double gauche = gx, droite = gx;
+            for (const auto& [u, v] : {std::pair{1.5, 0.0}, std::pair{1.5, 2.0}, std::pair{0.0, 2.0}}) {
+                const double x = gx + u * std::cos(a) - v * std::sin(a);
+                gauche = std::min(gauche, x);
+                droite = std::max(droite, x);
+            }
+            // Its symbol and name follow it, up to the next line that is not a \\rput of text.
+            for (std::size_t j = k + 1;
+                 j < ls.size() && ls[j].starts_with("\\rput") && !ls[j].starts_with("\\rput{"); ++j) {
+                if (ls[j].find("{\\small ") == std::string::npos) continue;
+                char ancre = 0;
+                double x = 0, y = 0;
+                ASSERT_EQ(std::sscanf(ls[j].c_str(), "\\rput[%c](%lf,%lf)", &ancre, &x, &y), 3)
+                    << "a quarter-turned gate's name centred across its box's edge: " << ls[j];
+                EXPECT_TRUE((ancre == 'l' && x >= droite - 1e-9) || (ancre == 'r' && x <= gauche + 1e-9))
+                    << "a quarter-turned gate's name in or over its box (" << gauche << " to " << droite
+                    << "): " << ls[j];
+                // And inside the picture, which a standalone page would cut.
+                std::size_t fin = 0;
+                const double w = largeurMinimale(groupe(ls[j], ls[j].find("{\\small "), fin).substr(7));
+                EXPECT_TRUE(ancre == 'l' ? x + w <= x2 + 1e-9 : x - w >= x1 - 1e-9)
+                    << "a quarter-turned gate's name past the picture's side: " << ls[j];
+            }
+        }
         if (l.starts_with("\\tension")) {
             EXPECT_FALSE(elements.contains(paire(l, 0)))
                 << "a voltage arrow lies on an element's line, its label over the element's: " << l;
@@ -139,8 +209,34 @@ void verifiePST(const std::string& texte) {
     }
 }
 
+// "x,y" read as a point of the picture; false when the text is no pair of numbers (a shape's anchor).
+bool point(const std::string& t, double& x, double& y) {
+    char reste = 0;
+    return std::sscanf(t.c_str(), "%lf,%lf%c", &x, &y, &reste) == 2;
+}
+
 void verifieTikz(const std::string& texte) {
     for (const std::string& l : lignes(texte)) {
+        // "(a) to [options] (b)": a label along a path 20 to 70 degrees off the axes is turned with
+        // it by circuitikz unless set straight; the editor draws every label level.
+        for (std::size_t p = l.find(" to ["); p != std::string::npos; p = l.find(" to [", p + 1)) {
+            const std::size_t ouvre = l.rfind('(', p), ferme = l.find(')', ouvre);
+            std::size_t q = l.find("] (", p);
+            if (ouvre == std::string::npos || q == std::string::npos) continue;
+            const std::string options = l.substr(p + 5, q - p - 5);
+            double ax = 0, ay = 0, bx = 0, by = 0;
+            if (!point(l.substr(ouvre + 1, ferme - ouvre - 1), ax, ay) ||
+                !point(l.substr(q + 3, l.find(')', q + 3) - q - 3), bx, by))
+                continue;
+            if (options.find(",l=") == std::string::npos || (ax == bx && ay == by)) continue;
+            double angle = std::atan2(by - ay, bx - ax) * 180 / std::numbers::pi;
+            if (angle < 0) angle += 360;
+            const double reste = std::fmod(angle, 90);
+            if (reste > 21 && reste < 69) {
+                EXPECT_NE(options.find("label/align=straight"), std::string::npos)
+                    << "a label turned along a slanted path: " << l;
+            }
+        }
         for (std::size_t n = l.find("node["); n != std::string::npos; n = l.find("node[", n + 1)) {
             const std::size_t fermant = l.find(']', n);
             ASSERT_NE(fermant, std::string::npos) << l;

@@ -8,7 +8,14 @@
 // were renewed when dipoles wired to themselves or turned by an odd number of eighths and stretched,
 // and stretched PSTricks couplers, came to be drawn at their own terminals, joined by wires. The
 // TikZ ones were renewed when meters off a level path got their letter again, level (only those
-// lines were added).
+// lines were added), and the PSTricks ones when stretched inverters came to stay between their own
+// terminals (only those lines moved) and when transformers whose nodes would move their body or
+// bend their leads came to be drawn at their own terminals, joined by wires, and when the names of
+// quarter-turned gates came to be set beside their boxes (only those lines changed); the TikZ ones
+// when labels along slanted paths were asked to stay level (only that option was added), and the
+// PSTricks ones when motors off a level path got their M upright (only those lines changed), and the
+// TikZ ones when circulators' terminals 2 and 3 came to join the anchors on their own sides; the
+// PSTricks ones when named dipoles along slanted lines had their names set further off the line.
 // A chain as long as the diagram is written without a call per element on the stack.
 #include <pthread.h>
 
@@ -106,12 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
     Schemas, PassesLineaires,
     ::testing::Values(
         // Every kind in cells of named junctions, grounds and arrows, chained to their neighbours.
-        CasSchema{"regulier2000", 2000, 0, {0x56ec871bc0941750, 113786}, {0x0b563e130de33985, 72505}},
-        CasSchema{"regulier5000", 5000, 0, {0x7c9db50e1e042247, 288464}, {0xf371018954b52560, 183366}},
+        CasSchema{"regulier2000", 2000, 0, {0x6bc175ea91980b62, 115031}, {0x48ada47df621ff7d, 72505}},
+        CasSchema{"regulier5000", 5000, 0, {0x8915fde6fa43689, 291617}, {0x85a326678099de6, 183366}},
         // Coinciding points and names, wires to any terminal (off-element ones too), arrows anywhere.
-        CasSchema{"hasard1", 1500, 1, {0x33ba80b2888823e9, 175093}, {0x44c5feaac509dc82, 117835}},
-        CasSchema{"hasard2", 1500, 2, {0x94d2688976a34a8e, 174878}, {0x5b410e5fd6e699c7, 116678}},
-        CasSchema{"hasard3", 3000, 3, {0xb6561aaecc1df81e, 356213}, {0x2777bbeaffeebd55, 240397}}),
+        CasSchema{"hasard1", 1500, 1, {0x7cef1c87559a0d1a, 179575}, {0xc404480f68725130, 122959}},
+        CasSchema{"hasard2", 1500, 2, {0xc4d68aafd33768f7, 179728}, {0xdb8d28b7dbb9bb7b, 122096}},
+        CasSchema{"hasard3", 3000, 3, {0xa0721a7d5e19092f, 365951}, {0xa4b17943261453f9, 251401}}),
     [](const ::testing::TestParamInfo<CasSchema>& info) { return std::string(info.param.nom); });
 
 // Two resistors joined by wires all in parallel: the TikZ path chaining used to call itself once

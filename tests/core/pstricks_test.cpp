@@ -747,7 +747,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasLigne{"etTourne", [] { return tripole(tAND, [](TTripole& t) { t.Fangle = 2; }); },
                  R"(\rput{90}(1,0){\logic[logicType=and,logicSymbolstyle=,logicLabelstyle=](0,0){T}}
 \rput(-0.7,0.75){\large\textbf{\&}}
-\rput(0.78,0.75){\small T})"},
+\rput[l](1.07,0.75){\small T})"},
         CasLigne{"ouTourneSurLeDos", [] { return tripole(tOR, [](TTripole& t) { t.Fangle = 4; }); },
                  R"(\rput{180}(2,1){\logic[logicType=or,logicSymbolstyle=,logicLabelstyle=](0,0){T}}
 \rput(1.25,-0.7){\large\textbf{$\ge\kern-5pt 1$}}
