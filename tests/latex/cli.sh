@@ -374,6 +374,23 @@ pdf_svg_usage)
         [ ! -e x.pdf ] || echec "$svg: a picture was written"
     done
     ;;
+pdf_svg_missing_step)
+    # The PSTricks chain with dvips, its second program, missing: the message names dvips and its
+    # package, not latex, which ran.
+    mkdir bin
+    IFS=: read -ra dossiers <<<"$PATH"
+    for d in "${dossiers[@]}"; do
+        [ -d "$d" ] && ln -s "$d"/* bin/ 2>/dev/null
+    done
+    rm -f bin/dvips
+    [ -e bin/latex ] || echec "latex is not on the PATH"
+    PATH="$work/bin" "$exporter" --pst --pdf x.pdf "$diagramme" >out 2>err
+    rc=$?
+    attend_erreur 3
+    grep -qF 'dvips is not installed' err || echec "the message does not name dvips"
+    grep -qF 'texlive-binaries' err || echec "the message does not name the package"
+    [ ! -e x.pdf ] || echec "a PDF was written"
+    ;;
 pdf_svg_all_or_none)
     # The SVG cannot be written (a read-only file): the PDF written just before gets its previous
     # content back, or goes when it was new.
