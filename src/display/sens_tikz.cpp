@@ -59,7 +59,7 @@ public:
                     break;
             }
             for (int i = 1; i <= o->Nbornes && i <= maxBornes; ++i)
-                if (const TNoeud* n = noeudOuRien(*o, i)) aNoeud[n].push_back({k, i});
+                if (const TNoeud* n = noeudOuRien(*o, i)) aNoeud[n].entrees.push_back({k, i});
             if (o->genreObjet() == Un_Carrefour && !o->Fnom.empty())
                 if (const TNoeud* n = noeudOuRien(*o, 1)) nommes[n].push_back(k);
             ++k;
@@ -92,11 +92,15 @@ private:
         }
     }
 
-    const Entree* premier(const TNoeud* n) const {
+    // An element once drawn is never to draw again, so the entries a node has passed over stay passed:
+    // each node's search starts where its last one stopped, and a node that many wires meet costs a
+    // pass over them in all, not one per wire.
+    const Entree* premier(const TNoeud* n) {
         const auto it = aNoeud.find(n);
         if (it == aNoeud.end()) return nullptr;
-        for (const Entree& e : it->second)
-            if (aTracer(e.element)) return &e;
+        Rencontres& r = it->second;
+        for (; r.debut < r.entrees.size(); ++r.debut)
+            if (aTracer(r.entrees[r.debut].element)) return &r.entrees[r.debut];
         return nullptr;
     }
 
@@ -157,7 +161,11 @@ private:
 
     std::vector<TObjet*> elements;
     std::vector<Etat> etats;
-    std::unordered_map<const TNoeud*, std::vector<Entree>> aNoeud;
+    struct Rencontres {
+        std::vector<Entree> entrees;
+        std::size_t debut = 0;  // the entries before it are drawn
+    };
+    std::unordered_map<const TNoeud*, Rencontres> aNoeud;
     std::unordered_map<const TNoeud*, std::vector<int>> nommes;
 };
 

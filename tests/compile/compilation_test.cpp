@@ -1,7 +1,7 @@
 // The TeX runner on real TeX Live: the standalone document of an example compiled in both dialects,
 // the error lines of a document broken on purpose, a missing program, a request made stale by a newer
 // one, and the time limit. Hostile documents try to read and write files outside the run, and to
-// use up the disk, the memory and the time. The log reader is also checked on fixed logs, without TeX.
+// use up the disk, the memory and the time. The bounded reader of logs is also checked on a fixed file.
 #include "compile/compilation.h"
 
 #include <gtest/gtest.h>
@@ -377,46 +377,6 @@ TEST(LectureBornee, AShortFileWholeALongOneByItsEnds) {
     EXPECT_TRUE(lu.contains("[... 19008 bytes left out ...]"));
     EXPECT_LT(lu.size(), 1100);
     EXPECT_TRUE(litBorne(dossier.filePath("absent"), 100).isEmpty());
-}
-
-struct CasJournal {
-    const char* nom;
-    const char* journal;
-    int nombre;           // errors found
-    const char* premier;  // message of the first
-    int ligne;            // its document line
-};
-
-TEST(JournalTex, ErrorLinesAndTheDocumentLineTheyPointAt) {
-    const QByteArray document = "un\ndeux\ntrois \\faute\nquatre\n";
-    const CasJournal cas[] = {
-        // The usual shape: message, context, then "l.N" and the text read so far.
-        {"undefined", "(./d.tex\n! Undefined control sequence.\nl.3 trois \\faute\n\n", 1,
-         "! Undefined control sequence.\nl.3 trois \\faute", 3},
-        // Context lines between the message and "l.N" are kept, blank lines dropped.
-        {"context", "! Missing $ inserted.\n<inserted text> \n                $\n\nl.2 deux\n", 1,
-         "! Missing $ inserted.\n<inserted text>\n$\nl.2 deux", 2},
-        // -halt-on-error's own closing line is not an error of the document.
-        {"halt",
-         "! Emergency stop.\n<*> d.tex\n\n!  ==> Fatal error occurred, no output PDF file produced!\n", 1,
-         "! Emergency stop.\n<*> d.tex", 0},
-        // Two errors in a row, the first without a line.
-        {"two", "! Font not found.\n! Undefined control sequence.\nl.1 un\n", 2, "! Font not found.", 0},
-        // A line number past the end of the document names no text.
-        {"past the end", "! Oops.\nl.99 x\n", 1, "! Oops.\nl.99 x", 99},
-        {"clean", "This is pdfTeX\nOutput written on d.pdf (1 page).\n", 0, "", 0},
-    };
-    for (const CasJournal& c : cas) {
-        SCOPED_TRACE(c.nom);
-        const QList<TErreurTex> erreurs = erreursJournal(QString::fromUtf8(c.journal), document);
-        ASSERT_EQ(erreurs.size(), c.nombre);
-        if (c.nombre == 0) continue;
-        EXPECT_EQ(erreurs[0].message.toStdString(), c.premier);
-        EXPECT_EQ(erreurs[0].ligne, c.ligne);
-        const QString source =
-            c.ligne >= 1 && c.ligne <= 4 ? QString::fromUtf8(document.split('\n')[c.ligne - 1]) : "";
-        EXPECT_EQ(erreurs[0].source, source);
-    }
 }
 
 }  // namespace

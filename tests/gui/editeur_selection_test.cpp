@@ -270,6 +270,36 @@ TEST_P(SelectionTest, CopyingOneElementStillPastesItBesideTheOriginal) {
     EXPECT_FALSE(fenetre->PasteItem->isEnabled());  // one paste per copy
 }
 
+// Only a paste that would cover the copied elements exactly is moved away; one that shares only a
+// column or only a row with them lands at the mouse, like any other.
+TEST_P(SelectionTest, APasteMovesAwayOnlyWhenItWouldCoverTheOriginal) {
+    bandeAutour();
+    raccourci("Ctrl+C");
+    struct Cas {
+        const char* quoi;
+        TPointF souris;
+        TPointF attendu;  // where r1's copy lands (the group's corner is r1's left terminal, 140, 160)
+    };
+    const Cas cas[] = {
+        {"on the corner", {140, 160}, {200, 200}},
+        {"near the corner, rounded onto it", {147, 152}, {200, 200}},
+        {"same column, lower", {140, 400}, {160, 400}},
+        {"same column, higher", {143, 100}, {160, 100}},
+        {"same row, to the right", {500, 160}, {520, 160}},
+        {"same row, to the left", {40, 157}, {60, 160}},
+        {"elsewhere", {500, 400}, {520, 400}},
+    };
+    for (const Cas& c : cas) {
+        bouge(c.souris.X, c.souris.Y);
+        raccourci("Ctrl+V");
+        ASSERT_EQ(listeObjets.Count(), 10) << c.quoi;
+        EXPECT_EQ(listeObjets[6]->Point(), c.attendu) << c.quoi;
+        EXPECT_EQ(listeObjets[7]->Point(), (TPointF{c.attendu.X + 140, c.attendu.Y})) << c.quoi;
+        raccourci("Ctrl+Z");
+        ASSERT_EQ(listeObjets.Count(), 6) << c.quoi;
+    }
+}
+
 // The diagram shift of a drag on empty space is kept: Shift+drag, and a drag of everything selected.
 TEST_P(SelectionTest, ShiftDragAndSelectAllThenDragShiftTheDiagram) {
     struct Cas {

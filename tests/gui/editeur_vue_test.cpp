@@ -216,6 +216,73 @@ TEST_F(VueTest, TheZoomIsRememberedInTheSettings) {
     EXPECT_EQ(fenetre->ZoomLabel->text(), "150 %");
 }
 
+// However it is asked for, the zoom stays within 25..800 %: many wheel notches, a fit on a diagram far
+// smaller or larger than the window, a fit of the page in a tiny window.
+TEST_F(VueTest, TheZoomStaysWithinItsLimitsOnEveryPath) {
+    const QPointF souris(300, 200);
+    for (int i = 0; i < 100; ++i) molette(souris, 120, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(vue().zoom(), TVue::zoomMax) << "100 notches in";
+    for (int i = 0; i < 100; ++i) molette(souris, -120, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(vue().zoom(), TVue::zoomMin) << "100 notches out";
+
+    // One junction: its box is a few grid squares, far less than the window.
+    fenetre->resize(1600, 1200);
+    auto* seul = ajoute(TCarrefour::Create());
+    seul->SetPosition(400, 400);
+    const QSizeF vp(vue().viewport()->size());
+    ASSERT_GT(std::min(vp.width() / boiteSchema().width(), vp.height() / boiteSchema().height()),
+              TVue::zoomMax);
+    fenetre->AjusteSchemaItem->trigger();
+    EXPECT_DOUBLE_EQ(vue().zoom(), TVue::zoomMax) << "fit on a tiny diagram";
+    EXPECT_EQ(fenetre->ZoomLabel->text(), "800 %");
+    // The same junction and another one 10 m away.
+    auto* loin = ajoute(TCarrefour::Create());
+    loin->SetPosition(40000, 40000);
+    fenetre->AjusteSchemaItem->trigger();
+    EXPECT_DOUBLE_EQ(vue().zoom(), TVue::zoomMin) << "fit on a huge diagram";
+    EXPECT_EQ(fenetre->ZoomLabel->text(), "25 %");
+
+    fenetre->Zoom100Item->trigger();
+    vue().resize(120, 100);
+    ASSERT_LT(vue().viewport()->width(), 840 * TVue::zoomMin);
+    fenetre->AjustePageItem->trigger();
+    EXPECT_DOUBLE_EQ(vue().zoom(), TVue::zoomMin) << "fit page in a tiny window";
+}
+
+// A settings file may hold any text for the zoom: what is no whole number reads as 100 %, and what lies
+// beyond the limits is brought back to them.
+TEST_F(VueTest, AZoomReadFromTheSettingsStaysWithinItsLimits) {
+    struct Cas {
+        const char* valeur;
+        double attendu;
+    };
+    const Cas cas[] = {
+        {"1e9", 1.0},
+        {"nan", 1.0},
+        {"0", TVue::zoomMin},
+        {"-5", TVue::zoomMin},
+        {"24", TVue::zoomMin},
+        {"801", TVue::zoomMax},
+        {"1000000000", TVue::zoomMax},
+        {"2147483647", TVue::zoomMax},
+        {"-2147483648", TVue::zoomMin},
+        {"37", 0.37},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.valeur);
+        fenetre->fichierModifie = false;
+        fenetre.reset();
+        ecritReglages(std::string("[Fenetre]\nZoom=") + c.valeur + "\n");
+        // The zoom is read as the window is made, before it shows.
+        fenetre = std::make_unique<TVoltaroMainForm>(std::make_unique<TQuestionsScriptees>());
+        EXPECT_DOUBLE_EQ(vue().zoom(), c.attendu);
+        EXPECT_EQ(fenetre->ZoomLabel->text(), QString("%1 %").arg(qRound(c.attendu * 100)));
+        // The view still maps the model: a point and back.
+        const QPointF p = vue().versModele(vue().versSurface(QPointF(100, 100)));
+        EXPECT_NEAR(p.x(), 100, 1e-6);
+    }
+}
+
 // Scaled, not enlarged: a wire is as many device pixels of full black as the zoom says,
 // never a blur.
 TEST_F(VueTest, ZoomedDrawingStaysSharp) {

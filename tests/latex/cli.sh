@@ -2,7 +2,8 @@
 # Command-line behaviour of voltaro-export, one case per ctest test: exit status, what goes to
 # stdout and stderr, and the texts of the preambles.
 #
-# Usage: cli.sh EXPORTER CASE WORKDIR DATADIR
+# Usage: cli.sh EXPORTER CASE WORKDIR DATADIR [DIAGRAM]
+#   DIAGRAM  the shipped example that the pdf_svg_example_* cases compile
 set -u
 
 exporter=$1
@@ -374,6 +375,23 @@ pdf_svg_usage)
         [ ! -e x.pdf ] || echec "$svg: a picture was written"
     done
     ;;
+pdf_svg_missing_step)
+    # The PSTricks chain with dvips, its second program, missing: the message names dvips and its
+    # package, not latex, which ran.
+    mkdir bin
+    IFS=: read -ra dossiers <<<"$PATH"
+    for d in "${dossiers[@]}"; do
+        [ -d "$d" ] && ln -s "$d"/* bin/ 2>/dev/null
+    done
+    rm -f bin/dvips
+    [ -e bin/latex ] || echec "latex is not on the PATH"
+    PATH="$work/bin" "$exporter" --pst --pdf x.pdf "$diagramme" >out 2>err
+    rc=$?
+    attend_erreur 3
+    grep -qF 'dvips is not installed' err || echec "the message does not name dvips"
+    grep -qF 'texlive-binaries' err || echec "the message does not name the package"
+    [ ! -e x.pdf ] || echec "a PDF was written"
+    ;;
 pdf_svg_all_or_none)
     # The SVG cannot be written (a read-only file): the PDF written just before gets its previous
     # content back, or goes when it was new.
@@ -429,22 +447,19 @@ pdf_svg_hostile)
     grep -qF 'pdflatex was stopped after running for 2 seconds on boucle.pst' err ||
         echec "the message does not give the time limit of the settings"
     ;;
-pdf_svg_examples_tikz | pdf_svg_examples_pst)
-    # Every shipped example compiles into a one-page PDF and an SVG that parses as XML.
+pdf_svg_example_tikz | pdf_svg_example_pst)
+    # A shipped example compiles into a one-page PDF and an SVG that parses as XML: the one compile of
+    # the example in this dialect, which also shows that a user opening it gets LaTeX that works.
     dialecte=${cas##*_}
-    n=0
-    for f in "$donnees"/../../examples/Exemples/*.pst; do
-        nom=$(basename "$f" .pst)
-        lance "--$dialecte" --pdf "$nom.pdf" --svg "$nom.svg" "$f"
-        attend_succes
-        [ ! -s out ] || echec "$nom: stdout is not empty"
-        pdfinfo "$nom.pdf" >info 2>&1 || echec "$nom: pdfinfo rejects the PDF: $(head -n 3 info)"
-        grep -q '^Pages: *1$' info || echec "$nom: the PDF has not one page"
-        xmllint --noout "$nom.svg" 2>xml || echec "$nom: the SVG does not parse: $(head -n 3 xml)"
-        grep -q '<svg' "$nom.svg" || echec "$nom: no <svg> element"
-        n=$((n + 1))
-    done
-    [ "$n" -gt 0 ] || echec "no example found"
+    f=${5:?the example to compile}
+    nom=$(basename "$f" .pst)
+    lance "--$dialecte" --pdf "$nom.pdf" --svg "$nom.svg" "$f"
+    attend_succes
+    [ ! -s out ] || echec "$nom: stdout is not empty"
+    pdfinfo "$nom.pdf" >info 2>&1 || echec "$nom: pdfinfo rejects the PDF: $(head -n 3 info)"
+    grep -q '^Pages: *1$' info || echec "$nom: the PDF has not one page"
+    xmllint --noout "$nom.svg" 2>xml || echec "$nom: the SVG does not parse: $(head -n 3 xml)"
+    grep -q '<svg' "$nom.svg" || echec "$nom: no <svg> element"
     ;;
 *)
     echo "unknown case: $cas" >&2

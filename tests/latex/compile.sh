@@ -8,6 +8,8 @@
 # Usage: compile.sh EXPORTER tikz|pst DIAGRAM WORKDIR [SETTINGS [TEXT...]]
 #   SETTINGS  a settings file used as the user's voltaro.ini ("" for none: a first start)
 #   TEXT      texts that the exported document must contain
+# With VOLTARO_FORMAT naming the folder that format.sh filled, a document whose preamble is that
+# format's word for word starts from the format instead of compiling its preamble again.
 set -u
 
 if [ $# -lt 4 ]; then
@@ -72,17 +74,28 @@ montre_erreurs() {
     fi
 }
 
+# The shared format holds the preamble only when it is this document's, line for line.
+format=()
+depart="its own preamble"
+if [ -n "${VOLTARO_FORMAT:-}" ] && [ -s "$VOLTARO_FORMAT/preambule.fmt" ] &&
+    cmp -s "$VOLTARO_FORMAT/preambule.tex" <(sed -n '/^\\begin{document}$/q;p' "$document"); then
+    format=(-fmt="$VOLTARO_FORMAT/preambule.fmt")
+    depart="the shared format"
+fi
+
 cd "$work" || exit 1
 case "$dialect" in
 tikz)
-    if ! timeout 300 pdflatex -interaction=nonstopmode -halt-on-error diagramme.tex >pdflatex.out 2>&1; then
+    if ! timeout 300 pdflatex "${format[@]}" -interaction=nonstopmode -halt-on-error diagramme.tex \
+        >pdflatex.out 2>&1; then
         echo "FAILED: pdflatex on the TikZ export of $diagram"
         montre_erreurs diagramme.log
         exit 1
     fi
     ;;
 pst)
-    if ! timeout 300 latex -interaction=nonstopmode -halt-on-error diagramme.tex >latex.out 2>&1; then
+    if ! timeout 300 latex "${format[@]}" -interaction=nonstopmode -halt-on-error diagramme.tex \
+        >latex.out 2>&1; then
         echo "FAILED: latex on the PSTricks export of $diagram"
         montre_erreurs diagramme.log
         exit 1
@@ -99,4 +112,4 @@ pst)
     fi
     ;;
 esac
-echo "compiled: $diagram ($dialect)"
+echo "compiled: $diagram ($dialect, from $depart)"
