@@ -12,6 +12,7 @@
 #include <cmath>
 #include <exception>
 
+#include "compile/formats.h"
 #include "latex/autonome.h"
 #include "model/voltaroker.h"
 #include "persistence/reglages.h"
@@ -126,6 +127,7 @@ TApercuLatex::TApercuLatex(QWidget* parent) : QDockWidget(parent) {
     Fattente.setSingleShot(true);
     Fattente.setInterval(attenteMs);
     connect(&Fattente, &QTimer::timeout, this, &TApercuLatex::compileMaintenant);
+    Fcompilateur.setDossierFormats(dossierFormats());
     connect(&Fcompilateur, &TCompilateur::termine, this, &TApercuLatex::recoit);
     connect(Ferreurs, &QListWidget::currentRowChanged, this, [this](int ligne) {
         Fjournal->setVisible(ligne >= 0 && !FjournalTexte.isEmpty());

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "compile/compilation.h"
+#include "compile/formats.h"
 #include "editor/apercu.h"
 #include "editor/voltarou.h"
 #include "latex/autonome.h"
@@ -133,8 +134,9 @@ void TVoltaroMainForm::ExporteImage(FormatImage format) {
     PaintBox->update();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const TResultatCompilation r = TCompilateur::compile(tikz, QByteArray::fromStdString(document),
-                                                         format == FormatImage::svg, litDelaiTex() * 1000);
+    const TResultatCompilation r =
+        TCompilateur::compile(tikz, QByteArray::fromStdString(document), format == FormatImage::svg,
+                              litDelaiTex() * 1000, dossierFormats());
     QApplication::restoreOverrideCursor();
     if (r.etat != TResultatCompilation::Etat::reussi) {
         Fquestions->message(this, texteEchec(r));
