@@ -349,6 +349,7 @@ struct TCompilateur::Course {
     QString format;   // the format the TeX step starts from (canonical path), or empty for the full run
     QString suspect;  // a format whose run failed, for a full run that tells whether it was to blame
     QString cible;    // for a dump: where its format goes
+    QString aFaire;   // the format to dump once the run is over
     QProcess* processus = nullptr;  // a child of the compiler
     QProcessEnvironment environnement;
     int delai = 0;
@@ -422,8 +423,10 @@ void TCompilateur::lance(bool tikz, const QByteArray& document, bool avecSvg) {
             preambule.isEmpty() ? QString() : cheminFormat(FdossierFormats, tikz, preambule);
         if (!format.isEmpty() && formatValable(format))
             course->format = QFileInfo(format).canonicalFilePath();
-        else if (!format.isEmpty())
+        else if (!format.isEmpty() && FdumpAvecLaRequete)
             lanceFormat(tikz, document, format);
+        else
+            course->aFaire = format;
     }
     course->etapes = chaine(tikz, avecSvg, course->format);
     course->document = document;
@@ -628,7 +631,12 @@ void TCompilateur::finit(TResultatCompilation resultat) {
     Fsurveillance.stop();
     resultat.millisecondes = Fcourse->chrono.elapsed();
     resultat.delai = Fcourse->delai;
+    const QString aFaire = Fcourse->aFaire;
+    const bool tikz = Fcourse->tikz;
+    const QByteArray document = Fcourse->document;
     Fcourse.reset();
+    // The first picture waits for no dump beside it on a machine of few processors.
+    if (!aFaire.isEmpty()) lanceFormat(tikz, document, aFaire);
     emit termine(resultat);
 }
 
@@ -637,6 +645,8 @@ TResultatCompilation TCompilateur::compile(bool tikz, const QByteArray& document
     TCompilateur compilateur;
     compilateur.setDelai(delai);
     compilateur.setDossierFormats(formats);
+    // One run of the command line, whose next run wants the format: both at once finish first.
+    compilateur.FdumpAvecLaRequete = true;
     TResultatCompilation resultat;
     bool fini = false;
     QEventLoop boucle;

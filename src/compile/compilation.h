@@ -107,6 +107,7 @@ private:
     std::unique_ptr<TCompilateur> Fformeur;  // runs the dumps, so that no request kills one
     QString FcibleFormat;                    // the format Fformeur is making
     QStringList Frates;                      // formats whose dump failed
+    bool FdumpAvecLaRequete = false;         // a dump runs beside its request, not after it
 };
 
 // The "!" lines of a TeX log, each with the document line it points at.

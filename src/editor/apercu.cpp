@@ -239,7 +239,8 @@ void TApercuLatex::ecritEtat(const QString& texte) {
 // The dock does not pass on the height a wrapped text needs at its width: without this, a message of
 // two lines shows its first one.
 void TApercuLatex::ajusteEtat() {
-    Fetat->setMinimumHeight(Fetat->heightForWidth(std::max(1, Fetat->width())));
+    const int hauteur = Fetat->heightForWidth(std::max(1, Fetat->width()));
+    if (hauteur > 0) Fetat->setMinimumHeight(hauteur);
 }
 
 void TApercuLatex::resizeEvent(QResizeEvent* e) {

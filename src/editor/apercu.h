@@ -64,6 +64,8 @@ public:
     QListWidget* erreurs() const { return Ferreurs; }
     QLabel* etat() const { return Fetat; }
     QPlainTextEdit* journal() const { return Fjournal; }
+    // The outcome the panel shows.
+    const TResultatCompilation& resultat() const { return Fresultat; }
     // The bytes of the last picture that compiled; empty before the first.
     const QByteArray& dernierPdf() const { return FpdfBon; }
     // The picture of that document in that dialect, when it is the last one that compiled; else empty.

@@ -60,7 +60,8 @@ Encre encre(const QImage& image) {
     if (e.le_plus_sombre <= 100) return ::testing::AssertionFailure() << "not greyed";
     if (e.le_plus_sombre == 255) return ::testing::AssertionFailure() << "the picture is gone";
     if (e.blancs < e.pixels / 2)
-        return ::testing::AssertionFailure() << "a grey block: " << e.blancs << " white pixels of " << e.pixels;
+        return ::testing::AssertionFailure()
+               << "a grey block: " << e.blancs << " white pixels of " << e.pixels;
     return ::testing::AssertionSuccess();
 }
 
@@ -286,15 +287,20 @@ TEST_F(Apercu, WhatTheLatexDoesNotSeeCompilesNothing) {
         EXPECT_TRUE(spy->isEmpty()) << "compiled again";
         EXPECT_EQ(apercu->etat()->text(), etat);
     }
-    // The same picture, told in English: still the time it was made.
-    fenetre->EnglishMenu->trigger();
-    EXPECT_EQ(apercu->etat()->text().section(" at ", 1), etat.section(", à ", 1));
-    EXPECT_TRUE(apercu->etat()->text().startsWith("TikZ: compiled in"))
-        << apercu->etat()->text().toStdString();
-    // A move that stays compiles.
+    // A move that stays compiles, from the preamble dumped after the first picture.
+    EXPECT_FALSE(apercu->resultat().rapide);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !apercu->compilateur().formeEnCours(); }, 30000));
+    fenetre->SelectAllItem->trigger();
     touche(Qt::Key_Right);
     attend();
-    EXPECT_FALSE(apercu->dernierPdf().isEmpty());
+    EXPECT_TRUE(apercu->resultat().rapide);
+    const QString apres = apercu->etat()->text();
+    EXPECT_TRUE(heure.match(apres).hasMatch()) << apres.toStdString();
+    // The same picture, told in English: still the time it was made.
+    fenetre->EnglishMenu->trigger();
+    EXPECT_EQ(apercu->etat()->text().section(" at ", 1), apres.section(", à ", 1));
+    EXPECT_TRUE(apercu->etat()->text().startsWith("TikZ: compiled in"))
+        << apercu->etat()->text().toStdString();
 }
 
 // File > Export takes the preview's picture when the text is the same, and compiles otherwise: with
