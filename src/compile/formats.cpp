@@ -79,7 +79,16 @@ bool installeFormat(const QString& dumpe, const QString& format, const QStringLi
     }
     if (!fmt.commit()) return false;
     QSaveFile liste(cheminListe(format));
-    return liste.open(QIODevice::WriteOnly) && liste.write(texte) == texte.size() && liste.commit();
+    if (!liste.open(QIODevice::WriteOnly) || liste.write(texte) != texte.size() || !liste.commit())
+        return false;
+    elagueFormats(QFileInfo(format).absolutePath(), formatsGardes);
+    return true;
+}
+
+void elagueFormats(const QString& dossier, int garder) {
+    const QFileInfoList formats =
+        QDir(dossier).entryInfoList({"*.fmt"}, QDir::Files, QDir::Time);  // the newest first
+    for (qsizetype i = garder; i < formats.size(); ++i) oublieFormat(formats[i].absoluteFilePath());
 }
 
 void oublieFormat(const QString& format) {

@@ -31,3 +31,10 @@ bool installeFormat(const QString& dumpe, const QString& format, const QStringLi
 
 // Drops a format TeX could not use, so that the next run makes it again.
 void oublieFormat(const QString& format);
+
+// Each preamble ever used (a setting changed, a preamble edited) would leave a format of several
+// megabytes behind: past this many, the oldest go when a new one is made.
+constexpr int formatsGardes = 8;
+
+// Keeps the garder newest formats of the folder, with their lists, and drops the others.
+void elagueFormats(const QString& dossier, int garder);

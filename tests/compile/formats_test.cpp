@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -293,6 +294,31 @@ TEST_F(Formats, TheRunFromAFormatKeepsTheErrorLinesAndTheFences) {
                 << h.erreurs[0].message.toStdString();
         }
     }
+}
+
+// Every preamble ever used leaves its format: past a few, the oldest go when a new one is made, each
+// with its list, and a new one always stays.
+TEST_F(Formats, OnlyTheNewestFormatsAreKept) {
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    const QString dumpe = d.filePath("format.fmt");
+    ASSERT_TRUE(reecrit(dumpe, QByteArray(1000, 'f')));
+    const QStringList fichiers{dumpe};
+    QStringList faits;
+    for (int i = 0; i < formatsGardes + 3; ++i) {
+        const QString f = cheminFormat(cache, i % 2 == 0, "\\usepackage{p" + QByteArray::number(i) + "}");
+        ASSERT_TRUE(installeFormat(dumpe, f, fichiers));
+        ASSERT_TRUE(formatValable(f)) << i;
+        faits << f;
+        QTest::qWait(20);  // apart in time, as dumps are
+    }
+    for (int i = 0; i < faits.size(); ++i) {
+        SCOPED_TRACE(i);
+        const bool garde = i >= faits.size() - formatsGardes;
+        EXPECT_EQ(QFileInfo::exists(faits[i]), garde);
+        EXPECT_EQ(QFileInfo::exists(faits[i] + ".fichiers"), garde);
+    }
+    EXPECT_EQ(QDir(cache).entryList(QDir::Files).size(), 2 * formatsGardes);
 }
 
 }  // namespace
