@@ -1,6 +1,10 @@
 // What the LaTeX preview costs after an edit, once its 300 ms pause is over: the standalone document
 // of a shipped example, the TeX chain of the dialect, and the first page rendered at the size of the
 // panel. Each case runs the whole chain, so it measures TeX Live on this machine as much as the program.
+//
+// Three ways for each example and dialect, side by side in one run: "full", every package loaded by
+// TeX for every picture (the run without a folder of formats); "first", the first picture with an empty
+// cache, while its preamble is dumped beside it; "format", an edit once the dumped preamble is there.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -8,6 +12,8 @@
 #include <QDir>
 #include <QImage>
 #include <QPdfDocument>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <filesystem>
 #include <string>
 
@@ -20,17 +26,50 @@
 
 namespace {
 
-void apercu(benchmark::State& etat, const std::string& exemple, bool tikz) {
+enum class Voie { complete, premiere, format };
+
+// Runs one request and waits for its picture; a dump it started goes on beside it.
+TResultatCompilation demande(TCompilateur& compilateur, bool tikz, const QByteArray& document) {
+    QSignalSpy spy(&compilateur, &TCompilateur::termine);
+    compilateur.lance(tikz, document);
+    if (spy.isEmpty()) spy.wait(60000);
+    if (!spy.isEmpty()) return spy.takeFirst().at(0).value<TResultatCompilation>();
+    TResultatCompilation r;
+    r.etat = TResultatCompilation::Etat::delaiDepasse;
+    return r;
+}
+
+void finitDump(TCompilateur& compilateur) {
+    QSignalSpy spy(&compilateur, &TCompilateur::formatTermine);
+    if (compilateur.formeEnCours()) spy.wait(60000);
+}
+
+void apercu(benchmark::State& etat, const std::string& exemple, bool tikz, Voie voie) {
     demarreModele();
     OuvreFichier(exemple);
     TCanvasMuet muet(840, 1160);  // the discovery of a paint, which every export follows
     DessineSchema(muet, nullptr);
     canvasCourant = nullptr;
+    modeTikz = tikz;
+    const QByteArray document = QByteArray::fromStdString(documentAutonome(tikz));
+    QTemporaryDir cache;
+    TCompilateur compilateur;
+    if (voie != Voie::complete) compilateur.setDossierFormats(cache.path());
+    if (voie == Voie::format) {
+        demande(compilateur, tikz, document);
+        finitDump(compilateur);
+    }
     for (auto _ : etat) {
+        if (voie == Voie::premiere) {
+            etat.PauseTiming();
+            finitDump(compilateur);
+            QDir(cache.path()).removeRecursively();
+            etat.ResumeTiming();
+        }
         modeTikz = tikz;
-        const QByteArray document = QByteArray::fromStdString(documentAutonome(tikz));
-        const TResultatCompilation r = TCompilateur::compile(tikz, document);
-        if (r.etat != TResultatCompilation::Etat::reussi) {
+        const QByteArray texte = QByteArray::fromStdString(documentAutonome(tikz));
+        const TResultatCompilation r = demande(compilateur, tikz, texte);
+        if (r.etat != TResultatCompilation::Etat::reussi || r.rapide != (voie == Voie::format)) {
             etat.SkipWithError("the example does not compile");
             break;
         }
@@ -42,6 +81,7 @@ void apercu(benchmark::State& etat, const std::string& exemple, bool tikz) {
         const QImage image = pdf.render(0, QSize(360, 300));
         benchmark::DoNotOptimize(image.constBits());
     }
+    finitDump(compilateur);
     arreteModele();
 }
 
@@ -53,10 +93,15 @@ int main(int argc, char** argv) {
     for (const auto& f : std::filesystem::directory_iterator(dossier)) {
         if (f.path().extension() != ".pst") continue;
         for (const bool tikz : {true, false}) {
-            const std::string nom = f.path().stem().string() + (tikz ? "/tikz" : "/pst");
-            benchmark::RegisterBenchmark(nom.c_str(), apercu, f.path().string(), tikz)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(3);
+            for (const auto& [voie, nomVoie] : {std::pair{Voie::complete, "/full"},
+                                                {Voie::premiere, "/first"},
+                                                {Voie::format, "/format"}}) {
+                const std::string nom = f.path().stem().string() + (tikz ? "/tikz" : "/pst") + nomVoie;
+                benchmark::RegisterBenchmark(nom.c_str(), apercu, f.path().string(), tikz, voie)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime()
+                    ->Iterations(5);
+            }
         }
     }
     benchmark::Initialize(&argc, argv);

@@ -32,6 +32,7 @@
 #include <string_view>
 
 #include "compile/compilation.h"
+#include "compile/formats.h"
 #include "display/scene.h"
 #include "editor/rendu.h"
 #include "latex/autonome.h"
@@ -367,8 +368,8 @@ void ecritCompilation(const Demande& d, int argc, char** argv) {
     const std::string document = documentAutonome(d.tikz);
     std::optional<QCoreApplication> application;
     if (QCoreApplication::instance() == nullptr) application.emplace(argc, argv);
-    const TResultatCompilation r = TCompilateur::compile(d.tikz, QByteArray::fromStdString(document),
-                                                         !d.svg.empty(), litDelaiTex() * 1000);
+    const TResultatCompilation r = TCompilateur::compile(
+        d.tikz, QByteArray::fromStdString(document), !d.svg.empty(), litDelaiTex() * 1000, dossierFormats());
     const std::string programme = r.programme.toStdString();
     const std::string dialecte = d.tikz ? "TikZ" : "PSTricks";
     switch (r.etat) {

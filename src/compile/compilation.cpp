@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -21,11 +20,14 @@
 #include <utility>
 #include <vector>
 
+#include "compile/formats.h"
+
 namespace {
 
 constexpr const char* nomDocument = "diagramme";
 constexpr const char* nomSortie = "sortie.txt";  // what the running program prints, kept in the folder
 constexpr const char* nomTemporaire = "tmp";     // the programs' TMPDIR, empty when the run starts
+constexpr const char* nomFormat = "format";      // the job of a dump, which writes format.fmt
 constexpr int surveillanceMs = 200;
 constexpr int margeCpuSecondes = 10;  // past the chain's limit, for a program that outlives its parent
 constexpr qint64 mo = 1024 * 1024;
@@ -37,10 +39,13 @@ struct Etape {
     bool tex = false;  // its errors are in the TeX log
 };
 
-std::vector<Etape> chaine(bool tikz, bool avecSvg) {
+// format: the preloaded preamble TeX starts from, or empty for the full run.
+std::vector<Etape> chaine(bool tikz, bool avecSvg, const QString& format) {
     const QString tex = QString(nomDocument) + ".tex";
     const QString base = nomDocument;
-    const QStringList optionsTex{"-interaction=nonstopmode", "-halt-on-error", "-no-shell-escape", tex};
+    QStringList optionsTex{"-interaction=nonstopmode", "-halt-on-error", "-no-shell-escape", tex};
+    // The format skips the document's own preamble, up to \begin{document}: the text stays the same.
+    if (!format.isEmpty()) optionsTex.prepend("-fmt=" + format.chopped(4));
     std::vector<Etape> etapes;
     if (tikz) {
         etapes.push_back({"pdflatex", optionsTex, base + ".pdf", true});
@@ -53,6 +58,17 @@ std::vector<Etape> chaine(bool tikz, bool avecSvg) {
     if (avecSvg)
         etapes.push_back({"pdftocairo", {"-svg", base + ".pdf", base + ".svg"}, base + ".svg", false});
     return etapes;
+}
+
+// Dumps the document's preamble: mylatexformat reads the document up to \begin{document}, on top of
+// the dialect's own format, and writes format.fmt.
+std::vector<Etape> chaineFormat(bool tikz) {
+    return {{"pdftex",
+             {"-ini", "-interaction=nonstopmode", "-halt-on-error", "-no-shell-escape",
+              QString("-jobname=") + nomFormat, tikz ? "&pdflatex" : "&latex", "mylatexformat.ltx",
+              QString(nomDocument) + ".tex"},
+             QString(nomFormat) + ".fmt",
+             true}};
 }
 
 QByteArray litTout(const QString& chemin) {
@@ -110,15 +126,18 @@ QStringList arbresTex(const QProcessEnvironment& env) {
     return arbres;
 }
 
-// The files outside the run's folder and TeX's trees that the trace says were opened for reading.
-// The whole output is gone through, a line at a time, since a refusal may sit anywhere in it.
-// arbres holds TeX's trees once they were asked for, for the next steps of the run.
-QStringList lusDehors(const QString& sortie, const QString& dossier, const QProcessEnvironment& env,
-                      std::optional<QStringList>& arbres) {
+struct Lu {
+    QString nom;     // as the program asked for it
+    QString chemin;  // where that led
+};
+
+// The files outside the run's folder that the trace says were opened for reading. The whole output is
+// gone through, a line at a time, since a refusal may sit anywhere in it.
+std::vector<Lu> lusHorsDossier(const QString& sortie, const QString& dossier) {
     QFile f(sortie);
     if (!f.open(QIODevice::ReadOnly)) return {};
     const QString propre = QFileInfo(dossier).canonicalFilePath() + '/';
-    QStringList dehors;
+    std::vector<Lu> lus;
     while (!f.atEnd()) {
         const QString ligne = QString::fromLocal8Bit(f.readLine(64 * 1024));
         const qsizetype debut = ligne.indexOf(traceOuverture);
@@ -133,10 +152,23 @@ QStringList lusDehors(const QString& sortie, const QString& dossier, const QProc
         QString chemin = QFileInfo(QDir(dossier).absoluteFilePath(fichier)).canonicalFilePath();
         if (chemin.isEmpty()) chemin = QDir::cleanPath(QDir(dossier).absoluteFilePath(fichier));
         if (chemin == "/dev/null" || chemin.startsWith(propre)) continue;
-        if (!arbres) arbres = arbresTex(env);
+        lus.push_back({fichier, chemin});
+    }
+    return lus;
+}
+
+// The files outside the run's folder and TeX's trees that the trace says were opened for reading,
+// but for permis, the format the run was given. arbres holds TeX's trees once they were asked for, for
+// the next steps and runs.
+QStringList lusDehors(const QString& sortie, const QString& dossier, const QProcessEnvironment& env,
+                      std::optional<QStringList>& arbres, const QString& permis) {
+    QStringList dehors;
+    for (const Lu& lu : lusHorsDossier(sortie, dossier)) {
+        if (!permis.isEmpty() && lu.chemin == permis) continue;
+        if (!arbres || arbres->isEmpty()) arbres = arbresTex(env);
         const bool arbre = std::any_of(arbres->begin(), arbres->end(),
-                                       [&](const QString& a) { return chemin.startsWith(a + '/'); });
-        if (!arbre && !dehors.contains("reading " + fichier)) dehors << "reading " + fichier;
+                                       [&](const QString& a) { return lu.chemin.startsWith(a + '/'); });
+        if (!arbre && !dehors.contains("reading " + lu.nom)) dehors << "reading " + lu.nom;
     }
     return dehors;
 }
@@ -198,6 +230,14 @@ QString messageLimite(const QString& programme, const QString& sortie, const QSt
     return {};
 }
 
+// TeX stopped inside the picture, past the preamble the format holds: the format did its part.
+bool fauteDansLeCorps(const QString& journal, const QByteArray& document) {
+    const auto debut = preambuleDocument(document).count('\n') + 1;
+    const QList<TErreurTex> erreurs =
+        erreursJournal(QString::fromUtf8(litBorne(journal, TCompilateur::journalMax)), document);
+    return std::any_of(erreurs.begin(), erreurs.end(), [&](const TErreurTex& e) { return e.ligne > debut; });
+}
+
 // The plain message for files refused to the document, or nothing when none was.
 QString messageAcces(const QStringList& refus) {
     if (refus.isEmpty()) return {};
@@ -209,93 +249,11 @@ QString messageAcces(const QStringList& refus) {
 }  // namespace
 
 QString paquetProgramme(const QString& programme) {
-    if (programme == "pdflatex" || programme == "latex") return "texlive-latex-base";
+    if (programme == "pdflatex" || programme == "latex" || programme == "pdftex") return "texlive-latex-base";
     if (programme == "dvips") return "texlive-binaries";
     if (programme == "ps2pdf") return "ghostscript";
     if (programme == "pdftocairo") return "poppler-utils";
     return {};
-}
-
-QList<TErreurTex> erreursJournal(const QString& journal, const QByteArray& document) {
-    static const QRegularExpression numeroLigne(R"(^l\.([0-9]+))");
-    // TeX writes the context of an error within a few lines after it, ending with "l.N".
-    constexpr int contexteMax = 12;
-    const QStringList lignes = journal.split('\n');
-    const QList<QByteArray> source = document.split('\n');
-    QList<TErreurTex> erreurs;
-    for (qsizetype i = 0; i < lignes.size(); ++i) {
-        // -halt-on-error adds a line of its own after the error that stopped the run.
-        if (!lignes[i].startsWith('!') || lignes[i].contains("==> Fatal error occurred")) continue;
-        TErreurTex e;
-        QStringList message{lignes[i].trimmed()};
-        for (qsizetype j = i + 1; j < lignes.size() && j <= i + contexteMax; ++j) {
-            if (lignes[j].startsWith('!')) {
-                i = j - 1;
-                break;
-            }
-            const QRegularExpressionMatch m = numeroLigne.match(lignes[j]);
-            if (m.hasMatch()) {
-                message << lignes[j].trimmed();
-                e.ligne = m.captured(1).toInt();
-                i = j;
-                break;
-            }
-            if (!lignes[j].trimmed().isEmpty()) message << lignes[j].trimmed();
-        }
-        e.message = message.join('\n');
-        if (e.ligne > 0 && e.ligne <= source.size())
-            e.source = QString::fromUtf8(source[e.ligne - 1]).trimmed();
-        erreurs << e;
-    }
-    return erreurs;
-}
-
-QByteArray litBorne(const QString& chemin, qint64 max) {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const qint64 taille = f.size();
-    if (taille <= max) return f.readAll();
-    // The start says which program and files; TeX's errors are near the end.
-    const qint64 debut = max / 4;
-    QByteArray octets = f.read(debut);
-    const qint64 fin = max - debut;
-    octets += QString("\n[... %1 bytes left out ...]\n").arg(taille - debut - fin).toUtf8();
-    if (f.seek(taille - fin)) octets += f.read(fin);
-    return octets;
-}
-
-QStringList accesRefuses(const QString& sortie) {
-    QStringList refus;
-    const auto ajoute = [&](const QString& texte) {
-        if (!refus.contains(texte)) refus << texte;
-    };
-    // kpathsea: "pdflatex: Not reading from NAME (openin_any = p)." and its writing twin.
-    struct Motif {
-        const char* debut;
-        const char* fin;
-        const char* verbe;
-    };
-    static const Motif motifs[] = {
-        {"Not reading from ", " (openin_any = p)", "reading"},
-        {"Not writing to ", " (openout_any = p)", "writing"},
-        // dvips -R2, for a figure by an absolute path or through "..".
-        {"Could not find figure file ", "; continuing.\nNote that an absolute path", "reading"},
-    };
-    for (const Motif& m : motifs) {
-        const QLatin1String debut(m.debut);
-        for (qsizetype i = sortie.indexOf(debut); i >= 0; i = sortie.indexOf(debut, i + 1)) {
-            const qsizetype nom = i + debut.size();
-            const qsizetype fin = sortie.indexOf(QLatin1String(m.fin), nom);
-            const qsizetype ligne = sortie.indexOf('\n', nom);
-            if (fin < 0 || (ligne >= 0 && ligne < fin)) continue;
-            const QString fichier = sortie.mid(nom, fin - nom);
-            // Packages look for /dev/null to learn about the system; refused, it gives them nothing.
-            if (fichier != "/dev/null") ajoute(QString(m.verbe) + " " + fichier);
-        }
-    }
-    // Ghostscript under SAFER, for PostScript that opens a file.
-    if (sortie.contains(QLatin1String("/invalidfileaccess"))) ajoute("a file opened by PostScript");
-    return refus;
 }
 
 struct TCompilateur::Course {
@@ -303,10 +261,14 @@ struct TCompilateur::Course {
     std::vector<Etape> etapes;
     std::size_t index = 0;
     QByteArray document;
+    bool tikz = true;
     bool avecSvg = false;
+    QString format;   // the format the TeX step starts from (canonical path), or empty for the full run
+    QString suspect;  // a format whose run failed, for a full run that tells whether it was to blame
+    QString cible;    // for a dump: where its format goes
+    QString aFaire;   // the format to dump once the run is over
     QProcess* processus = nullptr;  // a child of the compiler
     QProcessEnvironment environnement;
-    std::optional<QStringList> arbres;  // TeX's trees, asked for once a file outside the folder is read
     int delai = 0;
     QElapsedTimer chrono;
 
@@ -372,13 +334,60 @@ void TCompilateur::lance(bool tikz, const QByteArray& document, bool avecSvg) {
     annule();
     auto course = std::make_unique<Course>();
     course->chrono.start();
-    course->etapes = chaine(tikz, avecSvg);
+    if (!FdossierFormats.isEmpty()) {
+        const QByteArray preambule = preambuleDocument(document);
+        const QString format =
+            preambule.isEmpty() ? QString() : cheminFormat(FdossierFormats, tikz, preambule);
+        if (!format.isEmpty() && formatValable(format))
+            course->format = QFileInfo(format).canonicalFilePath();
+        else if (!format.isEmpty() && FdumpAvecLaRequete)
+            lanceFormat(tikz, document, format);
+        else
+            course->aFaire = format;
+    }
+    course->etapes = chaine(tikz, avecSvg, course->format);
     course->document = document;
+    course->tikz = tikz;
     course->avecSvg = avecSvg;
     course->delai = Fdelai;
+    Fminuterie.start(Fdelai);
+    demarre(std::move(course));
+}
+
+void TCompilateur::lanceFormat(bool tikz, const QByteArray& document, const QString& cible) {
+    if (Frates.contains(cible)) return;
+    if (!Fformeur) {
+        Fformeur = std::make_unique<TCompilateur>();
+        connect(Fformeur.get(), &TCompilateur::termine, this, [this](const TResultatCompilation& r) {
+            const bool reussi = r.etat == TResultatCompilation::Etat::reussi;
+            // A preamble TeX cannot dump is not tried again on every edit.
+            if (!reussi) Frates << FcibleFormat;
+            emit formatTermine(reussi);
+        });
+    }
+    // One dump at a time: a request that finds no format once it is over asks for its own.
+    if (Fformeur->enCours()) return;
+    auto course = std::make_unique<Course>();
+    course->chrono.start();
+    course->etapes = chaineFormat(tikz);
+    course->document = document;
+    course->tikz = tikz;
+    course->cible = cible;
+    course->delai = Fdelai;
+    FcibleFormat = cible;
+    Fformeur->Fminuterie.start(Fdelai);
+    Fformeur->demarre(std::move(course));
+}
+
+bool TCompilateur::formeEnCours() const {
+    return Fformeur && Fformeur->enCours();
+}
+
+void TCompilateur::demarre(std::unique_ptr<Course> course) {
     const QString temporaire = QDir(course->dossier.path()).filePath(nomTemporaire);
     course->environnement = environnement(temporaire);
     if (!course->dossier.isValid() || !QDir().mkdir(temporaire)) {
+        Fminuterie.stop();
         TResultatCompilation r;
         r.etat = TResultatCompilation::Etat::erreurTex;
         r.programme = course->etapes.front().programme;
@@ -387,7 +396,8 @@ void TCompilateur::lance(bool tikz, const QByteArray& document, bool avecSvg) {
         return;
     }
     QFile f(QDir(course->dossier.path()).filePath(QString(nomDocument) + ".tex"));
-    if (!f.open(QIODevice::WriteOnly) || f.write(document) != document.size() || !f.flush()) {
+    if (!f.open(QIODevice::WriteOnly) || f.write(course->document) != course->document.size() || !f.flush()) {
+        Fminuterie.stop();
         TResultatCompilation r;
         r.etat = TResultatCompilation::Etat::erreurTex;
         r.programme = course->etapes.front().programme;
@@ -396,7 +406,6 @@ void TCompilateur::lance(bool tikz, const QByteArray& document, bool avecSvg) {
         return;
     }
     f.close();
-    Fminuterie.start(Fdelai);
     Fsurveillance.start();
     Fcourse = std::move(course);
     etapeSuivante();
@@ -455,9 +464,26 @@ void TCompilateur::finEtape(int code, bool tue) {
     // be the one the diagram's author saw.
     QStringList refus = accesRefuses(sortieProgramme);
     for (const QString& lu :
-         lusDehors(dossier.filePath(nomSortie), c.dossier.path(), c.environnement, c.arbres))
+         lusDehors(dossier.filePath(nomSortie), c.dossier.path(), c.environnement, Farbres, c.format))
         if (!refus.contains(lu)) refus << lu;
     const QString acces = messageAcces(refus);
+    if (e.tex && !c.format.isEmpty() && !tue && acces.isEmpty() && (code != 0 || !produit) &&
+        !fauteDansLeCorps(dossier.filePath(QString(nomDocument) + ".log"), c.document)) {
+        // The format may be what failed (damaged, or from packages changed in the same second): the full
+        // run, under what is left of the time limit, says whether the document itself is at fault.
+        auto complete = std::make_unique<Course>();
+        complete->chrono = c.chrono;
+        complete->etapes = chaine(c.tikz, c.avecSvg, {});
+        complete->document = c.document;
+        complete->tikz = c.tikz;
+        complete->avecSvg = c.avecSvg;
+        complete->delai = c.delai;
+        complete->suspect = c.format;
+        Fsurveillance.stop();
+        Fcourse.reset();
+        demarre(std::move(complete));
+        return;
+    }
     if (tue || code != 0 || !produit || !acces.isEmpty()) {
         TResultatCompilation r;
         r.etat = TResultatCompilation::Etat::erreurTex;
@@ -493,8 +519,26 @@ void TCompilateur::finEtape(int code, bool tue) {
         return;
     }
     TResultatCompilation r;
+    if (!c.cible.isEmpty()) {
+        // The dump read these and nothing else outside its folder: should one of them change, the
+        // format no longer matches the installation.
+        QStringList fichiers{QFileInfo(QStandardPaths::findExecutable(e.programme)).canonicalFilePath()};
+        for (const Lu& lu : lusHorsDossier(dossier.filePath(nomSortie), c.dossier.path()))
+            if (!fichiers.contains(lu.chemin)) fichiers << lu.chemin;
+        if (!installeFormat(dossier.filePath(e.sortie), c.cible, fichiers)) {
+            r.etat = TResultatCompilation::Etat::erreurTex;
+            r.programme = e.programme;
+            r.erreurs << TErreurTex{
+                "the format cannot be kept in " + QFileInfo(c.cible).absolutePath(), 0, {}};
+        }
+        finit(std::move(r));
+        return;
+    }
     r.pdf = litTout(dossier.filePath(QString(nomDocument) + ".pdf"));
     if (c.avecSvg) r.svg = litTout(dossier.filePath(QString(nomDocument) + ".svg"));
+    r.rapide = !c.format.isEmpty();
+    // The document compiles without the format that failed it: that format is not to be used again.
+    if (!c.suspect.isEmpty()) oublieFormat(c.suspect);
     finit(std::move(r));
 }
 
@@ -504,13 +548,22 @@ void TCompilateur::finit(TResultatCompilation resultat) {
     Fsurveillance.stop();
     resultat.millisecondes = Fcourse->chrono.elapsed();
     resultat.delai = Fcourse->delai;
+    const QString aFaire = Fcourse->aFaire;
+    const bool tikz = Fcourse->tikz;
+    const QByteArray document = Fcourse->document;
     Fcourse.reset();
+    // The first picture waits for no dump beside it on a machine of few processors.
+    if (!aFaire.isEmpty()) lanceFormat(tikz, document, aFaire);
     emit termine(resultat);
 }
 
-TResultatCompilation TCompilateur::compile(bool tikz, const QByteArray& document, bool avecSvg, int delai) {
+TResultatCompilation TCompilateur::compile(bool tikz, const QByteArray& document, bool avecSvg, int delai,
+                                           const QString& formats) {
     TCompilateur compilateur;
     compilateur.setDelai(delai);
+    compilateur.setDossierFormats(formats);
+    // One run of the command line, whose next run wants the format: both at once finish first.
+    compilateur.FdumpAvecLaRequete = true;
     TResultatCompilation resultat;
     bool fini = false;
     QEventLoop boucle;
@@ -521,5 +574,8 @@ TResultatCompilation TCompilateur::compile(bool tikz, const QByteArray& document
     });
     compilateur.lance(tikz, document, avecSvg);
     if (!fini) boucle.exec();
+    // A dump started for this document is seen to its end, so that the next run starts from it.
+    connect(&compilateur, &TCompilateur::formatTermine, &boucle, &QEventLoop::quit);
+    if (compilateur.formeEnCours()) boucle.exec();
     return resultat;
 }

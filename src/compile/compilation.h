@@ -23,6 +23,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 struct TErreurTex {
     QString message;  // the "!" line and the lines of context TeX wrote after it
@@ -44,7 +45,8 @@ struct TResultatCompilation {
     QList<TErreurTex> erreurs;
     QString journal;  // the TeX log, or what the failing program wrote (its start and end when long)
     qint64 millisecondes = 0;
-    int delai = 0;  // the time limit the chain ran under, in milliseconds
+    int delai = 0;        // the time limit the chain ran under, in milliseconds
+    bool rapide = false;  // TeX started from the dumped preamble
 };
 
 // The Debian package that brings a program of the chains, for the "how to install" message.
@@ -71,16 +73,26 @@ public:
     bool enCours() const;
     // Milliseconds a whole chain may run.
     void setDelai(int millisecondes) { Fdelai = millisecondes; }
+    // Where the dumped preambles are kept (see formats.h); empty, every run is a full one.
+    void setDossierFormats(const QString& dossier) { FdossierFormats = dossier; }
+    // A preamble is being dumped, beside the requests.
+    bool formeEnCours() const;
 
-    // Compiles and waits for the result, running an event loop; needs a QCoreApplication.
+    // Compiles and waits for the result, running an event loop; needs a QCoreApplication. With a
+    // folder of formats, a dump that the request started is waited for as well.
     static TResultatCompilation compile(bool tikz, const QByteArray& document, bool avecSvg = false,
-                                        int delai = delaiParDefaut);
+                                        int delai = delaiParDefaut, const QString& formats = {});
 
 signals:
     void termine(const TResultatCompilation& resultat);
+    // A dump has ended: reussi when its format is in place.
+    void formatTermine(bool reussi);
 
 private:
     struct Course;
+    void demarre(std::unique_ptr<Course> course);
+    // Dumps the document's preamble into cible, unless a dump is running or this one failed before.
+    void lanceFormat(bool tikz, const QByteArray& document, const QString& cible);
     void etapeSuivante();
     void finEtape(int code, bool tue);  // tue: ended by a signal, whose number is code
     void finit(TResultatCompilation resultat);
@@ -89,6 +101,13 @@ private:
     QTimer Fminuterie;     // the time limit of the running chain
     QTimer Fsurveillance;  // looks at the size of the run's folder
     int Fdelai = delaiParDefaut;
+    QString FdossierFormats;
+    // TeX's trees, asked for once a file outside a run's folder is read, for every later step and run.
+    std::optional<QStringList> Farbres;
+    std::unique_ptr<TCompilateur> Fformeur;  // runs the dumps, so that no request kills one
+    QString FcibleFormat;                    // the format Fformeur is making
+    QStringList Frates;                      // formats whose dump failed
+    bool FdumpAvecLaRequete = false;         // a dump runs beside its request, not after it
 };
 
 // The "!" lines of a TeX log, each with the document line it points at.

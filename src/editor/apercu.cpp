@@ -6,13 +6,16 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTime>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <exception>
 
+#include "compile/formats.h"
 #include "latex/autonome.h"
+#include "latex/libelles_fautifs.h"
 #include "model/voltaroker.h"
 #include "persistence/reglages.h"
 
@@ -28,7 +31,12 @@ QString nomDialecte(bool tikz) {
 
 // Out of date: lighter and without colour, so it does not read as the current drawing.
 QImage grise(const QImage& image) {
-    QImage gris = image.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32);
+    // On white first: the page's transparent background would turn black with its colour taken away.
+    QImage papier(image.size(), QImage::Format_ARGB32);
+    papier.setDevicePixelRatio(image.devicePixelRatio());
+    papier.fill(Qt::white);
+    QPainter(&papier).drawImage(QPoint(0, 0), image);
+    QImage gris = papier.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32);
     QImage resultat(gris.size(), QImage::Format_ARGB32);
     resultat.setDevicePixelRatio(image.devicePixelRatio());
     resultat.fill(Qt::white);
@@ -36,6 +44,21 @@ QImage grise(const QImage& image) {
     p.setOpacity(0.35);
     p.drawImage(QPoint(0, 0), gris);
     return resultat;
+}
+
+// Why a label does not compile, as the editor tells it before TeX.
+QString raison(DefautLibelle d) {
+    switch (d) {
+        case DefautLibelle::aucun:
+            return {};
+        case DefautLibelle::accoladeOuverte:
+            return choix("une accolade « { » n'est pas fermée", "a brace `{` is not closed");
+        case DefautLibelle::accoladeFermante:
+            return choix("une accolade « } » ne ferme rien", "a brace `}` closes nothing");
+        case DefautLibelle::dollar:
+            return choix("il manque un « $ »", "a `$` is missing");
+    }
+    return {};
 }
 
 }  // namespace
@@ -126,6 +149,7 @@ TApercuLatex::TApercuLatex(QWidget* parent) : QDockWidget(parent) {
     Fattente.setSingleShot(true);
     Fattente.setInterval(attenteMs);
     connect(&Fattente, &QTimer::timeout, this, &TApercuLatex::compileMaintenant);
+    Fcompilateur.setDossierFormats(dossierFormats());
     connect(&Fcompilateur, &TCompilateur::termine, this, &TApercuLatex::recoit);
     connect(Ferreurs, &QListWidget::currentRowChanged, this, [this](int ligne) {
         Fjournal->setVisible(ligne >= 0 && !FjournalTexte.isEmpty());
@@ -144,7 +168,10 @@ TApercuLatex::TApercuLatex(QWidget* parent) : QDockWidget(parent) {
 
 void TApercuLatex::traduit() {
     setWindowTitle(choix("Aperçu LaTeX", "LaTeX preview"));
-    if (FaResultat) recoit(Fresultat);
+    if (Ffaute.defaut != DefautLibelle::aucun)
+        montreFaute();
+    else if (FaResultat)
+        recoit(Fresultat);
 }
 
 void TApercuLatex::programme() {
@@ -165,21 +192,70 @@ void TApercuLatex::compileMaintenant() {
     }
     if (Fretouche) document = Fretouche(document);
     // A paint without a change, or a change that the LaTeX does not see, compiles nothing again.
-    if (document == Fdocument && tikz == Ftikz && (Fcompilateur.enCours() || FaResultat)) return;
+    if (document == Fdocument && tikz == Ftikz &&
+        (Fcompilateur.enCours() || FaResultat || Ffaute.defaut != DefautLibelle::aucun))
+        return;
     Fdocument = document;
     Ftikz = tikz;
-    Fetat->setText(choix("Compilation (%1)…", "Compiling (%1)…").arg(nomDialecte(tikz)));
+    // A label TeX would stop on is told at once, and the run that would fail is not started.
+    const TLibelleFautif fautif = libelleDesequilibre();
+    if (fautif.objet != nullptr) {
+        Fcompilateur.annule();
+        Ffaute = {QString::fromStdString(nomElement(*fautif.objet, fautif.libelle)),
+                  QString::fromStdString(fautif.libelle),
+                  fautif.defaut,
+                  {}};
+        montreFaute();
+        emit marque(fautif.objet);
+        return;
+    }
+    Ffaute = {};
+    ecritEtat(choix("Compilation (%1)…", "Compiling (%1)…").arg(nomDialecte(tikz)));
     Fcompilateur.setDelai(litDelaiTex() * 1000);
     Fcompilateur.lance(tikz, document);
 }
 
-void TApercuLatex::montreErreur(const QString& texte) {
+QString TApercuLatex::texteFaute(const Faute& f) {
+    const QString libelle =
+        choix("le libellé « %1 » ne compile pas : %2", "the label `%1` does not compile: %2")
+            .arg(f.libelle, f.defaut != DefautLibelle::aucun ? raison(f.defaut) : f.messageTex);
+    if (f.element.isEmpty()) return libelle.left(1).toUpper() + libelle.mid(1);
+    return f.element + choix(" : ", ": ") + libelle;
+}
+
+void TApercuLatex::montreFaute() {
+    Ferreurs->clear();
+    Ferreurs->hide();
+    Fjournal->hide();
+    FjournalTexte.clear();
+    montreErreur(texteFaute(Ffaute));
+}
+
+void TApercuLatex::ecritEtat(const QString& texte) {
     Fetat->setText(texte);
+    ajusteEtat();
+}
+
+// The dock does not pass on the height a wrapped text needs at its width: without this, a message of
+// two lines shows its first one.
+void TApercuLatex::ajusteEtat() {
+    const int hauteur = Fetat->heightForWidth(std::max(1, Fetat->width()));
+    if (hauteur > 0) Fetat->setMinimumHeight(hauteur);
+}
+
+void TApercuLatex::resizeEvent(QResizeEvent* e) {
+    QDockWidget::resizeEvent(e);
+    ajusteEtat();
+}
+
+void TApercuLatex::montreErreur(const QString& texte) {
+    ecritEtat(texte);
     Fimage->montre(FpdfBon.isEmpty() ? nullptr : &Fpdf, true);
     emit actualise();
 }
 
 void TApercuLatex::recoit(const TResultatCompilation& r) {
+    if (&r != &Fresultat) Fheure = QTime();  // a new outcome, not the last one in another language
     Fresultat = r;
     FaResultat = true;
     Ferreurs->clear();
@@ -192,20 +268,33 @@ void TApercuLatex::recoit(const TResultatCompilation& r) {
             Fpdf.close();
             Ftampon.close();
             FpdfBon = r.pdf;
+            FdocumentBon = Fdocument;
+            FtikzBon = Ftikz;
             Ftampon.setData(FpdfBon);
             Ftampon.open(QIODevice::ReadOnly);
             Fpdf.load(&Ftampon);
             if (Fpdf.status() != QPdfDocument::Status::Ready) {
                 FpdfBon.clear();
+                FdocumentBon.clear();
                 montreErreur(choix("Le PDF compilé ne s'ouvre pas.", "The compiled PDF cannot be opened."));
                 return;
             }
-            Fetat->setText(
-                choix("%1 : compilé en %2 ms", "%1: compiled in %2 ms").arg(dialecte).arg(r.millisecondes));
+            if (!Fheure.isValid()) Fheure = QTime::currentTime();
+            ecritEtat(choix("%1 : compilé en %2 ms, à %3", "%1: compiled in %2 ms, at %3")
+                          .arg(dialecte)
+                          .arg(r.millisecondes)
+                          .arg(Fheure.toString("HH:mm:ss")));
             Fimage->montre(&Fpdf, false);
             emit actualise();
             return;
-        case TResultatCompilation::Etat::erreurTex:
+        case TResultatCompilation::Etat::erreurTex: {
+            // The element whose label TeX stopped on, named above TeX's own lines.
+            TLibelleFautif fautif;
+            const TErreurTex* premiere = nullptr;
+            for (const TErreurTex& e : r.erreurs)
+                if (e.ligne > 0 && premiere == nullptr) premiere = &e;
+            if (premiere != nullptr && &r != &Fresultat)
+                fautif = libelleDeLErreur(premiere->source.toStdString(), premiere->message.toStdString());
             for (const TErreurTex& e : r.erreurs) {
                 QString texte = e.message;
                 if (e.ligne > 0)
@@ -213,17 +302,31 @@ void TApercuLatex::recoit(const TResultatCompilation& r) {
                 auto* item = new QListWidgetItem(texte, Ferreurs);
                 item->setData(Qt::UserRole, e.message.section('\n', 0, 0));
             }
-            montreErreur(
+            if (fautif.objet != nullptr)
+                FfauteTex = {QString::fromStdString(nomElement(*fautif.objet, fautif.libelle)),
+                             QString::fromStdString(fautif.libelle), DefautLibelle::aucun,
+                             premiere->message.section('\n', 0, 0).mid(2)};
+            else if (&r != &Fresultat)
+                FfauteTex = {};
+            QString texte =
                 FpdfBon.isEmpty()
                     ? choix("%1 a échoué (%2). Choisissez une erreur pour voir le journal.",
                             "%1 failed (%2). Select an error to see the whole log.")
                           .arg(r.programme, dialecte)
-                    : choix("%1 a échoué (%2). L'image grisée est la dernière qui a compilé ; choisissez "
-                            "une erreur pour voir le journal.",
-                            "%1 failed (%2). The greyed picture is the last one that compiled; select "
-                            "an error to see the whole log.")
-                          .arg(r.programme, dialecte));
+                    : choix(
+                          "%1 a échoué (%2). L'image grisée est la dernière qui a compilé ; choisissez "
+                          "une erreur pour voir le journal.",
+                          "%1 failed (%2). The greyed picture is the last one that compiled; select "
+                          "an error to see the whole log.")
+                          .arg(r.programme, dialecte);
+            if (!FfauteTex.libelle.isEmpty())
+                texte = texteFaute(FfauteTex) + "\n" +
+                        choix("Choisissez l'erreur pour voir le journal.",
+                              "Select the error to see the whole log.");
+            montreErreur(texte);
+            if (fautif.objet != nullptr) emit marque(fautif.objet);
             return;
+        }
         case TResultatCompilation::Etat::programmeAbsent:
             montreErreur(choix("%1 est introuvable (il n'est pas dans le PATH). Installez-le, par exemple : "
                                "sudo apt install %2",

@@ -11,14 +11,17 @@
 #include <QImage>
 #include <QPdfDocument>
 #include <QScrollArea>
+#include <QTime>
 #include <QTimer>
 #include <functional>
 
 #include "compile/compilation.h"
+#include "latex/libelles_fautifs.h"
 
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
+class TObjet;
 
 // The picture, fitted to the panel at the screen's pixel ratio; Ctrl+wheel zooms it.
 class TImageApercu : public QScrollArea {
@@ -61,25 +64,41 @@ public:
     QListWidget* erreurs() const { return Ferreurs; }
     QLabel* etat() const { return Fetat; }
     QPlainTextEdit* journal() const { return Fjournal; }
+    // The outcome the panel shows.
+    const TResultatCompilation& resultat() const { return Fresultat; }
     // The bytes of the last picture that compiled; empty before the first.
     const QByteArray& dernierPdf() const { return FpdfBon; }
+    // The picture of that document in that dialect, when it is the last one that compiled; else empty.
+    QByteArray pdfDe(bool tikz, const QByteArray& document) const {
+        return tikz == FtikzBon && document == FdocumentBon ? FpdfBon : QByteArray();
+    }
     // A test's way to break the exported text before it is compiled.
     void setRetouche(std::function<QByteArray(QByteArray)> retouche) { Fretouche = std::move(retouche); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 signals:
     // A compile has ended and the panel shows its outcome.
     void actualise();
+    // The element whose label keeps the picture from compiling, for the canvas to point at.
+    void marque(TObjet* element);
 
 private:
     void compileMaintenant();
     void recoit(const TResultatCompilation& r);
     void montreErreur(const QString& texte);
+    void montreFaute();
+    void ecritEtat(const QString& texte);
+    void ajusteEtat();
 
     TCompilateur Fcompilateur;
     QTimer Fattente;
     QByteArray Fdocument;  // the last document sent to TeX
     bool Ftikz = true;
     QByteArray FpdfBon;
+    QByteArray FdocumentBon;  // what FpdfBon was compiled from
+    bool FtikzBon = true;
     QBuffer Ftampon;
     QPdfDocument Fpdf;
     TImageApercu* Fimage;
@@ -91,4 +110,16 @@ private:
     // The last outcome, kept to rewrite its message when the language changes.
     TResultatCompilation Fresultat;
     bool FaResultat = false;
+    QTime Fheure;  // when it came
+    // A label that does not compile, told in the element's words.
+    struct Faute {
+        QString element;  // the element's name, empty when its name is the label
+        QString libelle;
+        DefautLibelle defaut = DefautLibelle::aucun;  // found before TeX ran
+        QString messageTex;                           // else what TeX said of it
+    };
+    Faute Ffaute;     // found before TeX: no run was started
+    Faute FfauteTex;  // the label the last failed run stopped on
+    // The message for the label at fault, in the current language.
+    static QString texteFaute(const Faute& f);
 };

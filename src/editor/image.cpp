@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "compile/compilation.h"
+#include "compile/formats.h"
 #include "editor/apercu.h"
 #include "editor/voltarou.h"
 #include "latex/autonome.h"
@@ -71,6 +72,12 @@ void TVoltaroMainForm::construitApercu() {
     ApercuItem = Apercu->toggleViewAction();
     ApercuItem->setObjectName("ApercuItem");
     AffichageMenu->addAction(ApercuItem);
+    // The element whose label does not compile is shown selected, alone, where the user can open it.
+    connect(Apercu, &TApercuLatex::marque, this, [this](TObjet* element) {
+        videSelection();
+        basculeSelection(element);
+        montreSelection();
+    });
     // Kept as soon as it is chosen; closing the window hides the panel without this signal.
     connect(ApercuItem, &QAction::triggered, this, [this](bool visible) {
         try {
@@ -132,16 +139,19 @@ void TVoltaroMainForm::ExporteImage(FormatImage format) {
     if (document.empty()) return;
     PaintBox->update();
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const TResultatCompilation r = TCompilateur::compile(tikz, QByteArray::fromStdString(document),
-                                                         format == FormatImage::svg, litDelaiTex() * 1000);
-    QApplication::restoreOverrideCursor();
-    if (r.etat != TResultatCompilation::Etat::reussi) {
-        Fquestions->message(this, texteEchec(r));
-        return;
+    // The preview's picture of the same text is the one TeX would make again. Otherwise the compile runs
+    // the event loop while it waits, so the window goes on drawing and answering.
+    const QByteArray texte = QByteArray::fromStdString(document);
+    QByteArray octets = format == FormatImage::svg ? QByteArray() : Apercu->pdfDe(tikz, texte);
+    if (octets.isEmpty()) {
+        const TResultatCompilation r = TCompilateur::compile(tikz, texte, format == FormatImage::svg,
+                                                             litDelaiTex() * 1000, dossierFormats());
+        if (r.etat != TResultatCompilation::Etat::reussi) {
+            Fquestions->message(this, texteEchec(r));
+            return;
+        }
+        octets = format == FormatImage::svg ? r.svg : r.pdf;
     }
-
-    QByteArray octets = format == FormatImage::svg ? r.svg : r.pdf;
     if (format == FormatImage::png) {
         QBuffer tampon(&octets);
         tampon.open(QIODevice::ReadOnly);

@@ -21,6 +21,8 @@ void DocumentTest::SetUp() {
     std::random_device alea;
     dossier = std::filesystem::temp_directory_path() / ("voltaro-test-" + std::to_string(alea()));
     std::filesystem::create_directories(dossier);
+    // Whatever the test makes in the user's cache (the dumped preambles of TeX) goes with its folder.
+    setenv("XDG_CACHE_HOME", (dossier / "cache").c_str(), 1);
     reinitialiseDocument();
     listeNoeuds.Clear();
     dossierHome = dossier.string() + "/";

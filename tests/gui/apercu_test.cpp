@@ -12,6 +12,9 @@
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QWheelEvent>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "editeur_fixture.h"
 #include "persistence/reglages.h"
@@ -32,6 +35,8 @@ QByteArray casse(QByteArray document) {
 // Pixels that are neither white nor grey: the colour of a current picture.
 struct Encre {
     int sombres = 0;  // dark pixels: something is drawn
+    int blancs = 0;   // the paper around it
+    int pixels = 0;
     int le_plus_sombre = 255;
 };
 Encre encre(const QImage& image) {
@@ -42,9 +47,22 @@ Encre encre(const QImage& image) {
         for (int x = 0; x < im.width(); ++x) {
             e.le_plus_sombre = std::min<int>(e.le_plus_sombre, ligne[x]);
             if (ligne[x] < 100) ++e.sombres;
+            if (ligne[x] >= 250) ++e.blancs;
+            ++e.pixels;
         }
     }
     return e;
+}
+
+// The last picture, out of date: lighter and without colour, its lines still on white paper.
+::testing::AssertionResult grisee(const QImage& image) {
+    const Encre e = encre(image);
+    if (e.le_plus_sombre <= 100) return ::testing::AssertionFailure() << "not greyed";
+    if (e.le_plus_sombre == 255) return ::testing::AssertionFailure() << "the picture is gone";
+    if (e.blancs < e.pixels / 2)
+        return ::testing::AssertionFailure()
+               << "a grey block: " << e.blancs << " white pixels of " << e.pixels;
+    return ::testing::AssertionSuccess();
 }
 
 class Apercu : public EditeurTest {
@@ -134,15 +152,70 @@ TEST_F(Apercu, AFailedCompileShowsTheErrorLinesOverTheLastPictureGreyed) {
             << texte.toStdString();
         EXPECT_TRUE(apercu->etat()->text().startsWith(tikz ? "pdflatex a échoué" : "latex a échoué"));
         // The last good picture stays, without colour and lighter.
-        const Encre e = encre(apercu->imageApercu()->image());
-        EXPECT_GT(e.le_plus_sombre, 100) << "not greyed";
-        EXPECT_LT(e.le_plus_sombre, 255) << "the picture is gone";
+        EXPECT_TRUE(grisee(apercu->imageApercu()->image()));
 
         EXPECT_FALSE(apercu->journal()->isVisible());
         erreurs->setCurrentRow(0);
         EXPECT_TRUE(apercu->journal()->isVisible());
         EXPECT_TRUE(apercu->journal()->toPlainText().contains("! Undefined control sequence."));
         EXPECT_TRUE(apercu->journal()->toPlainText().contains("This is"));
+    }
+}
+
+// A label that cannot compile: the last picture stays greyed, the message names the element and the
+// label, and the element is selected on the canvas. A brace missing is told before TeX runs; a command
+// TeX does not know is named from TeX's error, whose whole log is one click away.
+TEST_F(Apercu, ALabelThatDoesNotCompileNamesItsElementAndMarksIt) {
+    ouvreExemple("rlc_serie.pst");
+    TDipole* r = nullptr;
+    for (int i = 0; i < listeObjets.Count(); ++i)
+        if (auto* d = dynamic_cast<TDipole*>(listeObjets[i]); d != nullptr && d->Modele == dR) r = d;
+    ASSERT_NE(r, nullptr);
+    const std::vector<TObjet*> seul{r};
+    for (const bool tikz : {true, false}) {
+        SCOPED_TRACE(tikz ? "TikZ" : "PSTricks");
+        r->tension.clear();
+        (tikz ? fenetre->TikzItem : fenetre->PstItem)->trigger();
+        if (!apercu->isVisible()) fenetre->ApercuItem->trigger();
+        attend();
+        ASSERT_LT(encre(apercu->imageApercu()->image()).le_plus_sombre, 100);
+
+        r->tension = "$\\frac{1$";
+        peint();
+        attend();
+        EXPECT_FALSE(apercu->compilateur().enCours()) << "TeX was started";
+        EXPECT_EQ(apercu->etat()->text().toStdString(),
+                  "R : le libellé « $\\frac{1$ » ne compile pas : une accolade « { » n'est pas fermée");
+        EXPECT_TRUE(grisee(apercu->imageApercu()->image()));
+        EXPECT_EQ(fenetre->selection, seul);
+        fenetre->EnglishMenu->trigger();
+        EXPECT_EQ(apercu->etat()->text().toStdString(),
+                  "R: the label `$\\frac{1$` does not compile: a brace `{` is not closed");
+        fenetre->FrenchMenu->trigger();
+        spy->clear();  // each language shows the outcome again
+
+        r->tension = "$\\pasDeTelle{1}$";
+        fenetre->videSelection();
+        peint();
+        attend();
+        const QString etat = apercu->etat()->text();
+        EXPECT_TRUE(
+            etat.startsWith("R : le libellé « $\\pasDeTelle{1}$ » ne compile pas : Undefined control "
+                            "sequence.\n"))
+            << etat.toStdString();
+        EXPECT_EQ(fenetre->selection, seul);
+        EXPECT_TRUE(grisee(apercu->imageApercu()->image()));
+        ASSERT_TRUE(apercu->erreurs()->isVisible());
+        ASSERT_GE(apercu->erreurs()->count(), 1);
+        apercu->erreurs()->setCurrentRow(0);
+        EXPECT_TRUE(apercu->journal()->isVisible());
+        EXPECT_TRUE(apercu->journal()->toPlainText().contains("This is"));
+
+        r->tension.clear();
+        fenetre->videSelection();
+        peint();
+        attend();
+        EXPECT_LT(encre(apercu->imageApercu()->image()).le_plus_sombre, 100) << "the new picture";
     }
 }
 
@@ -184,6 +257,87 @@ TEST_F(Apercu, ANewerEditCancelsTheRunningCompile) {
     EXPECT_FALSE(apercu->compilateur().enCours());
     QTest::qWait(TApercuLatex::attenteMs + 200);
     EXPECT_TRUE(spy->isEmpty()) << "another compile ended";
+}
+
+// What the LaTeX does not see compiles nothing again: a selection, a zoom, a move undone. The panel
+// says when its picture was made, in either language.
+TEST_F(Apercu, WhatTheLatexDoesNotSeeCompilesNothing) {
+    ouvreExemple("filtre_rc.pst");
+    fenetre->TikzItem->trigger();
+    fenetre->ApercuItem->trigger();
+    attend();
+    const QRegularExpression heure("^TikZ : compilé en [0-9]+ ms, à [0-2][0-9]:[0-5][0-9]:[0-5][0-9]$");
+    const QString etat = apercu->etat()->text();
+    EXPECT_TRUE(heure.match(etat).hasMatch()) << etat.toStdString();
+    const std::pair<const char*, std::function<void()>> gestes[] = {
+        {"select all", [&] { fenetre->SelectAllItem->trigger(); }},
+        {"zoom", [&] { fenetre->ZoomAvantItem->trigger(); }},
+        {"move undone",
+         [&] {
+             touche(Qt::Key_Right);
+             fenetre->UndoItem->trigger();
+         }},
+    };
+    for (const auto& [nom, geste] : gestes) {
+        SCOPED_TRACE(nom);
+        geste();
+        peint();
+        QTest::qWait(TApercuLatex::attenteMs + 300);
+        EXPECT_FALSE(apercu->compilateur().enCours());
+        EXPECT_TRUE(spy->isEmpty()) << "compiled again";
+        EXPECT_EQ(apercu->etat()->text(), etat);
+    }
+    // A move that stays compiles, from the preamble dumped after the first picture.
+    EXPECT_FALSE(apercu->resultat().rapide);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !apercu->compilateur().formeEnCours(); }, 30000));
+    fenetre->SelectAllItem->trigger();
+    touche(Qt::Key_Right);
+    attend();
+    EXPECT_TRUE(apercu->resultat().rapide);
+    const QString apres = apercu->etat()->text();
+    EXPECT_TRUE(heure.match(apres).hasMatch()) << apres.toStdString();
+    // The same picture, told in English: still the time it was made.
+    fenetre->EnglishMenu->trigger();
+    EXPECT_EQ(apercu->etat()->text().section(" at ", 1), apres.section(", à ", 1));
+    EXPECT_TRUE(apercu->etat()->text().startsWith("TikZ: compiled in"))
+        << apercu->etat()->text().toStdString();
+}
+
+// File > Export takes the preview's picture when the text is the same, and compiles otherwise: with
+// no TeX on the PATH, only the picture the panel already has can be exported.
+TEST_F(Apercu, ExportTakesThePreviewsPictureOfTheSameText) {
+    ouvreExemple("filtre_rc.pst");
+    for (const bool tikz : {true, false}) {
+        SCOPED_TRACE(tikz ? "TikZ" : "PSTricks");
+        (tikz ? fenetre->TikzItem : fenetre->PstItem)->trigger();
+        if (!apercu->isVisible()) fenetre->ApercuItem->trigger();
+        attend();
+        ASSERT_FALSE(apercu->dernierPdf().isEmpty());
+        const QByteArray chemin = qgetenv("PATH");
+        qputenv("PATH", "");
+        const auto fichier = [&](const char* nom) {
+            return QString::fromStdString((dossier / (std::string(tikz ? "t" : "p") + nom)).string());
+        };
+        questions->exportations = {fichier(".pdf"), fichier(".png")};
+        questions->textes = {QString("72")};
+        fenetre->ExportPdfItem->trigger();
+        fenetre->ExportPngItem->trigger();
+        EXPECT_TRUE(questions->messages.isEmpty()) << questions->messages.join("\n").toStdString();
+        EXPECT_EQ(QByteArray::fromStdString(litFichier(fichier(".pdf").toStdString())), apercu->dernierPdf());
+        EXPECT_FALSE(QImage(fichier(".png")).isNull());
+        // Moved, the diagram is another text: the export compiles it, which cannot be done here.
+        fenetre->SelectAllItem->trigger();
+        touche(Qt::Key_Right);
+        questions->exportations = {fichier("2.pdf")};
+        fenetre->ExportPdfItem->trigger();
+        qputenv("PATH", chemin);
+        ASSERT_EQ(questions->messages.size(), 1);
+        EXPECT_TRUE(questions->messages[0].contains("est introuvable"))
+            << questions->messages[0].toStdString();
+        EXPECT_FALSE(QFileInfo::exists(fichier("2.pdf")));
+        questions->messages.clear();
+        attend();
+    }
 }
 
 TEST_F(Apercu, CtrlWheelZoomsThePicture) {

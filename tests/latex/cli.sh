@@ -21,6 +21,8 @@ fi
 rm -rf "$work"
 mkdir -p "$work/config"
 export XDG_CONFIG_HOME="$work/config"
+# The preambles --pdf and --svg dump stay with the case.
+export XDG_CACHE_HOME="$work/cache"
 cd "$work" || exit 1
 
 echec() {

@@ -46,6 +46,7 @@ if [ -n "$settings" ]; then
 fi
 # The user's own settings would change element defaults: the test brings its own.
 export XDG_CONFIG_HOME="$work/config"
+export XDG_CACHE_HOME="$work/cache"
 
 document="$work/diagramme.tex"
 if ! "$exporter" "--$dialect" --standalone -o "$document" "$diagram"; then
