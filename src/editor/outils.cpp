@@ -6,9 +6,11 @@
 #include <QPainter>
 #include <QToolBar>
 #include <QToolButton>
+#include <array>
 
 #include "display/canvas.h"
 #include "editor/qtcanvas.h"
+#include "editor/rangee.h"
 #include "editor/voltarou.h"
 #include "latex/latex.h"
 #include "model/affichage.h"
@@ -192,6 +194,7 @@ void TVoltaroMainForm::SymbolesSimplesClick(bool simples) {
 void TVoltaroMainForm::construitBarres() {
     static const char* const nomsBarres[4] = {"DipoleToolBar", "LogicToolBar", "TripoleToolBar",
                                               "LienToolBar"};
+    std::array<TRangeeOutils*, 4> rangees{};
     for (int i = 0; i < 4; ++i) {
         if (i > 0) addToolBarBreak();
         QToolBar* barre = new QToolBar(nomsBarres[i], this);
@@ -205,10 +208,12 @@ void TVoltaroMainForm::construitBarres() {
         barre->setContextMenuPolicy(Qt::PreventContextMenu);
         addToolBar(Qt::TopToolBarArea, barre);
         barres[static_cast<std::size_t>(i)] = barre;
+        rangees[static_cast<std::size_t>(i)] = new TRangeeOutils(barre);
+        barre->addWidget(rangees[static_cast<std::size_t>(i)]);
     }
     int x = 0, barreCourante = -1;
     for (const TOutil& o : outils) {
-        QToolBar* barre = barres[static_cast<std::size_t>(o.barre)];
+        TRangeeOutils* barre = rangees[static_cast<std::size_t>(o.barre)];
         if (o.barre != barreCourante) {
             barreCourante = o.barre;
             x = 0;
@@ -216,7 +221,7 @@ void TVoltaroMainForm::construitBarres() {
         if (o.x > x) {  // a gap, so the button starts where its bar puts it
             auto* vide = new QWidget(barre);
             vide->setFixedWidth(o.x - x);
-            barre->addWidget(vide);
+            barre->ajoute(vide);
             x = o.x;
         }
         auto* b = new QToolButton(barre);
@@ -227,7 +232,7 @@ void TVoltaroMainForm::construitBarres() {
         b->setFocusPolicy(Qt::NoFocus);
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setIcon(iconeOutil(o.genre, o.tag));
-        barre->addWidget(b);
+        barre->ajoute(b);
         x += o.largeur;
         const TgenreObjet genre = o.genre;
         const int tag = o.tag;
@@ -256,11 +261,11 @@ void TVoltaroMainForm::construitBarres() {
     TensionBtn = bouton("TensionBtn");
     LienBtn = bouton("LienBtn");
     // After an edit the keyboard focus goes to this invisible control, away from any tool button.
-    BidonBtn = new QWidget(barres[3]);
+    BidonBtn = new QWidget(rangees[3]);
     BidonBtn->setObjectName("BidonBtn");
     BidonBtn->setFixedSize(0, 0);
     BidonBtn->setFocusPolicy(Qt::StrongFocus);
-    barres[3]->addWidget(BidonBtn);
+    rangees[3]->ajoute(BidonBtn);
 }
 
 void TVoltaroMainForm::ChoisitOutil(TgenreObjet genre, int modele) {

@@ -256,9 +256,7 @@ TVoltaroMainForm::TVoltaroMainForm(std::unique_ptr<TQuestions> q, QWidget* paren
     statusBar()->setSizeGripEnabled(true);
     construitVue();
 
-    // The design size is that of the client area: tool bars, surface and status line.
-    const int hauteurMenu = menuBar()->sizeHint().height();
-    resize(890, 466 + hauteurMenu);
+    setAcceptDrops(true);  // a diagram file dropped on the window opens
     FormCreate();
 }
 
@@ -324,6 +322,7 @@ void TVoltaroMainForm::FormCreate() {
     dossierDialogues = dossierDocuments();
     dossierExemples = dossierExemplesParDefaut().toStdString();
     ConstruitExemples();
+    montreDispositionMemorisee();
     montreApercuMemorise();
     montreZoomMemorise();
     actualiseMenus();
@@ -335,6 +334,7 @@ void TVoltaroMainForm::FormClose() {
     try {
         ecritReglages(recents, LangueSysteme());
         memoriseZoom();
+        memoriseDisposition();
     } catch (const ErreurFichier& e) {
         // One message: the zoom would have gone to the same file, and failed the same way.
         Fquestions->message(this, QString::fromStdString(texteErreurEcriture(e.chemin(), e.raison())));

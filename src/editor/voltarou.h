@@ -325,6 +325,9 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* cible, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void FormCreate();
@@ -337,6 +340,11 @@ private:
     void apresZoom(double zoom);
     void montreApercuMemorise();
     void montreZoomMemorise();
+    // The window's place, size, tool bars and panel as the last session left them; without them, most
+    // of the screen it opens on (disposition.cpp).
+    void montreDispositionMemorisee();
+    void memoriseDisposition();  // throws ErreurFichier when the settings file cannot be written
+    bool FpremiereApparition = true;
     void memoriseZoom();  // throws ErreurFichier when the settings file cannot be written
     QIcon iconeOutil(TgenreObjet genre, int modele) const;
     // The save prompt when the document is modified: false to stop the command (Cancel, or Yes and

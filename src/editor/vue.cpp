@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "editor/emprise.h"
 #include "model/voltaroker.h"
 
 namespace {
@@ -164,13 +165,16 @@ void TVue::ajustePage() {
 }
 
 void TVue::ajusteSchema() {
-    QRectF b = boiteSchema();
-    if (b.isNull()) {
+    // What is drawn, labels and arrows included: the elements' points alone leave them cut.
+    const QRectF b = boiteDessinee();
+    if (b.isEmpty()) {
         ajustePage();
         return;
     }
+    constexpr double bord = 12;  // screen pixels left clear around the drawing
     const QSizeF v(viewport()->size());
-    changeZoom(std::min(v.width() / b.width(), v.height() / b.height()));
+    const QSizeF place(std::max(1.0, v.width() - 2 * bord), std::max(1.0, v.height() - 2 * bord));
+    changeZoom(std::min(place.width() / b.width(), place.height() / b.height()));
     // Centred: the box's centre at the viewport's centre.
     amene(b.center(), QPointF(v.width() / 2, v.height() / 2));
 }

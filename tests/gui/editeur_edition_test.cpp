@@ -583,12 +583,10 @@ TEST_F(EditeurTest, DoubleClickOpensTheOptionsOfTheElementOnce) {
     EXPECT_EQ(r->Point(), (TPointF{200, 200}));
 }
 
-TEST_F(EditeurTest, StartsShownAtItsDesignSize) {
+// Its size follows the screen (editeur_fenetre_test.cpp); every tool shows with its icon.
+TEST_F(EditeurTest, StartsShownWithEveryToolAndItsIcon) {
     EXPECT_TRUE(fenetre->isVisible());
     EXPECT_FALSE(fenetre->isMinimized());
-    EXPECT_EQ(fenetre->width(), 890);
-    // The client area below the menu: tool bars, drawing surface and status line.
-    EXPECT_EQ(fenetre->height() - fenetre->menuBar()->height(), 466);
     EXPECT_GT(fenetre->PaintBox->height(), 300);
     for (QToolBar* barre : fenetre->barres) {
         for (QToolButton* b : barre->findChildren<QToolButton*>()) {
