@@ -19,6 +19,7 @@
 namespace {
 constexpr const char* cleGeometrie = "Geometry";  // saveGeometry, in base 64
 constexpr const char* cleDisposition = "Layout";  // saveState: tool bars and panel
+constexpr const char* cleDossier = "Folder";      // where the file dialogs last went
 constexpr double partEcran = 0.8;
 
 QByteArray litOctets(const char* cle) {
@@ -67,6 +68,19 @@ void TVoltaroMainForm::memoriseDisposition() {
     }
     ecritTexteFenetre(cleGeometrie, saveGeometry().toBase64().toStdString());
     ecritTexteFenetre(cleDisposition, saveState().toBase64().toStdString());
+    // Only a folder the user went to is kept: until then the default follows the documents folder.
+    if (dossierDialogues != FdossierDepart) ecritTexteFenetre(cleDossier, dossierDialogues.toStdString());
+}
+
+QString TVoltaroMainForm::dossierMemorise() {
+    QString dossier;
+    try {
+        dossier = QString::fromStdString(litTexteFenetre(cleDossier));
+    } catch (const ErreurFichier&) {
+        // The settings file was already reported unreadable at start-up.
+    }
+    if (!dossier.isEmpty() && QFileInfo(dossier).isDir()) return dossier;
+    return dossierDocuments();
 }
 
 void TVoltaroMainForm::showEvent(QShowEvent* event) {

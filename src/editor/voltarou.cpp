@@ -287,7 +287,7 @@ QString TVoltaroMainForm::dossierExemplesParDefaut() {
 QString TVoltaroMainForm::dossierDocuments() {
     // The settings folder is hidden under the home folder: diagrams belong with the user's documents.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty() || !QFileInfo(documents).isDir()) return QString::fromStdString(dossierHome);
+    if (documents.isEmpty() || !QFileInfo(documents).isDir()) return QDir::homePath();
     return documents;
 }
 
@@ -319,7 +319,7 @@ void TVoltaroMainForm::FormCreate() {
     }
     rafraichitIcones();
 
-    dossierDialogues = dossierDocuments();
+    dossierDialogues = FdossierDepart = dossierMemorise();
     dossierExemples = dossierExemplesParDefaut().toStdString();
     ConstruitExemples();
     montreDispositionMemorisee();

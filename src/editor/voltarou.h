@@ -121,8 +121,11 @@ public:
 
     // Where the examples folder is looked for: beside the program, then the installed data folder.
     static QString dossierExemplesParDefaut();
-    // Where the file dialogs first open: the user's documents folder, else the per-user folder.
+    // Where the file dialogs first open: the user's documents folder, else the home folder (never the
+    // hidden settings folder).
     static QString dossierDocuments();
+    // Where the last session's file dialogs last went, while it still exists; else dossierDocuments.
+    static QString dossierMemorise();
 
     // Fields of the editing state.
     QStringList MruList;
@@ -345,6 +348,7 @@ private:
     void montreDispositionMemorisee();
     void memoriseDisposition();  // throws ErreurFichier when the settings file cannot be written
     bool FpremiereApparition = true;
+    QString FdossierDepart;  // where the file dialogs opened at start-up
     void memoriseZoom();  // throws ErreurFichier when the settings file cannot be written
     QIcon iconeOutil(TgenreObjet genre, int modele) const;
     // The save prompt when the document is modified: false to stop the command (Cancel, or Yes and

@@ -18,10 +18,14 @@ namespace {
 
 class FenetreTest : public EditeurTest {
 protected:
-    void ouvreNouvelleFenetre() {
+    void fermeFenetre() {
+        if (!fenetre) return;
         fenetre->fichierModifie = false;
         ASSERT_TRUE(fenetre->close());
         fenetre.reset();
+    }
+    void ouvreNouvelleFenetre() {
+        fermeFenetre();
         auto q = std::make_unique<TQuestionsScriptees>();
         questions = q.get();
         fenetre = std::make_unique<TVoltaroMainForm>(std::move(q));
@@ -131,6 +135,42 @@ TEST_F(FenetreTest, FitDiagramShowsEveryLabelWireAndArrow) {
         EXPECT_GT(encre, 100);
         EXPECT_EQ(auBord, 0);
     }
+}
+
+// The file dialogs open in the documents folder, the home folder without one, never the hidden
+// settings folder; then, in this session and the next, where the last open or save went.
+TEST_F(FenetreTest, FileDialogsOpenInTheDocumentsFolderThenWhereTheUserLastWent) {
+    const QByteArray homeAvant = qgetenv("HOME");
+    const std::filesystem::path maison = dossier / "maison", ailleurs = dossier / "ailleurs";
+    std::filesystem::create_directories(maison);
+    std::filesystem::create_directories(ailleurs);
+    fermeFenetre();  // it went nowhere: it keeps no folder
+    qputenv("HOME", QByteArray::fromStdString(maison.string()));
+    const auto dialogueSauvegarde = [this] {
+        questions->sauvegardes = {QString()};  // cancelled
+        fenetre->SaveAsItemClick();
+        return questions->dossiersSauvegarde.isEmpty() ? QString() : questions->dossiersSauvegarde.last();
+    };
+    const auto memeDossier = [](const QString& a, const std::filesystem::path& b) {
+        return std::filesystem::equivalent(a.toStdString(), b);
+    };
+    ouvreNouvelleFenetre();
+    EXPECT_TRUE(memeDossier(dialogueSauvegarde(), maison));
+    std::filesystem::create_directories(maison / "Documents");
+    ouvreNouvelleFenetre();
+    EXPECT_TRUE(memeDossier(dialogueSauvegarde(), maison / "Documents"));
+
+    pose("ResistanceBtn", 200, 200);
+    questions->sauvegardes = {QString::fromStdString((ailleurs / "un.pst").string())};
+    ASSERT_TRUE(fenetre->SaveAsItemClick());
+    EXPECT_TRUE(memeDossier(dialogueSauvegarde(), ailleurs));
+    ouvreNouvelleFenetre();
+    EXPECT_TRUE(memeDossier(dialogueSauvegarde(), ailleurs));
+    // A folder gone since: the documents folder again.
+    std::filesystem::remove_all(ailleurs);
+    ouvreNouvelleFenetre();
+    EXPECT_TRUE(memeDossier(dialogueSauvegarde(), maison / "Documents"));
+    qputenv("HOME", homeAvant);
 }
 
 TEST_F(FenetreTest, ADroppedDiagramOpensAfterTheLeavePrompt) {
