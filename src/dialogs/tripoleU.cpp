@@ -170,7 +170,6 @@ void TTripoleDlg::OKBtnClick() {
     TTripole& t = *objetCourant;
     t.inversion = InversionCB->isChecked();
     t.SortieEnHaut = enhautrb->isChecked();
-    modeTikz = tIKZBtn->isChecked();
     t.Fnom = NomEdit->text().toStdString();
     t.alimentation = alimentationCB->isChecked();
     t.zigzag = zigzagCB->isChecked();

@@ -134,10 +134,9 @@ TEST_F(DialogueTripole, OuvertureChargeLElementEtOKEcritChaqueChamp) {
     coche(dlg.CentreR);
     tape(dlg.NomEdit, "K");
     coche(dlg.tIKZBtn);
-    EXPECT_FALSE(modeTikz) << "the dialect changes only at OK";
     clique(dlg.OKbtn);
     EXPECT_EQ(dlg.result(), resultatOK);
-    EXPECT_TRUE(modeTikz);
+    EXPECT_FALSE(modeTikz) << "only the dialect switch changes the dialect";
     EXPECT_EQ(t->Modele, tSwitch);
     EXPECT_EQ(t->DroiteGauche, aCentre);
     EXPECT_EQ(t->Fnom, "K");
@@ -146,12 +145,13 @@ TEST_F(DialogueTripole, OuvertureChargeLElementEtOKEcritChaqueChamp) {
     EXPECT_TRUE(t->withDiode);
     EXPECT_TRUE(t->SortieEnHaut);
 
+    modeTikz = true;  // the dialect switch
     ouvre(t);
     EXPECT_TRUE(dlg.tIKZBtn->isChecked());
     EXPECT_TRUE(dlg.CentreR->isChecked());
     coche(dlg.PSTricksBtn);
-    clique(dlg.escBtn);
-    EXPECT_TRUE(modeTikz) << "Abandon leaves the dialect";
+    clique(dlg.OKbtn);
+    EXPECT_TRUE(modeTikz);
 }
 
 // The box keeps its state from one opening to the next, so a series of tripoles stores its defaults
