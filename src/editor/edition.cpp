@@ -310,6 +310,12 @@ void TVoltaroMainForm::PaintBoxMouseDown(Qt::MouseButton bouton, Qt::KeyboardMod
         case eAjoute:
             if (objetEnAttente) {
                 objetEnAttente->SetPosition(X, Y);
+                if (objetEnAttente->genreObjet() == Un_texte && !demandeTextePose()) {
+                    objetCourant = nullptr;
+                    objetEnAttente.reset();  // a cancelled query places nothing
+                }
+            }
+            if (objetEnAttente) {
                 TObjet* place = objetEnAttente.release();
                 listeObjets.Add(place);
                 EnregistreAjout(place);
@@ -462,6 +468,17 @@ void TVoltaroMainForm::PaintBoxDblClick(float X, float Y) {
     if (objetCourant == nullptr) return;
     OuvreOptions();
     finitOptions();
+}
+
+bool TVoltaroMainForm::demandeTextePose() {
+    const TPointF p = objetEnAttente->Point();
+    Fquestions->lieuTexte = PaintBox->mapToGlobal(Vue->versSurface(QPointF(p.X, p.Y))).toPoint();
+    const auto texte = Fquestions->demandeTexte(this, QString::fromStdString(titreTexte()),
+                                                QString::fromStdString(inviteTexte()), QString());
+    Fquestions->lieuTexte.reset();
+    if (!texte) return false;
+    objetEnAttente->Fnom = texte->toStdString();
+    return true;
 }
 
 void TVoltaroMainForm::finitOptions() {

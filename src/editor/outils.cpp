@@ -287,13 +287,11 @@ void TVoltaroMainForm::ChoisitOutil(TgenreObjet genre, int modele) {
         case Un_Carrefour:
             objetEnAttente = creeObjet(genre, modele);
             break;
-        case Un_texte: {
-            const auto texte = Fquestions->demandeTexte(this, QString::fromStdString(titreTexte()),
-                                                        QString::fromStdString(inviteTexte()), QString());
-            // A cancelled prompt places nothing: the tool is given up.
-            if (texte) objetEnAttente = TTexte::Create(texte->toStdString());
+        case Un_texte:
+            // Its words are asked where it is dropped: nothing typed waits on a tool that another
+            // tool could give up.
+            objetEnAttente = TTexte::Create(titreTexte());
             break;
-        }
         case Un_lien:
             etat = eLienDebut;
             break;

@@ -223,6 +223,9 @@ public:
     // The picking radius in model pixels: the same screen distance at every zoom.
     float rayonEcran() const;
     void CreeCarrefour(float X, float Y);
+    // The words of the text waiting to be placed, asked at the point where it drops; false when the
+    // query was cancelled.
+    bool demandeTextePose();
     void EnregistreAjout(TObjet* objet);
     // Removes the elements and every wire and voltage arrow attached to them, directly or through
     // other wires and arrows, as one undo record.
