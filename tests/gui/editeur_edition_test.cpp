@@ -369,20 +369,23 @@ TEST_F(EditeurTest, StatusHelpFollowsTheStateAndTheElementUnderTheMouse) {
     TObjet* q = pose("QuadripoleBtn", 500, 200);
     q->Fnom.clear();
     bouge(205, 200);
+    EXPECT_EQ(fenetre->AideLabel->text(),
+              QString("Résistance R1 : clic droit ou double clic pour modifier ; Suppr pour supprimer ; "
+                      "Ctrl+clic pour pivoter"));
+    bouge(600, 400);  // the mouse left the element: what it can do over empty space
     EXPECT_EQ(
         fenetre->AideLabel->text(),
-        QString("Résistance R1 : clic droit pour modifier ; Suppr pour supprimer ; clic+Ctrl pour pivoter"));
-    bouge(600, 400);  // the hover text stays after the mouse has left the element
-    EXPECT_TRUE(fenetre->AideLabel->text().startsWith("Résistance R1"));
+        QString("Choisir un outil pour ajouter un élément ; glisser sur un espace vide pour sélectionner"));
     bouge(500, 200);
     EXPECT_TRUE(fenetre->AideLabel->text().startsWith("Transformateur :"))
         << fenetre->AideLabel->text().toStdString();
     fenetre->EnglishMenu->trigger();
     bouge(205, 200);
-    EXPECT_EQ(fenetre->AideLabel->text(),
-              QString("Resistor R1 : right-click to change ; Del. to delete ; Ctrl+click to rotate"));
+    EXPECT_EQ(
+        fenetre->AideLabel->text(),
+        QString("Resistor R1: right-click or double-click to change; Del to delete; Ctrl+click to rotate"));
     bouge(500, 200);
-    EXPECT_TRUE(fenetre->AideLabel->text().startsWith("Transformer :"))
+    EXPECT_TRUE(fenetre->AideLabel->text().startsWith("Transformer:"))
         << fenetre->AideLabel->text().toStdString();
     fenetre->FrenchMenu->trigger();
     outil("TensionBtn");
