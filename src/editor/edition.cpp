@@ -476,17 +476,6 @@ void TVoltaroMainForm::PaintBoxDblClick(float X, float Y) {
     finitOptions();
 }
 
-bool TVoltaroMainForm::demandeTextePose() {
-    const TPointF p = objetEnAttente->Point();
-    Fquestions->lieuTexte = PaintBox->mapToGlobal(Vue->versSurface(QPointF(p.X, p.Y))).toPoint();
-    const auto texte = Fquestions->demandeTexte(this, QString::fromStdString(titreTexte()),
-                                                QString::fromStdString(inviteTexte()), QString());
-    Fquestions->lieuTexte.reset();
-    if (!texte) return false;
-    objetEnAttente->Fnom = texte->toStdString();
-    return true;
-}
-
 void TVoltaroMainForm::finitOptions() {
     Echappe();  // whatever was being drawn is given up, as the state returns to eNone
     objetCourant = nullptr;

@@ -12,6 +12,7 @@
 #include "editor/qtcanvas.h"
 #include "editor/rangee.h"
 #include "editor/voltarou.h"
+#include "editor/vue.h"
 #include "latex/latex.h"
 #include "model/affichage.h"
 #include "model/textes_editeur.h"
@@ -311,6 +312,17 @@ void TVoltaroMainForm::ChoisitOutil(TgenreObjet genre, int modele) {
     LienBtn->setChecked(etat == eLienDebut);
     EditionItem->menuAction()->setEnabled(etat == eNone);
     PaintBox->update();
+}
+
+bool TVoltaroMainForm::demandeTextePose() {
+    const TPointF p = objetEnAttente->Point();
+    Fquestions->lieuTexte = PaintBox->mapToGlobal(Vue->versSurface(QPointF(p.X, p.Y))).toPoint();
+    const auto texte = Fquestions->demandeTexte(this, QString::fromStdString(titreTexte()),
+                                                QString::fromStdString(inviteTexte()), QString());
+    Fquestions->lieuTexte.reset();
+    if (!texte) return false;
+    objetEnAttente->Fnom = texte->toStdString();
+    return true;
 }
 
 void TVoltaroMainForm::EnfonceBouton(QToolButton* b) {
