@@ -73,8 +73,11 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     // where the mouse last was, once the mouse has moved over the page.
     DessineSchema(canvas, fenetre.etat == eAjoute ? nullptr : fenetre.objetCourant, visible,
                   fenetre.selection, &Fdecouverte);
-    if (fenetre.etat == eAjoute && fenetre.objetEnAttente && fenetre.objetEnAttente->Point() != TPointF{})
+    if (fenetre.etat == eAjoute && fenetre.objetEnAttente && fenetre.objetEnAttente->Point() != TPointF{}) {
+        // A text is written in the fill colour it finds, not in the colour it is given.
+        if (fenetre.objetEnAttente->genreObjet() == Un_texte) canvas.etat.couleurRemplissage = couleurFantome;
         fenetre.objetEnAttente->Affiche(couleurFantome);
+    }
     // The canvas lives only for this paint: nothing may draw on it afterwards.
     canvasCourant = nullptr;
     // An edit may have taken an element beyond the area: the scroll bars follow, after this paint.

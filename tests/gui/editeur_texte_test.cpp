@@ -36,8 +36,19 @@ TEST_F(TexteTest, OneClickDropsTheTextAndAsksItsWordsThere) {
     EXPECT_EQ(fenetre->etat, eAjoute);
     EXPECT_TRUE(questionsTexte->lieux.empty());
     bouge(300, 120);
+    // The text waiting to be placed shows as a light ghost, not as a text already there.
+    const auto sombres = [this] {
+        const QImage image = surface()->grab(QRect(ecran(260, 100).toPoint(), QSize(120, 40))).toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += qGray(image.pixel(x, y)) < 100;
+        return n;
+    };
+    peint();
+    EXPECT_EQ(sombres(), 0);
     questions->textes = {QString("V_{in}")};
     clique(300, 120);
+    EXPECT_GT(sombres(), 0);
     ASSERT_EQ(listeObjets.Count(), 1);
     const TObjet* t = listeObjets[0];
     EXPECT_EQ(t->genreObjet(), Un_texte);
