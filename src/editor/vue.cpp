@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
@@ -172,10 +173,20 @@ void TVue::ajusteSchema() {
         return;
     }
     constexpr double bord = 12;  // screen pixels left clear around the drawing
-    const QSizeF v(viewport()->size());
-    const QSizeF place(std::max(1.0, v.width() - 2 * bord), std::max(1.0, v.height() - 2 * bord));
-    changeZoom(std::min(place.width() / b.width(), place.height() / b.height()));
-    // Centred: the box's centre at the viewport's centre.
+    const auto zoomPour = [&](QSizeF v) {
+        const QSizeF place(std::max(1.0, v.width() - 2 * bord), std::max(1.0, v.height() - 2 * bord));
+        return std::min(place.width() / b.width(), place.height() / b.height());
+    };
+    // The viewport without scroll bars, less those the area will need at that zoom: the bars show
+    // only after the zoom has grown the surface, too late to size the zoom from the viewport then.
+    QSizeF v(maximumViewportSize());
+    const double epaisseur = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const double z = zoomPour(v);
+    const QSizeF surface = etendueVoulue().size() * z;
+    if (surface.width() > v.width()) v.rheight() -= epaisseur;
+    if (surface.height() > v.height()) v.rwidth() -= epaisseur;
+    changeZoom(zoomPour(v));
+    // Centred: the box's centre at the centre of the viewport the bars leave.
     amene(b.center(), QPointF(v.width() / 2, v.height() / 2));
 }
 

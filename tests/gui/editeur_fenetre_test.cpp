@@ -111,9 +111,15 @@ TEST_F(FenetreTest, FitDiagramShowsEveryLabelWireAndArrow) {
         if (e.path().extension() == ".pst") fichiers.push_back(e.path().string());
     std::sort(fichiers.begin(), fichiers.end());
     ASSERT_GE(fichiers.size(), 5u);
-    for (const std::string& f : fichiers) {
-        SCOPED_TRACE(f);
+    // At the window's first size, and larger, where the zoom grows the area enough for scroll bars.
+    std::vector<std::pair<std::string, QSize>> cas;
+    for (const std::string& f : fichiers)
+        for (const QSize t : {fenetre->size(), QSize(1280, 800)}) cas.emplace_back(f, t);
+    for (const auto& [f, taille] : cas) {
+        SCOPED_TRACE(f + " " + std::to_string(taille.width()));
+        fenetre->resize(taille);
         ASSERT_TRUE(fenetre->OuvreFichier(f));
+        QApplication::processEvents();
         fenetre->AjusteSchemaItem->trigger();
         QApplication::processEvents();
         const QImage image = fenetre->Vue->viewport()->grab().toImage();
