@@ -329,6 +329,7 @@ void TVoltaroMainForm::FormCreate() {
     montreApercuMemorise();
     montreZoomMemorise();
     actualiseMenus();
+    AideLabel->setText(QString::fromStdString(texteAideRepos()));  // nothing is armed yet
 }
 
 void TVoltaroMainForm::FormClose() {

@@ -2,6 +2,7 @@
 // a narrow window, the place and layout kept between sessions, Fit diagram showing the whole drawing,
 // and a diagram file dropped on the window.
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollBar>
@@ -12,6 +13,7 @@
 #include "editeur_fixture.h"
 #include "editor/apercu.h"
 #include "editor/vue.h"
+#include "model/textes_editeur.h"
 #include "persistence/reglages.h"
 
 namespace {
@@ -65,6 +67,9 @@ TEST_F(FenetreTest, OpensOnMostOfItsScreenWithThePageCornerInView) {
     EXPECT_EQ(fenetre->Vue->verticalScrollBar()->value(), 0);
     EXPECT_EQ(fenetre->PaintBox->mapTo(fenetre->Vue->viewport(), ecran(0, 0).toPoint()), QPoint(0, 0));
     verifieOutilsVisibles();
+    // Nothing armed: the status line says what to do first.
+    EXPECT_EQ(fenetre->AideLabel->text(), QString::fromStdString(texteAideRepos()));
+    EXPECT_FALSE(fenetre->AideLabel->text().isEmpty());
 }
 
 // A window narrower than a bar's buttons (a laptop screen at twice the scale) shows every tool on
