@@ -82,12 +82,14 @@ class VisibiliteParModele : public DialogueTripole, public ::testing::WithParamI
 
 TEST_P(VisibiliteParModele, OuvertureEtChoix) {
     const CasVisibilite& c = GetParam();
+    // The anti-parallel diode only for a TikZ target, the French op-amp only for a PSTricks one.
     const auto verifie = [&](const char* quand) {
+        const bool tikz = dlg.tIKZBtn->isChecked();
         EXPECT_EQ(!dlg.TransistorLB->isHidden(), c.transistor) << quand;
-        EXPECT_EQ(!dlg.DiodeCB->isHidden(), c.transistor) << quand;
+        EXPECT_EQ(!dlg.DiodeCB->isHidden(), c.transistor && tikz) << quand;
         EXPECT_EQ(!dlg.InversionCB->isHidden(), c.inversion) << quand;
         EXPECT_EQ(!dlg.alimentationCB->isHidden(), c.ao) << quand;
-        EXPECT_EQ(!dlg.frenchCB->isHidden(), c.ao) << quand;
+        EXPECT_EQ(!dlg.frenchCB->isHidden(), c.ao && !tikz) << quand;
         EXPECT_EQ(!dlg.zigzagCB->isHidden(), c.zigzag) << quand;
         EXPECT_EQ(!dlg.HautBasRG->isHidden(), c.hautBas) << quand;
         EXPECT_EQ(!dlg.InterGB->isHidden(), c.inter) << quand;
@@ -99,6 +101,14 @@ TEST_P(VisibiliteParModele, OuvertureEtChoix) {
     ouvre(tripole(c.modele == tXOR ? AO : tXOR));
     choisit(dlg.modeleLB, c.modele);
     verifie("choice");
+    coche(dlg.tIKZBtn);
+    verifie("TikZ target");
+    coche(dlg.PSTricksBtn);
+    verifie("PSTricks target");
+    clique(dlg.escBtn);
+    modeTikz = true;
+    ouvre(tripole(c.modele));
+    verifie("opening in TikZ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modeles, VisibiliteParModele,
