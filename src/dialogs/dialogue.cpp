@@ -51,6 +51,18 @@ void TDialogue::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         ouvre();
         ajusteTaille();
+        // The name is what one types first: a box kept from one showing to the next would otherwise
+        // give the keys to the field last used (a value typed as the name became a voltage label).
+        if (auto* nom = findChild<QLineEdit*>("NomEdit"); nom != nullptr && nom->isEnabled()) {
+            nom->setFocus(Qt::OtherFocusReason);
+            // Selected once the box is on screen: its activation would otherwise clear the selection.
+            QMetaObject::invokeMethod(
+                nom,
+                [nom] {
+                    if (nom->hasFocus() || nom->window()->focusWidget() == nom) nom->selectAll();
+                },
+                Qt::QueuedConnection);
+        }
     }
     QDialog::showEvent(event);
 }

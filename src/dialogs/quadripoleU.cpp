@@ -71,7 +71,6 @@ void TQuadripoleDlg::BitBtn1Click() {
     TQuadripole& q = *objetCourant;
     q.Fnom = NomEdit->text().toStdString();
     q.Modele = versEnum<gQuadripole>(GenreLB->currentRow(), nombreQuadripoles);
-    modeTikz = tIKZBtn->isChecked();
     if (defautCB->isChecked()) ecritDefauts(q);
     done(resultatOK);
 }

@@ -95,6 +95,8 @@ TTripoleDlg::TTripoleDlg(QWidget* parent) : TDialogue(parent) {
         connect(l, &QListWidget::currentRowChanged, this, &TTripoleDlg::modeleLBClick);
         connect(l, &QListWidget::itemClicked, this, &TTripoleDlg::modeleLBClick);
     }
+    // The target shows the options that its picture draws; it leaves the editor's dialect alone.
+    connect(tIKZBtn, &QRadioButton::toggled, this, &TTripoleDlg::modeleLBClick);
     connect(OKbtn, &QPushButton::clicked, this, &TTripoleDlg::OKBtnClick);
     connect(escBtn, &QPushButton::clicked, this, &TTripoleDlg::reject);
 }
@@ -109,11 +111,13 @@ gTransistor TTripoleDlg::technologieChoisie() const {
 
 void TTripoleDlg::montreSelonModele(gTripole modele, bool libelleDrain) {
     const bool transistor = modele == tnpn || modele == tpnp;
+    // The anti-parallel diode is drawn by circuitikz only, the French op-amp by pst-circ only.
+    const bool tikz = tIKZBtn->isChecked();
     TransistorLB->setVisible(transistor);
-    DiodeCB->setVisible(transistor);
+    DiodeCB->setVisible(transistor && tikz);
     InversionCB->setVisible(modele == AO || transistor);
     alimentationCB->setVisible(modele == AO);
-    frenchCB->setVisible(modele == AO);
+    frenchCB->setVisible(modele == AO && !tikz);
     zigzagCB->setVisible(modele == tpotar);
     HautBasRG->setVisible(modele == tMixer || modele == tCirculator);
     InterGB->setVisible(modele == tSwitch);
@@ -170,7 +174,6 @@ void TTripoleDlg::OKBtnClick() {
     TTripole& t = *objetCourant;
     t.inversion = InversionCB->isChecked();
     t.SortieEnHaut = enhautrb->isChecked();
-    modeTikz = tIKZBtn->isChecked();
     t.Fnom = NomEdit->text().toStdString();
     t.alimentation = alimentationCB->isChecked();
     t.zigzag = zigzagCB->isChecked();

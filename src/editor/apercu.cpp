@@ -29,13 +29,21 @@ QString nomDialecte(bool tikz) {
     return tikz ? "TikZ" : "PSTricks";
 }
 
-// Out of date: lighter and without colour, so it does not read as the current drawing.
-QImage grise(const QImage& image) {
-    // On white first: the page's transparent background would turn black with its colour taken away.
+// A compiled picture fills no background: it is laid on white paper, as a PDF viewer shows it, so
+// that its strokes show whatever the desktop's colours.
+QImage surPapier(const QImage& image) {
     QImage papier(image.size(), QImage::Format_ARGB32);
     papier.setDevicePixelRatio(image.devicePixelRatio());
     papier.fill(Qt::white);
-    QPainter(&papier).drawImage(QPoint(0, 0), image);
+    QPainter p(&papier);
+    p.drawImage(QPoint(0, 0), image);
+    return papier;
+}
+
+// Out of date: lighter and without colour, so it does not read as the current drawing.
+QImage grise(const QImage& image) {
+    // On white first: the page's transparent background would turn black with its colour taken away.
+    const QImage papier = surPapier(image);
     QImage gris = papier.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32);
     QImage resultat(gris.size(), QImage::Format_ARGB32);
     resultat.setDevicePixelRatio(image.devicePixelRatio());
@@ -112,8 +120,9 @@ void TImageApercu::rend() {
         std::max(0.01, std::min(place.width() / page.width(), place.height() / page.height())) * Fzoom;
     const double ratio = devicePixelRatioF();
     const QSize logique = (page * echelle).toSize().expandedTo(QSize(1, 1));
-    QImage image = Fpdf->render(0, logique * ratio);
-    image.setDevicePixelRatio(ratio);
+    QImage rendu = Fpdf->render(0, logique * ratio);
+    rendu.setDevicePixelRatio(ratio);
+    const QImage image = surPapier(rendu);
     Fimage = Fgrise ? grise(image) : image;
     Fetiquette->setPixmap(QPixmap::fromImage(Fimage));
     Fetiquette->resize(logique.expandedTo(viewport()->size()));

@@ -19,6 +19,7 @@
 
 #include "dialogs/AboutU.h"
 #include "dialogs/aideU.h"
+#include "display/scene.h"
 #include "editor/impression.h"
 #include "editor/voltarou.h"
 #include "latex/copie.h"
@@ -32,6 +33,26 @@
 #include "persistence/reglages.h"
 
 namespace {
+// Copies one dialect's picture and leaves the editor's dialect as it was: only the dialect switch
+// changes it. In the other dialect the diagram is first painted as the command line paints it before
+// an export (symbol sizes, stretched terminals and arrow midpoints follow the dialect), on a canvas
+// that draws nothing; the window's next paint puts its own dialect back.
+template <class Commande>
+void copieDansLeDialecte(bool tikz, Commande commande) {
+    const bool avant = modeTikz;
+    if (tikz != avant) {
+        modeTikz = tikz;
+        TCanvasMuet muet(840, 1160);
+        TCanvas* canvasAvant = canvasCourant;
+        DessineSchema(muet, nullptr);
+        canvasCourant = canvasAvant;
+    }
+    struct Remet {
+        bool tikz;
+        ~Remet() { modeTikz = tikz; }
+    } remet{avant};
+    commande();
+}
 QString texte(const std::string& s) {
     return QString::fromStdString(s);
 }
@@ -422,11 +443,11 @@ void TVoltaroMainForm::PreambuleClick() {
 
 void TVoltaroMainForm::SchemaClick() {
     try {
-        schemaPSTCopie(langueCommentaires());
+        copieDansLeDialecte(false, [] { schemaPSTCopie(langueCommentaires()); });
     } catch (const ErreurExport& e) {
         Fquestions->message(this, texte(texteErreurExport(e.what())));
     }
-    PaintBox->update();  // the export chose the dialect, which sizes gates and quadripoles
+    PaintBox->update();
 }
 
 void TVoltaroMainForm::PreambTikzMenuClick() {
@@ -435,7 +456,7 @@ void TVoltaroMainForm::PreambTikzMenuClick() {
 
 void TVoltaroMainForm::SchemaTikzMenuClick() {
     try {
-        schemaTikz();
+        copieDansLeDialecte(true, schemaTikz);
     } catch (const ErreurExport& e) {
         Fquestions->message(this, texte(texteErreurExport(e.what())));
     }

@@ -123,7 +123,8 @@ TObjet* TVoltaroMainForm::objetSous(float X, float Y) const {
 void TVoltaroMainForm::ChercheObjetProche(float X, float Y) {
     TObjet* trouve = objetSous(X, Y);
     objetCourant = trouve;
-    if (trouve != nullptr) AideLabel->setText(QString::fromStdString(nomElement(*trouve) + TexteAideObjet()));
+    if (trouve != nullptr)
+        AideLabel->setText(QString::fromStdString(nomElement(*trouve) + texteAideElement(*trouve)));
     PaintBox->update();  // the new current element red, the previous one black
 }
 
@@ -151,11 +152,16 @@ void TVoltaroMainForm::PaintBoxMouseMove(float X, float Y) {
     dernierPointConnu = true;
     switch (etat) {
         case eNone: {
+            // What is under the mouse now: an element, else what the mouse can do over empty space
+            // (or the selection's count), never the element it just left.
             TObjet* proche = objetSous(X, Y);
             if (proche != nullptr) {
-                AideLabel->setText(QString::fromStdString(nomElement(*proche) + TexteAideObjet()));
+                AideLabel->setText(QString::fromStdString(nomElement(*proche) + texteAideElement(*proche)));
                 PaintBox->setCursor(Qt::PointingHandCursor);
             } else {
+                AideLabel->setText(QString::fromStdString(
+                    selection.empty() ? texteAideRepos()
+                                      : texteSelection(static_cast<int>(selection.size()))));
                 PaintBox->setCursor(Qt::ArrowCursor);
             }
             break;
@@ -310,6 +316,12 @@ void TVoltaroMainForm::PaintBoxMouseDown(Qt::MouseButton bouton, Qt::KeyboardMod
         case eAjoute:
             if (objetEnAttente) {
                 objetEnAttente->SetPosition(X, Y);
+                if (objetEnAttente->genreObjet() == Un_texte && !demandeTextePose()) {
+                    objetCourant = nullptr;
+                    objetEnAttente.reset();  // a cancelled query places nothing
+                }
+            }
+            if (objetEnAttente) {
                 TObjet* place = objetEnAttente.release();
                 listeObjets.Add(place);
                 EnregistreAjout(place);

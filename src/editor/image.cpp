@@ -95,6 +95,8 @@ void TVoltaroMainForm::construitApercu() {
     DialecteToolBar->addAction(TikzItem);
     DialecteToolBar->addAction(PstItem);
     addToolBar(Qt::TopToolBarArea, DialecteToolBar);
+    // Beside a tool bar that wraps, the switch keeps both its choices rather than fold one away.
+    DialecteToolBar->setMinimumWidth(DialecteToolBar->sizeHint().width());
 }
 
 void TVoltaroMainForm::montreApercuMemorise() {

@@ -6,10 +6,13 @@
 #include <QPainter>
 #include <QToolBar>
 #include <QToolButton>
+#include <array>
 
 #include "display/canvas.h"
 #include "editor/qtcanvas.h"
+#include "editor/rangee.h"
 #include "editor/voltarou.h"
+#include "editor/vue.h"
 #include "latex/latex.h"
 #include "model/affichage.h"
 #include "model/libelles.h"
@@ -193,6 +196,7 @@ void TVoltaroMainForm::SymbolesSimplesClick(bool simples) {
 void TVoltaroMainForm::construitBarres() {
     static const char* const nomsBarres[4] = {"DipoleToolBar", "LogicToolBar", "TripoleToolBar",
                                               "LienToolBar"};
+    std::array<TRangeeOutils*, 4> rangees{};
     for (int i = 0; i < 4; ++i) {
         if (i > 0) addToolBarBreak();
         QToolBar* barre = new QToolBar(nomsBarres[i], this);
@@ -206,10 +210,12 @@ void TVoltaroMainForm::construitBarres() {
         barre->setContextMenuPolicy(Qt::PreventContextMenu);
         addToolBar(Qt::TopToolBarArea, barre);
         barres[static_cast<std::size_t>(i)] = barre;
+        rangees[static_cast<std::size_t>(i)] = new TRangeeOutils(barre);
+        barre->addWidget(rangees[static_cast<std::size_t>(i)]);
     }
     int x = 0, barreCourante = -1;
     for (const TOutil& o : outils) {
-        QToolBar* barre = barres[static_cast<std::size_t>(o.barre)];
+        TRangeeOutils* barre = rangees[static_cast<std::size_t>(o.barre)];
         if (o.barre != barreCourante) {
             barreCourante = o.barre;
             x = 0;
@@ -217,7 +223,7 @@ void TVoltaroMainForm::construitBarres() {
         if (o.x > x) {  // a gap, so the button starts where its bar puts it
             auto* vide = new QWidget(barre);
             vide->setFixedWidth(o.x - x);
-            barre->addWidget(vide);
+            barre->ajoute(vide);
             x = o.x;
         }
         auto* b = new QToolButton(barre);
@@ -228,7 +234,7 @@ void TVoltaroMainForm::construitBarres() {
         b->setFocusPolicy(Qt::NoFocus);
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setIcon(iconeOutil(o.genre, o.tag));
-        barre->addWidget(b);
+        barre->ajoute(b);
         x += o.largeur;
         const TgenreObjet genre = o.genre;
         const int tag = o.tag;
@@ -257,11 +263,11 @@ void TVoltaroMainForm::construitBarres() {
     TensionBtn = bouton("TensionBtn");
     LienBtn = bouton("LienBtn");
     // After an edit the keyboard focus goes to this invisible control, away from any tool button.
-    BidonBtn = new QWidget(barres[3]);
+    BidonBtn = new QWidget(rangees[3]);
     BidonBtn->setObjectName("BidonBtn");
     BidonBtn->setFixedSize(0, 0);
     BidonBtn->setFocusPolicy(Qt::StrongFocus);
-    barres[3]->addWidget(BidonBtn);
+    rangees[3]->ajoute(BidonBtn);
 }
 
 void TVoltaroMainForm::ChoisitOutil(TgenreObjet genre, int modele) {
@@ -284,13 +290,11 @@ void TVoltaroMainForm::ChoisitOutil(TgenreObjet genre, int modele) {
             objetEnAttente = creeObjet(genre, modele);
             if (genre == Un_dipole) objetEnAttente->Fnom = nomNouveauDipole(static_cast<gDipole>(modele));
             break;
-        case Un_texte: {
-            const auto texte = Fquestions->demandeTexte(this, QString::fromStdString(titreTexte()),
-                                                        QString::fromStdString(inviteTexte()), QString());
-            // A cancelled prompt places nothing: the tool is given up.
-            if (texte) objetEnAttente = TTexte::Create(texte->toStdString());
+        case Un_texte:
+            // Its words are asked where it is dropped: nothing typed waits on a tool that another
+            // tool could give up.
+            objetEnAttente = TTexte::Create(titreTexte());
             break;
-        }
         case Un_lien:
             etat = eLienDebut;
             break;
@@ -310,6 +314,17 @@ void TVoltaroMainForm::ChoisitOutil(TgenreObjet genre, int modele) {
     LienBtn->setChecked(etat == eLienDebut);
     EditionItem->menuAction()->setEnabled(etat == eNone);
     PaintBox->update();
+}
+
+bool TVoltaroMainForm::demandeTextePose() {
+    const TPointF p = objetEnAttente->Point();
+    Fquestions->lieuTexte = PaintBox->mapToGlobal(Vue->versSurface(QPointF(p.X, p.Y))).toPoint();
+    const auto texte = Fquestions->demandeTexte(this, QString::fromStdString(titreTexte()),
+                                                QString::fromStdString(inviteTexte()), QString());
+    Fquestions->lieuTexte.reset();
+    if (!texte) return false;
+    objetEnAttente->Fnom = texte->toStdString();
+    return true;
 }
 
 void TVoltaroMainForm::EnfonceBouton(QToolButton* b) {

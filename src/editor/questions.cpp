@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <utility>
 
 #include "model/textes_editeur.h"
 
@@ -43,10 +44,17 @@ void TQuestions::message(QWidget* parent, const QString& texte) {
 
 std::optional<QString> TQuestions::demandeTexte(QWidget* parent, const QString& titre, const QString& invite,
                                                 const QString& valeur) {
-    bool ok = false;
-    const QString texte = QInputDialog::getText(parent, titre, invite, QLineEdit::Normal, valeur, &ok);
-    if (!ok) return std::nullopt;
-    return texte;
+    const std::optional<QPoint> lieu = std::exchange(lieuTexte, std::nullopt);
+    QInputDialog dialogue(parent);
+    dialogue.setWindowTitle(titre);
+    dialogue.setLabelText(invite);
+    dialogue.setTextValue(valeur);
+    if (lieu) {
+        dialogue.adjustSize();
+        dialogue.move(*lieu);
+    }
+    if (dialogue.exec() != QDialog::Accepted) return std::nullopt;
+    return dialogue.textValue();
 }
 
 QString TQuestions::fichierAOuvrir(QWidget* parent, const QString& dossier) {

@@ -3,6 +3,7 @@
 // The base class asks the real questions with Qt's standard dialogs.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <optional>
 
@@ -22,9 +23,11 @@ public:
     virtual Reponse confirmeNonParDefaut(QWidget* parent, const QString& texte);
     // A message with an OK button.
     virtual void message(QWidget* parent, const QString& texte);
-    // A caption, one prompt, one value; nothing when cancelled.
+    // A caption, one prompt, one value; nothing when cancelled. The query opens at lieuTexte (a
+    // point of the screen) when one is given, then forgets it.
     virtual std::optional<QString> demandeTexte(QWidget* parent, const QString& titre, const QString& invite,
                                                 const QString& valeur);
+    std::optional<QPoint> lieuTexte;
     // File dialogs over ".pst" files; an empty path when cancelled.
     virtual QString fichierAOuvrir(QWidget* parent, const QString& dossier);
     virtual QString fichierASauver(QWidget* parent, const QString& dossier);

@@ -73,8 +73,11 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     // where the mouse last was, once the mouse has moved over the page.
     DessineSchema(canvas, fenetre.etat == eAjoute ? nullptr : fenetre.objetCourant, visible,
                   fenetre.selection, &Fdecouverte);
-    if (fenetre.etat == eAjoute && fenetre.objetEnAttente && fenetre.objetEnAttente->Point() != TPointF{})
+    if (fenetre.etat == eAjoute && fenetre.objetEnAttente && fenetre.objetEnAttente->Point() != TPointF{}) {
+        // A text is written in the fill colour it finds, not in the colour it is given.
+        if (fenetre.objetEnAttente->genreObjet() == Un_texte) canvas.etat.couleurRemplissage = couleurFantome;
         fenetre.objetEnAttente->Affiche(couleurFantome);
+    }
     // The canvas lives only for this paint: nothing may draw on it afterwards.
     canvasCourant = nullptr;
     // An edit may have taken an element beyond the area: the scroll bars follow, after this paint.
@@ -256,9 +259,7 @@ TVoltaroMainForm::TVoltaroMainForm(std::unique_ptr<TQuestions> q, QWidget* paren
     statusBar()->setSizeGripEnabled(true);
     construitVue();
 
-    // The design size is that of the client area: tool bars, surface and status line.
-    const int hauteurMenu = menuBar()->sizeHint().height();
-    resize(890, 466 + hauteurMenu);
+    setAcceptDrops(true);  // a diagram file dropped on the window opens
     FormCreate();
 }
 
@@ -303,7 +304,7 @@ QString TVoltaroMainForm::fichierManuel(const QString& dossierProgramme) {
 QString TVoltaroMainForm::dossierDocuments() {
     // The settings folder is hidden under the home folder: diagrams belong with the user's documents.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty() || !QFileInfo(documents).isDir()) return QString::fromStdString(dossierHome);
+    if (documents.isEmpty() || !QFileInfo(documents).isDir()) return QDir::homePath();
     return documents;
 }
 
@@ -335,13 +336,15 @@ void TVoltaroMainForm::FormCreate() {
     }
     rafraichitIcones();
 
-    dossierDialogues = dossierDocuments();
+    dossierDialogues = FdossierDepart = dossierMemorise();
     dossierExemples = dossierExemplesParDefaut().toStdString();
     fichierAide = fichierManuel(QCoreApplication::applicationDirPath()).toStdString();
     ConstruitExemples();
+    montreDispositionMemorisee();
     montreApercuMemorise();
     montreZoomMemorise();
     actualiseMenus();
+    AideLabel->setText(QString::fromStdString(texteAideRepos()));  // nothing is armed yet
 }
 
 void TVoltaroMainForm::FormClose() {
@@ -350,6 +353,7 @@ void TVoltaroMainForm::FormClose() {
     try {
         ecritReglages(recents, LangueSysteme());
         memoriseZoom();
+        memoriseDisposition();
     } catch (const ErreurFichier& e) {
         // One message: the zoom would have gone to the same file, and failed the same way.
         Fquestions->message(this, QString::fromStdString(texteErreurEcriture(e.chemin(), e.raison())));

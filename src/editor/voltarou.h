@@ -124,8 +124,11 @@ public:
     // The PDF manual for a program in dossierProgramme: the build's (docs/ beside the program), then the
     // installed one; empty when there is none.
     static QString fichierManuel(const QString& dossierProgramme);
-    // Where the file dialogs first open: the user's documents folder, else the per-user folder.
+    // Where the file dialogs first open: the user's documents folder, else the home folder (never the
+    // hidden settings folder).
     static QString dossierDocuments();
+    // Where the last session's file dialogs last went, while it still exists; else dossierDocuments.
+    static QString dossierMemorise();
 
     // Fields of the editing state.
     QStringList MruList;
@@ -223,6 +226,9 @@ public:
     // The picking radius in model pixels: the same screen distance at every zoom.
     float rayonEcran() const;
     void CreeCarrefour(float X, float Y);
+    // The words of the text waiting to be placed, asked at the point where it drops; false when the
+    // query was cancelled.
+    bool demandeTextePose();
     void EnregistreAjout(TObjet* objet);
     // Removes the elements and every wire and voltage arrow attached to them, directly or through
     // other wires and arrows, as one undo record.
@@ -328,6 +334,9 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* cible, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void FormCreate();
@@ -340,6 +349,12 @@ private:
     void apresZoom(double zoom);
     void montreApercuMemorise();
     void montreZoomMemorise();
+    // The window's place, size, tool bars and panel as the last session left them; without them, most
+    // of the screen it opens on (disposition.cpp).
+    void montreDispositionMemorisee();
+    void memoriseDisposition();  // throws ErreurFichier when the settings file cannot be written
+    bool FpremiereApparition = true;
+    QString FdossierDepart;  // where the file dialogs opened at start-up
     void memoriseZoom();  // throws ErreurFichier when the settings file cannot be written
     QIcon iconeOutil(TgenreObjet genre, int modele) const;
     // The save prompt when the document is modified: false to stop the command (Cancel, or Yes and

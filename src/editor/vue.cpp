@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
 #include <cmath>
 
+#include "editor/emprise.h"
 #include "model/voltaroker.h"
 
 namespace {
@@ -164,14 +166,27 @@ void TVue::ajustePage() {
 }
 
 void TVue::ajusteSchema() {
-    QRectF b = boiteSchema();
-    if (b.isNull()) {
+    // What is drawn, labels and arrows included: the elements' points alone leave them cut.
+    const QRectF b = boiteDessinee();
+    if (b.isEmpty()) {
         ajustePage();
         return;
     }
-    const QSizeF v(viewport()->size());
-    changeZoom(std::min(v.width() / b.width(), v.height() / b.height()));
-    // Centred: the box's centre at the viewport's centre.
+    constexpr double bord = 12;  // screen pixels left clear around the drawing
+    const auto zoomPour = [&](QSizeF v) {
+        const QSizeF place(std::max(1.0, v.width() - 2 * bord), std::max(1.0, v.height() - 2 * bord));
+        return std::min(place.width() / b.width(), place.height() / b.height());
+    };
+    // The viewport without scroll bars, less those the area will need at that zoom: the bars show
+    // only after the zoom has grown the surface, too late to size the zoom from the viewport then.
+    QSizeF v(maximumViewportSize());
+    const double epaisseur = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const double z = zoomPour(v);
+    const QSizeF surface = etendueVoulue().size() * z;
+    if (surface.width() > v.width()) v.rheight() -= epaisseur;
+    if (surface.height() > v.height()) v.rwidth() -= epaisseur;
+    changeZoom(zoomPour(v));
+    // Centred: the box's centre at the centre of the viewport the bars leave.
     amene(b.center(), QPointF(v.width() / 2, v.height() / 2));
 }
 

@@ -62,7 +62,16 @@ float TTension::Proche(float Xs, float Ys) {
     // Where the arrow is drawn: between the places of its ends when both have one.
     const std::optional<TPointF> p1 = boutFleche(*this, 1), p2 = boutFleche(*this, 2);
     const TPointF a = p1 && p2 ? *p1 : getNoeud(1).FPointF, b = p1 && p2 ? *p2 : getNoeud(2).FPointF;
-    return distance(TPointF{(a.X + b.X) / 2, (a.Y + b.Y) / 2}, Xs, Ys);
+    const TPointF m{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+    const float d = distance(m, Xs, Ys);
+    const float longueur = std::hypot(b.X - a.X, b.Y - a.Y);
+    if (straight || !(longueur > 1e-3f) || !std::isfinite(longueur)) return d;
+    // The bowed arrow runs beside the segment, as the screen draws it (tensionDialecte): between a
+    // dipole's terminals the segment's middle is the dipole's own point, which a click there picks,
+    // so the arrow is also caught at the top of its bow.
+    const float bombe = std::min(14.0f, 0.85f * 0.7f * longueur / 2);
+    const float ux = (b.X - a.X) / longueur, uy = (b.Y - a.Y) / longueur;
+    return std::min(d, distance(TPointF{m.X - bombe * uy, m.Y + bombe * ux}, Xs, Ys));
 }
 
 float TFrame::Proche(float Xs, float Ys) {

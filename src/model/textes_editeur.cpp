@@ -41,9 +41,40 @@ std::string TexteAide(Tetat etat) {
     return "";
 }
 
-std::string TexteAideObjet() {
-    return choix(" : clic droit pour modifier ; Suppr pour supprimer ; clic+Ctrl pour pivoter",
-                 ": right-click to change; Del to delete; Ctrl+click to rotate");
+std::string texteAideElement(const TObjet& o) {
+    bool options = true, tourne = true, retourne = false;
+    switch (o.genreObjet()) {
+        case Un_monopole:
+        case Un_dipole:
+        case Un_tripole:
+        case Un_quadripole:
+        case Un_Carrefour:
+            break;
+        case Une_tension:
+            tourne = false;
+            retourne = true;
+            break;
+        case Un_texte:
+            tourne = false;  // a text is always written level
+            break;
+        case Un_lien:
+        case Un_frame:
+            options = tourne = false;
+            break;
+    }
+    std::string t = anglais ? ": " : " : ";
+    const std::string sep = anglais ? "; " : " ; ";
+    if (options)
+        t += choix("clic droit ou double clic pour modifier", "right-click or double-click to change") + sep;
+    t += choix("Suppr pour supprimer", "Del to delete");
+    if (tourne) t += sep + choix("Ctrl+clic pour pivoter", "Ctrl+click to rotate");
+    if (retourne) t += sep + choix("Ctrl+clic pour inverser", "Ctrl+click to reverse");
+    return t;
+}
+
+std::string texteAideRepos() {
+    return choix("Choisir un outil pour ajouter un élément ; glisser sur un espace vide pour sélectionner",
+                 "Choose a tool to add an element; drag on empty space to select");
 }
 
 std::string texteBande() {

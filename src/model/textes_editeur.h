@@ -11,8 +11,12 @@
 
 // Status-bar help of an editing state, chosen by anglais.
 std::string TexteAide(Tetat etat);
-// What the status bar adds after the name of the element under the mouse.
-std::string TexteAideObjet();
+// What the status bar adds after the name of the element under the mouse, saying only what that
+// element offers: wires and frames have no options, and only some kinds turn (a voltage arrow turns
+// round).
+std::string texteAideElement(const TObjet& o);
+// The status bar over empty space when no tool is armed: what the mouse can do there.
+std::string texteAideRepos();
 // The status bar while a rubber band is drawn.
 std::string texteBande();
 // The status bar once a rubber band or a Shift+click has chosen n elements.

@@ -235,6 +235,18 @@ void ecritEntierFenetre(const std::string& cle, int valeur) {
     ecritDans(std::move(F), [&](TMemIniFile& R) { R.WriteInteger("Fenetre", cle, valeur); });
 }
 
+std::string litTexteFenetre(const std::string& cle) {
+    const TMemIniFile* lu = reglagesLus();
+    if (cache().erreur) throw *cache().erreur;
+    return lu != nullptr ? lu->ReadString("Fenetre", cle, "") : std::string();
+}
+
+void ecritTexteFenetre(const std::string& cle, const std::string& valeur) {
+    TMemIniFile F = reglagesAModifier();
+    if (F.ValueExists("Fenetre", cle) && F.ReadString("Fenetre", cle, "") == valeur) return;
+    ecritDans(std::move(F), [&](TMemIniFile& R) { R.WriteString("Fenetre", cle, valeur); });
+}
+
 int litDelaiTex() {
     constexpr int defaut = 30;
     const TMemIniFile* reglages = reglagesLus();

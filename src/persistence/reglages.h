@@ -60,6 +60,9 @@ bool litOptionFenetre(const std::string& cle, bool defaut);
 void ecritOptionFenetre(const std::string& cle, bool valeur);  // throws ErreurFichier
 int litEntierFenetre(const std::string& cle, int defaut);
 void ecritEntierFenetre(const std::string& cle, int valeur);  // throws ErreurFichier
+// A text of one line (the window's geometry and layout, encoded by the host); empty without one.
+std::string litTexteFenetre(const std::string& cle);
+void ecritTexteFenetre(const std::string& cle, const std::string& valeur);  // throws ErreurFichier
 
 // Seconds a TeX chain of the preview or of an exported PDF or SVG may run: "TimeLimit" of [Latex],
 // 30 without it or when it is no whole number of seconds from 1 to 3600 (a large picture may need

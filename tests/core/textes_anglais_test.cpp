@@ -23,7 +23,7 @@ std::vector<std::string> messagesAnglais() {
         m.push_back(texteDecalageRefuse(b));
     for (const TTexteMenu& t : textesMenus) m.push_back(texteMenu(t.nom));
     const std::string f = "/d/a.pst";
-    m.insert(m.end(), {"Resistor R1" + TexteAideObjet(),
+    m.insert(m.end(), {texteAideRepos(),
                        texteBande(),
                        texteSelection(3),
                        texteSauverFichier(),

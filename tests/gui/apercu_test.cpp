@@ -121,10 +121,10 @@ TEST_F(Apercu, ShowsTheCompiledPictureInEachDialectAndRemembersThePanel) {
 TEST_F(Apercu, TheDialectSwitchFollowsTheLatexCommands) {
     fenetre->PstItem->trigger();
     EXPECT_FALSE(modeTikz);
-    fenetre->SchemaTikzMenu->trigger();  // the export chooses its dialect, as it always did
+    fenetre->SchemaTikzMenu->trigger();  // a copy in the other dialect leaves the editor's
     peint();
-    EXPECT_TRUE(modeTikz);
-    EXPECT_TRUE(fenetre->TikzItem->isChecked());
+    EXPECT_FALSE(modeTikz);
+    EXPECT_TRUE(fenetre->PstItem->isChecked());
     EXPECT_EQ(fenetre->TikzItem->actionGroup(), fenetre->PstItem->actionGroup());
     EXPECT_TRUE(fenetre->DialecteToolBar->actions().contains(fenetre->PstItem));
     EXPECT_TRUE(fenetre->LatexItem->actions().contains(fenetre->PstItem));

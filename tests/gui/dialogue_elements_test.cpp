@@ -23,7 +23,9 @@ protected:
 
 using DialogueQuadripole = DialogueElement<TQuadripoleDlg, TQuadripole>;
 
-TEST_F(DialogueQuadripole, ItemsRenommesSelonLaDestinationEtOKChangeLeDialecte) {
+// The target only names the couplers as that dialect does: the editor's dialect is the dialect
+// switch's alone, so OK leaves it.
+TEST_F(DialogueQuadripole, ItemsRenommesSelonLaDestinationEtOKLaisseLeDialecte) {
     TQuadripole* q = ajoute(TQuadripole::Create(qGyrator));
     q->Fnom = "G";
     ouvre(q);
@@ -35,15 +37,15 @@ TEST_F(DialogueQuadripole, ItemsRenommesSelonLaDestinationEtOKChangeLeDialecte) 
     coche(dlg.tIKZBtn);
     EXPECT_EQ(dlg.OptoCoupleurItem->text(), "Opto-Coupleur");
     EXPECT_EQ(dlg.GeneriqueItem->text(), "Coupleur bis");
-    EXPECT_FALSE(modeTikz) << "the dialect changes only at OK";
     choisit(dlg.GenreLB, qOptoC);
     tape(dlg.NomEdit, "K_1");
     clique(dlg.OKBtn);
     EXPECT_EQ(dlg.result(), resultatOK);
-    EXPECT_TRUE(modeTikz);
+    EXPECT_FALSE(modeTikz);
     EXPECT_EQ(q->Modele, qOptoC);
     EXPECT_EQ(q->Fnom, "K_1");
 
+    modeTikz = true;  // the dialect switch
     ouvre(q);
     EXPECT_TRUE(dlg.tIKZBtn->isChecked());
     EXPECT_EQ(dlg.OptoCoupleurItem->text(), "Opto-Coupleur");
@@ -51,10 +53,9 @@ TEST_F(DialogueQuadripole, ItemsRenommesSelonLaDestinationEtOKChangeLeDialecte) 
     EXPECT_EQ(dlg.OptoCoupleurItem->text(), "Coupleur");
     EXPECT_EQ(dlg.GeneriqueItem->text(), "Générique");
     choisit(dlg.GenreLB, qTransfo);
-    clique(dlg.escBtn);
-    EXPECT_EQ(dlg.result(), resultatAbandon);
+    clique(dlg.OKBtn);
     EXPECT_TRUE(modeTikz);
-    EXPECT_EQ(q->Modele, qOptoC);
+    EXPECT_EQ(q->Modele, qTransfo);
 }
 
 // Ideal and core are not edited here, but OK stores them with the kind: values that a new element

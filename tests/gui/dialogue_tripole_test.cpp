@@ -82,12 +82,14 @@ class VisibiliteParModele : public DialogueTripole, public ::testing::WithParamI
 
 TEST_P(VisibiliteParModele, OuvertureEtChoix) {
     const CasVisibilite& c = GetParam();
+    // The anti-parallel diode only for a TikZ target, the French op-amp only for a PSTricks one.
     const auto verifie = [&](const char* quand) {
+        const bool tikz = dlg.tIKZBtn->isChecked();
         EXPECT_EQ(!dlg.TransistorLB->isHidden(), c.transistor) << quand;
-        EXPECT_EQ(!dlg.DiodeCB->isHidden(), c.transistor) << quand;
+        EXPECT_EQ(!dlg.DiodeCB->isHidden(), c.transistor && tikz) << quand;
         EXPECT_EQ(!dlg.InversionCB->isHidden(), c.inversion) << quand;
         EXPECT_EQ(!dlg.alimentationCB->isHidden(), c.ao) << quand;
-        EXPECT_EQ(!dlg.frenchCB->isHidden(), c.ao) << quand;
+        EXPECT_EQ(!dlg.frenchCB->isHidden(), c.ao && !tikz) << quand;
         EXPECT_EQ(!dlg.zigzagCB->isHidden(), c.zigzag) << quand;
         EXPECT_EQ(!dlg.HautBasRG->isHidden(), c.hautBas) << quand;
         EXPECT_EQ(!dlg.InterGB->isHidden(), c.inter) << quand;
@@ -99,6 +101,14 @@ TEST_P(VisibiliteParModele, OuvertureEtChoix) {
     ouvre(tripole(c.modele == tXOR ? AO : tXOR));
     choisit(dlg.modeleLB, c.modele);
     verifie("choice");
+    coche(dlg.tIKZBtn);
+    verifie("TikZ target");
+    coche(dlg.PSTricksBtn);
+    verifie("PSTricks target");
+    clique(dlg.escBtn);
+    modeTikz = true;
+    ouvre(tripole(c.modele));
+    verifie("opening in TikZ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modeles, VisibiliteParModele,
@@ -134,10 +144,9 @@ TEST_F(DialogueTripole, OuvertureChargeLElementEtOKEcritChaqueChamp) {
     coche(dlg.CentreR);
     tape(dlg.NomEdit, "K");
     coche(dlg.tIKZBtn);
-    EXPECT_FALSE(modeTikz) << "the dialect changes only at OK";
     clique(dlg.OKbtn);
     EXPECT_EQ(dlg.result(), resultatOK);
-    EXPECT_TRUE(modeTikz);
+    EXPECT_FALSE(modeTikz) << "only the dialect switch changes the dialect";
     EXPECT_EQ(t->Modele, tSwitch);
     EXPECT_EQ(t->DroiteGauche, aCentre);
     EXPECT_EQ(t->Fnom, "K");
@@ -146,12 +155,13 @@ TEST_F(DialogueTripole, OuvertureChargeLElementEtOKEcritChaqueChamp) {
     EXPECT_TRUE(t->withDiode);
     EXPECT_TRUE(t->SortieEnHaut);
 
+    modeTikz = true;  // the dialect switch
     ouvre(t);
     EXPECT_TRUE(dlg.tIKZBtn->isChecked());
     EXPECT_TRUE(dlg.CentreR->isChecked());
     coche(dlg.PSTricksBtn);
-    clique(dlg.escBtn);
-    EXPECT_TRUE(modeTikz) << "Abandon leaves the dialect";
+    clique(dlg.OKbtn);
+    EXPECT_TRUE(modeTikz);
 }
 
 // The box keeps its state from one opening to the next, so a series of tripoles stores its defaults

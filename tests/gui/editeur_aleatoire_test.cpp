@@ -351,7 +351,7 @@ protected:
 };
 
 TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
-    for (int pas = 0; pas < 700; ++pas) {
+    for (int pas = 0; pas < 800; ++pas) {
         unPas();
         ASSERT_TRUE(schemaCoherent()) << "after step " << pas;
     }

@@ -467,7 +467,7 @@ TEST_F(CommandesTest, LatexCommandsPutTheirTextOnTheClipboard) {
     EXPECT_EQ(presse->text(), QString::fromUtf8(R"(\begin{tikzpicture}
 \draw  (0.5,2) to [R,l=$R$]  (2.5,2) -- (2.5,0) to [C,l=$C$]  (4.5,0)  ;
 \end{tikzpicture})"));
-    EXPECT_TRUE(modeTikz);
+    EXPECT_FALSE(modeTikz);  // only the dialect switch changes it
 }
 
 TEST_F(CommandesTest, SwitchingToEnglishChangesMenusToolsAndStatusTexts) {

@@ -369,18 +369,21 @@ TEST_F(EditeurTest, StatusHelpFollowsTheStateAndTheElementUnderTheMouse) {
     TObjet* q = pose("QuadripoleBtn", 500, 200);
     q->Fnom.clear();
     bouge(205, 200);
+    EXPECT_EQ(fenetre->AideLabel->text(),
+              QString("Résistance R1 : clic droit ou double clic pour modifier ; Suppr pour supprimer ; "
+                      "Ctrl+clic pour pivoter"));
+    bouge(600, 400);  // the mouse left the element: what it can do over empty space
     EXPECT_EQ(
         fenetre->AideLabel->text(),
-        QString("Résistance R1 : clic droit pour modifier ; Suppr pour supprimer ; clic+Ctrl pour pivoter"));
-    bouge(600, 400);  // the hover text stays after the mouse has left the element
-    EXPECT_TRUE(fenetre->AideLabel->text().startsWith("Résistance R1"));
+        QString("Choisir un outil pour ajouter un élément ; glisser sur un espace vide pour sélectionner"));
     bouge(500, 200);
     EXPECT_TRUE(fenetre->AideLabel->text().startsWith("Transformateur :"))
         << fenetre->AideLabel->text().toStdString();
     fenetre->EnglishMenu->trigger();
     bouge(205, 200);
-    EXPECT_EQ(fenetre->AideLabel->text(),
-              QString("Resistor R1: right-click to change; Del to delete; Ctrl+click to rotate"));
+    EXPECT_EQ(
+        fenetre->AideLabel->text(),
+        QString("Resistor R1: right-click or double-click to change; Del to delete; Ctrl+click to rotate"));
     bouge(500, 200);
     EXPECT_TRUE(fenetre->AideLabel->text().startsWith("Transformer:"))
         << fenetre->AideLabel->text().toStdString();
@@ -583,12 +586,10 @@ TEST_F(EditeurTest, DoubleClickOpensTheOptionsOfTheElementOnce) {
     EXPECT_EQ(r->Point(), (TPointF{200, 200}));
 }
 
-TEST_F(EditeurTest, StartsShownAtItsDesignSize) {
+// Its size follows the screen (editeur_fenetre_test.cpp); every tool shows with its icon.
+TEST_F(EditeurTest, StartsShownWithEveryToolAndItsIcon) {
     EXPECT_TRUE(fenetre->isVisible());
     EXPECT_FALSE(fenetre->isMinimized());
-    EXPECT_EQ(fenetre->width(), 890);
-    // The client area below the menu: tool bars, drawing surface and status line.
-    EXPECT_EQ(fenetre->height() - fenetre->menuBar()->height(), 466);
     EXPECT_GT(fenetre->PaintBox->height(), 300);
     for (QToolBar* barre : fenetre->barres) {
         for (QToolButton* b : barre->findChildren<QToolButton*>()) {

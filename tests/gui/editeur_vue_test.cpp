@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "editeur_fixture.h"
+#include "editor/emprise.h"
 #include "editor/vue.h"
 #include "persistence/reglages.h"
 
@@ -225,18 +226,18 @@ TEST_F(VueTest, TheZoomStaysWithinItsLimitsOnEveryPath) {
     for (int i = 0; i < 100; ++i) molette(souris, -120, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(vue().zoom(), TVue::zoomMin) << "100 notches out";
 
-    // One junction: its box is a few grid squares, far less than the window.
+    // One resistor: what it draws is a few grid squares, far less than the window.
     fenetre->resize(1600, 1200);
-    auto* seul = ajoute(TCarrefour::Create());
+    auto* seul = ajoute(TDipole::Create(dR));
     seul->SetPosition(400, 400);
     const QSizeF vp(vue().viewport()->size());
-    ASSERT_GT(std::min(vp.width() / boiteSchema().width(), vp.height() / boiteSchema().height()),
+    ASSERT_GT(std::min(vp.width() / boiteDessinee().width(), vp.height() / boiteDessinee().height()),
               TVue::zoomMax);
     fenetre->AjusteSchemaItem->trigger();
     EXPECT_DOUBLE_EQ(vue().zoom(), TVue::zoomMax) << "fit on a tiny diagram";
     EXPECT_EQ(fenetre->ZoomLabel->text(), "800 %");
-    // The same junction and another one 10 m away.
-    auto* loin = ajoute(TCarrefour::Create());
+    // The same resistor and another one 10 m away.
+    auto* loin = ajoute(TDipole::Create(dR));
     loin->SetPosition(40000, 40000);
     fenetre->AjusteSchemaItem->trigger();
     EXPECT_DOUBLE_EQ(vue().zoom(), TVue::zoomMin) << "fit on a huge diagram";
