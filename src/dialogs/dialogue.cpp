@@ -41,8 +41,8 @@ void TDialogue::ecritDefauts(TObjet& element) {
                                    "The default values could not be saved in "};
         montreMessage(QString::fromStdString(texteLangue(debut) + e.chemin() + " : " + e.raison()));
     }
-    const std::string copie = prendAvisReglages();
-    if (!copie.empty()) montreMessage(QString::fromStdString(texteReglagesGardes(fichierIni, copie)));
+    const std::string avis = prendTexteAvisReglages();
+    if (!avis.empty()) montreMessage(QString::fromStdString(avis));
 }
 
 // Spontaneous show events (the window brought back from minimised) are not openings.
