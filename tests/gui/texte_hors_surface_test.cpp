@@ -1,14 +1,19 @@
 // Text that the Qt canvas skips because it lies off the surface would not have shown anyway: around
 // each edge of an image, and just past it, a run of italic and accented label text leaves the very
 // pixels it leaves when drawn on a larger image where nothing is skipped, at the zooms the window
-// offers.
+// offers. And the labels a window keeps laid out paint the very pixels of labels typeset afresh.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
+#include <filesystem>
 #include <utility>
+#include <vector>
 
+#include "display/scene.h"
 #include "editor/qtcanvas.h"
+#include "fixture.h"
+#include "persistence/diagramme.h"
 
 namespace {
 
@@ -67,6 +72,54 @@ TEST(TexteHorsSurface, CeQuiEstSauteNAuraitPasParu) {
     }
     // Some of the runs showed, in part or whole: the comparison saw ink.
     EXPECT_GT(encres, 0);
+}
+
+// The window's canvas, its labels typeset afresh at every paint.
+class QtCanvasSansLibellesGardes : public QtCanvas {
+public:
+    using QtCanvas::QtCanvas;
+    TCacheLibelles* cacheLibelles() override { return nullptr; }
+};
+
+// Every test diagram in both dialects, painted as the window paints it (the second time from the
+// layouts the first kept) and with its labels typeset afresh, scrolled so that labels cross the
+// edges.
+TEST_F(DocumentTest, LesLibellesGardesSePeignentCommeNeufs) {
+    std::vector<std::filesystem::path> fichiers;
+    for (const auto& f : std::filesystem::directory_iterator(VOLTARO_TEST_DATA))
+        if (f.path().extension() == ".pst") fichiers.push_back(f.path());
+    ASSERT_FALSE(fichiers.empty());
+    const auto peintSchema = [](TMemoireCanvas& memoire, bool garde) {
+        QImage image(500, 400, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(-37, -23);
+        if (garde) {
+            QtCanvas canvas(painter, {540, 430}, &memoire);
+            DessineSchema(canvas, nullptr);
+        } else {
+            QtCanvasSansLibellesGardes canvas(painter, {540, 430}, &memoire);
+            DessineSchema(canvas, nullptr);
+        }
+        canvasCourant = nullptr;
+        return image;
+    };
+    std::size_t gardes = 0;
+    for (const auto& f : fichiers)
+        for (const bool tikz : {false, true}) {
+            modeTikz = tikz;
+            OuvreFichier(f.string());
+            TMemoireCanvas sansCache, avecCache;
+            // A paint settles the model (nodes found, stretched dipoles and arrows placed): the
+            // paints compared are the ones after.
+            peintSchema(sansCache, false);
+            const QImage neuve = peintSchema(sansCache, false);
+            EXPECT_EQ(peintSchema(avecCache, true), neuve) << f.filename() << (tikz ? " TikZ" : " PSTricks");
+            gardes += avecCache.libelles.nombre();
+            EXPECT_EQ(peintSchema(avecCache, true), neuve) << f.filename() << (tikz ? " TikZ" : " PSTricks");
+        }
+    modeTikz = false;
+    EXPECT_GT(gardes, 0u);
 }
 
 }  // namespace
