@@ -42,8 +42,8 @@ void TDialogue::ecritDefauts(TObjet& element) {
         montreMessage(
             QString::fromStdString(texteLangue(debut) + e.chemin() + (anglais ? ": " : " : ") + e.raison()));
     }
-    const std::string copie = prendAvisReglages();
-    if (!copie.empty()) montreMessage(QString::fromStdString(texteReglagesGardes(fichierIni, copie)));
+    const std::string avis = prendTexteAvisReglages();
+    if (!avis.empty()) montreMessage(QString::fromStdString(avis));
 }
 
 // Spontaneous show events (the window brought back from minimised) are not openings.

@@ -52,6 +52,8 @@ struct TChemin {
     void LineTo(TPointF p) { pas.push_back({false, p}); }
 };
 
+class TCacheLibelles;
+
 class TCanvas {
 public:
     virtual ~TCanvas() = default;
@@ -81,6 +83,9 @@ public:
     // instead of drawing it again, as long as it leaves the pen as drawing would have.
     using TDessinFond = void (*)(TCanvas&);
     virtual void DessineFond(TDessinFond dessine) { dessine(*this); }
+
+    // Where labels laid out on this canvas are kept from one paint to the next, if anywhere.
+    virtual TCacheLibelles* cacheLibelles() { return nullptr; }
 
     TEtatPinceau etat;
     // Terminal dots and a frame's resize handles help editing and belong to no picture: paper and

@@ -421,7 +421,17 @@ TLibelle composeLibelle(TCanvas& canvas, const std::string& s, bool enMath, floa
     return Compositeur(canvas, taille, math).compose(s);
 }
 
-void traceLibelleCentre(TCanvas& canvas, const TLibelle& l, TPointF c) {
+namespace {
+
+// Sets the pen for run m as the label draws it.
+void prendPoliceDe(TEtatPinceau& e, const TMorceau& m) {
+    e.taillePolice = m.taille;
+    e.italique = m.italique;
+    e.gras = m.gras;
+}
+
+// tailles, when given, holds each run's width and height measured in the faces this canvas draws with.
+void traceMorceaux(TCanvas& canvas, const TLibelle& l, TPointF c, const std::vector<TPointF>* tailles) {
     TEtatPinceau& e = canvas.etat;
     const TEtatPinceau avant = e;
     e.remplissage = TGenreRemplissage::plein;
@@ -429,12 +439,11 @@ void traceLibelleCentre(TCanvas& canvas, const TLibelle& l, TPointF c) {
     // The baseline sits so that the inked box is centred on c.
     const float gauche = c.X - l.largeur / 2;
     const float ligne = c.Y + (l.haut - l.bas) / 2;
-    for (const TMorceau& m : l.morceaux) {
-        e.taillePolice = m.taille;
-        e.italique = m.italique;
-        e.gras = m.gras;
-        const float w = canvas.TextWidth(m.texte);
-        const float h = canvas.TextHeight(m.texte);
+    for (std::size_t k = 0; k < l.morceaux.size(); ++k) {
+        const TMorceau& m = l.morceaux[k];
+        prendPoliceDe(e, m);
+        const float w = tailles != nullptr ? (*tailles)[k].X : canvas.TextWidth(m.texte);
+        const float h = tailles != nullptr ? (*tailles)[k].Y : canvas.TextHeight(m.texte);
         // A run's box is centred on its x-height middle, a third of its size above the baseline.
         const float milieu = ligne + m.dy - m.taille * 0.3f;
         canvas.FillText({gauche + m.x, milieu - h / 2, gauche + m.x + w, milieu + h / 2}, m.texte, 1);
@@ -442,9 +451,68 @@ void traceLibelleCentre(TCanvas& canvas, const TLibelle& l, TPointF c) {
     e = avant;
 }
 
+// Beyond this, the layouts of texts no longer painted are let go: a hundred labels of megabytes.
+constexpr std::size_t octetsGardes = std::size_t{1} << 30;
+constexpr std::size_t posesGardees = 100000;
+
+}  // namespace
+
+void traceLibelleCentre(TCanvas& canvas, const TLibelle& l, TPointF c) {
+    traceMorceaux(canvas, l, c, nullptr);
+}
+
+const TCacheLibelles::TPose& TCacheLibelles::libelle(TCanvas& canvas, const std::string& s, bool enMath,
+                                                     float taille) {
+    if (const auto it = poses.find(s); it != poses.end())
+        for (const TVariante& v : it->second)
+            if (v.enMath == enMath && v.taille == taille) return v.pose;
+    TPose pose{composeLibelle(canvas, s, enMath, taille), {}};
+    std::size_t texte = s.size();
+    // Measured as traceLibelleCentre measures them, in the pen it sets.
+    TEtatPinceau& e = canvas.etat;
+    const TEtatPinceau avant = e;
+    e.remplissage = TGenreRemplissage::plein;
+    e.serif = true;
+    pose.tailles.reserve(pose.libelle.morceaux.size());
+    for (const TMorceau& m : pose.libelle.morceaux) {
+        prendPoliceDe(e, m);
+        pose.tailles.push_back({canvas.TextWidth(m.texte), canvas.TextHeight(m.texte)});
+        texte += m.texte.size() + sizeof(TMorceau) + sizeof(TPointF);
+    }
+    e = avant;
+    if (octets + texte > octetsGardes || nombre() >= posesGardees) {
+        poses.clear();
+        octets = 0;
+    }
+    octets += texte;
+    std::vector<TVariante>& variantes = poses[s];
+    variantes.push_back({enMath, taille, std::move(pose)});
+    return variantes.back().pose;
+}
+
+void TCacheLibelles::pourFaces(const std::string& signature) {
+    if (signature == faces) return;
+    poses.clear();
+    octets = 0;
+    faces = signature;
+}
+
+std::size_t TCacheLibelles::nombre() const {
+    std::size_t n = 0;
+    for (const auto& [texte, variantes] : poses) n += variantes.size();
+    return n;
+}
+
 void traceLibelle(TPointF p, float dx, float dy, const std::string& s, bool enMath, float ecart) {
     if (s.empty() || canvasCourant == nullptr) return;
-    const TLibelle l = composeLibelle(*canvasCourant, s, enMath);
+    TCacheLibelles* cache = canvasCourant->cacheLibelles();
+    TLibelle compose;
+    const TCacheLibelles::TPose* pose = nullptr;
+    if (cache != nullptr)
+        pose = &cache->libelle(*canvasCourant, s, enMath, tailleLibelle);
+    else
+        compose = composeLibelle(*canvasCourant, s, enMath);
+    const TLibelle& l = pose != nullptr ? pose->libelle : compose;
     const float w = l.largeur / 2 + ecart, h = (l.haut + l.bas) / 2 + ecart;
     const float n = std::hypot(dx, dy);
     TPointF c = p;
@@ -461,5 +529,5 @@ void traceLibelle(TPointF p, float dx, float dy, const std::string& s, bool enMa
             c = {p.X + ux * t, p.Y + uy * t};
         }
     }
-    traceLibelleCentre(*canvasCourant, l, c);
+    traceMorceaux(*canvasCourant, l, c, pose != nullptr ? &pose->tailles : nullptr);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "display/canvas.h"
@@ -35,6 +36,35 @@ TLibelle composeLibelle(TCanvas& canvas, const std::string& s, bool enMath, floa
 
 // Draws a laid-out label with its box centred on c.
 void traceLibelleCentre(TCanvas& canvas, const TLibelle& l, TPointF c);
+
+// Labels laid out once, for a canvas whose measures do not change from one paint to the next (a
+// window's): a repaint then neither typesets a label again nor measures its runs, which for a label
+// of megabytes costs seconds. Each layout is kept for its text, its math flag and its size, the only
+// inputs of composeLibelle besides the canvas's faces; faces that change empty it. A change to a
+// label is a new text, laid out at its first paint; the layouts of old texts go when the memory
+// holds too much.
+class TCacheLibelles {
+public:
+    struct TPose {
+        TLibelle libelle;
+        std::vector<TPointF> tailles;  // each run's width and height, as drawn
+    };
+    // The layout of s on canvas, made on first use.
+    const TPose& libelle(TCanvas& canvas, const std::string& s, bool enMath, float taille);
+    // What the canvas measures with (its faces' identity): a change empties the cache.
+    void pourFaces(const std::string& signature);
+    std::size_t nombre() const;
+
+private:
+    struct TVariante {
+        bool enMath;
+        float taille;
+        TPose pose;
+    };
+    std::unordered_map<std::string, std::vector<TVariante>> poses;
+    std::string faces;
+    std::size_t octets = 0;  // text held, labels and their runs
+};
 // Draws s beside p, in the direction (dx, dy) from it, its nearest border point `ecart` pixels
 // away as TeX's node anchors put it. (0, 0) centres it on p.
 void traceLibelle(TPointF p, float dx, float dy, const std::string& s, bool enMath, float ecart = 3);

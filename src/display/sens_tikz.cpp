@@ -5,7 +5,7 @@
 // sits on the left of the path, so the screen needs to know which terminal the path enters by. This
 // walks the same chains without writing anything, with the elements' still-to-draw state kept here
 // rather than on the elements, and with a table of what meets at each node instead of a scan of the
-// list, so a paint stays linear in the diagram's size.
+// list, so a paint stays linear in the diagram's size, however many elements share one node.
 #include <array>
 #include <unordered_map>
 #include <vector>
@@ -24,6 +24,14 @@ struct Etat {
 struct Entree {
     int element;
     int borne;
+};
+
+// What meets at one node, in list order. A drawn element is never to draw again, so the entries in
+// front of the first still to draw stay out for good: `tete` skips them, and each is passed over
+// once in the whole walk rather than at every step that reaches the node.
+struct AuNoeud {
+    std::vector<Entree> entrees;
+    std::size_t tete = 0;
 };
 
 const TNoeud* noeudOuRien(const TObjet& o, int i) {
@@ -92,16 +100,12 @@ private:
         }
     }
 
-    // An element once drawn is never to draw again, so the entries a node has passed over stay passed:
-    // each node's search starts where its last one stopped, and a node that many wires meet costs a
-    // pass over them in all, not one per wire.
     const Entree* premier(const TNoeud* n) {
         const auto it = aNoeud.find(n);
         if (it == aNoeud.end()) return nullptr;
-        Rencontres& r = it->second;
-        for (; r.debut < r.entrees.size(); ++r.debut)
-            if (aTracer(r.entrees[r.debut].element)) return &r.entrees[r.debut];
-        return nullptr;
+        AuNoeud& a = it->second;
+        while (a.tete < a.entrees.size() && !aTracer(a.entrees[a.tete].element)) ++a.tete;
+        return a.tete < a.entrees.size() ? &a.entrees[a.tete] : nullptr;
     }
 
     // The piece from terminal j of element k: updates the state, answers the node it goes on from.
@@ -114,11 +118,13 @@ private:
                 if (j == 2) entresParLaBorne2.insert(&o);
                 const TNoeud* depart = noeudOuRien(o, j);
                 const TNoeud* arrivee = noeudOuRien(o, 3 - j);
-                // Named junctions at either end are drawn by this path's end marks.
+                // Named junctions at either end are drawn by this path's end marks. Drawing them
+                // again changes nothing, so a node's list is emptied once done.
                 for (const TNoeud* n : {depart, arrivee}) {
                     const auto it = nommes.find(n);
-                    if (n != nullptr && it != nommes.end())
-                        for (const int c : it->second) etats[static_cast<std::size_t>(c)].aTracer = false;
+                    if (n == nullptr || it == nommes.end()) continue;
+                    for (const int c : it->second) etats[static_cast<std::size_t>(c)].aTracer = false;
+                    it->second.clear();
                 }
                 return arrivee;
             }
@@ -161,11 +167,7 @@ private:
 
     std::vector<TObjet*> elements;
     std::vector<Etat> etats;
-    struct Rencontres {
-        std::vector<Entree> entrees;
-        std::size_t debut = 0;  // the entries before it are drawn
-    };
-    std::unordered_map<const TNoeud*, Rencontres> aNoeud;
+    std::unordered_map<const TNoeud*, AuNoeud> aNoeud;
     std::unordered_map<const TNoeud*, std::vector<int>> nommes;
 };
 

@@ -38,7 +38,14 @@ QtCanvas::QtCanvas(QPainter& painter, QSize taille, TMemoireCanvas* memoire)
       taille(taille),
       transformation(painter.transform()),
       base(painter.font()),
-      memoire(memoire) {
+      memoire(memoire),
+      versAppareil(painter.deviceTransform()) {
+    if (const QPaintDevice* appareil = painter.device()) {
+        const qreal ratio = appareil->devicePixelRatioF();
+        surfaceAppareil = QRectF(0, 0, appareil->width() * ratio, appareil->height() * ratio);
+    }
+    // Kept layouts hold the painter's face's measures.
+    if (memoire != nullptr) memoire->libelles.pourFaces(base.key().toStdString());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -218,6 +225,12 @@ float QtCanvas::TextHeight(const std::string&) {
 void QtCanvas::FillText(const TRectF& boite, const std::string& texte, float opacite) {
     // Text is filled with the fill brush: with the fill kind at none it does not show.
     if (etat.remplissage == TGenreRemplissage::aucun) return;
+    // Text wholly off the device shows nothing, yet Qt shapes it before finding so: a label of
+    // megabytes would cost seconds at every paint. Glyphs may reach past their box by a fraction of
+    // its height (italic overhangs, accents), so the box is widened by its height before the test.
+    const QRectF r = rectangle(boite).normalized();
+    const qreal marge = r.height() + 1;
+    if (!versAppareil.mapRect(r.adjusted(-marge, -marge, marge, marge)).intersects(surfaceAppareil)) return;
     // Setting a face, even the one the painter holds, makes it look the face up again for the device.
     const Police& p = police();
     if (p.cle != policeDuPeintre) {

@@ -14,16 +14,19 @@
 #include <vector>
 
 #include "display/canvas.h"
+#include "display/libelle.h"
 
 // What a window's canvas keeps from one paint to the next. The page and grid as last drawn, in
 // device pixels, with the view they were drawn for: while the view neither scrolls, zooms nor
 // resizes, a paint puts the picture back instead of stroking some hundred grid lines again. And the
-// widths of the labels measured so far: shaping a label costs more than drawing it.
+// widths of the labels measured so far, and the labels laid out: shaping a label costs more than
+// drawing it.
 struct TMemoireCanvas {
     QImage fond;
     QTransform transformation;                        // the painter's device transform
     QSize taille;                                     // the canvas's surface, in model pixels
     std::unordered_map<std::string, float> largeurs;  // by face and text
+    TCacheLibelles libelles;                          // laid out, as the last paints drew them
     // The pen the page's drawing left, on a surface of that size, from the pen it was given, the last
     // time it was asked for it.
     TCanvas::TDessinFond dessinDuPinceau = nullptr;
@@ -53,6 +56,7 @@ public:
     float TextHeight(const std::string& texte) override;
     void FillText(const TRectF& boite, const std::string& texte, float opacite) override;
     void DessineFond(TDessinFond dessine) override;
+    TCacheLibelles* cacheLibelles() override { return memoire != nullptr ? &memoire->libelles : nullptr; }
 
 private:
     // Sets the painter for a stroke only, or a fill only; false when the state draws nothing.
@@ -76,4 +80,7 @@ private:
     std::vector<Police> polices;
     std::string policeDuPeintre;  // the face last given to the painter
     TMemoireCanvas* memoire;
+    QTransform versAppareil;  // from the model to the device's pixels
+    // The device's pixels, where text can show; everywhere when the painter has no device.
+    QRectF surfaceAppareil{-1e9, -1e9, 2e9, 2e9};
 };

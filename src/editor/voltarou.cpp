@@ -358,9 +358,8 @@ void TVoltaroMainForm::FormClose() {
         // One message: the zoom would have gone to the same file, and failed the same way.
         Fquestions->message(this, QString::fromStdString(texteErreurEcriture(e.chemin(), e.raison())));
     }
-    const std::string copie = prendAvisReglages();
-    if (!copie.empty())
-        Fquestions->message(this, QString::fromStdString(texteReglagesGardes(fichierIni, copie)));
+    const std::string avis = prendTexteAvisReglages();
+    if (!avis.empty()) Fquestions->message(this, QString::fromStdString(avis));
 }
 
 void TVoltaroMainForm::closeEvent(QCloseEvent* event) {

@@ -288,6 +288,16 @@ std::string texteReglagesGardes(const std::string& chemin, const std::string& co
                          copie + " et un nouveau a été écrit.";
 }
 
+std::string texteReglagesCopies(const std::string& chemin, const std::string& copie) {
+    const std::string en = "The settings file " + chemin +
+                           " was not written by this program; it is kept as it was as " + copie +
+                           " before the changed settings are written into it.";
+    const std::string fr = "Le fichier de réglages " + chemin +
+                           " n'a pas été écrit par ce programme ; il est conservé tel quel sous " + copie +
+                           " avant que les réglages modifiés y soient écrits.";
+    return anglais ? en : fr;
+}
+
 std::string texteErreurExport(const std::string& raison) {
     return (anglais ? "Nothing was exported: " : "Rien n'a été exporté : ") + raison;
 }

@@ -61,6 +61,8 @@ std::string texteFichierChangeAvantSauvegarde(const std::string& chemin);
 std::string texteFichierChangeRelire(const std::string& chemin, bool modifie);
 // Said once the settings file, unreadable as settings, was kept aside under copie.
 std::string texteReglagesGardes(const std::string& chemin, const std::string& copie);
+// Said once a settings file the program did not write was copied aside before a setting changed it.
+std::string texteReglagesCopies(const std::string& chemin, const std::string& copie);
 // Said once a diagram whose last save was killed half way was given back its content from before it.
 std::string texteCopieRestauree(const std::string& chemin);
 // An export that TeX could not typeset.

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "model/affichage.h"
+#include "model/textes_editeur.h"
 #include "model/voltaroker.h"
 #include "persistence/ecriture.h"
 #include "persistence/inifile.h"
@@ -26,6 +27,9 @@ struct TReglagesLus {
     std::optional<TMemIniFile> contenu;
     std::optional<ErreurFichier> erreur;
     std::string avis;
+    bool avisIncompris = false;  // the copy is of content that was no settings at all
+    // This reading is what the program wrote: its writer gives back the file's very bytes.
+    bool ecritParLeProgramme = false;
     int figes = 0;  // how many TReglagesFiges hold this reading
 };
 
@@ -64,19 +68,40 @@ std::string nomCopie() {
 }
 
 // Writes F (the settings file as loaded) once ecrit has changed it. Content that is no settings at
-// all is copied aside whole before the new file replaces it. What was written becomes the reading
-// of the file, which is thus parsed once however many times it is written.
+// all is copied aside whole before the new file replaces it; so is a file the program did not write
+// (another program's, or one written by hand with other line ends or spacing), which the rewrite
+// would change beyond the settings asked for: the user has the original to go back to. What was
+// written becomes the reading of the file, which is thus parsed once however many times it is
+// written, and is known to be the program's own, so that it is not read again to compare.
 void ecritDans(TMemIniFile F, const std::function<void(TMemIniFile&)>& ecrit) {
     std::string copie;
-    if (!F.compris()) {
-        copie = nomCopie();
-        remplaceFichier(copie, litOctets(fichierIni).value_or(""));
-        F.Clear();
+    const bool compris = F.compris();
+    const bool duProgramme = cacheReglages && cacheReglages->ecritParLeProgramme;
+    if (!compris || (!duProgramme && existe(fichierIni))) {
+        const std::optional<std::string> original = litOctets(fichierIni);
+        if (original && (!compris || *original != F.octets())) {
+            copie = nomCopie();
+            remplaceFichier(copie, *original);
+            // The copy is no more readable to others than the file was.
+            std::error_code ignore;
+            std::filesystem::permissions(copie, std::filesystem::status(fichierIni, ignore).permissions(),
+                                         ignore);
+        }
+        if (!compris) F.Clear();
     }
     ecrit(F);
     F.UpdateFile();
+    // A copy not told yet is told still, whichever write comes before the host asks.
+    std::string avis = cacheReglages ? std::move(cacheReglages->avis) : std::string();
+    bool avisIncompris = cacheReglages && cacheReglages->avisIncompris;
+    if (!copie.empty()) {
+        avis = copie;
+        avisIncompris = !compris;
+    }
     cacheReglages.reset();  // a new reading: the frozen ones keep theirs
     TReglagesLus& c = cache();
+    c.avis = std::move(avis);
+    c.avisIncompris = avisIncompris;
     struct stat etat {};
     if (::stat(fichierIni.c_str(), &etat) == 0) {
         c.lu = true;
@@ -84,8 +109,8 @@ void ecritDans(TMemIniFile F, const std::function<void(TMemIniFile&)>& ecrit) {
         c.existe = true;
         c.identite = etat;
         c.contenu.emplace(std::move(F));
+        c.ecritParLeProgramme = true;
     }
-    if (!copie.empty()) c.avis = copie;
 }
 
 // The settings file as read, to be changed and written back: a copy of the reading, not a new
@@ -111,6 +136,7 @@ const TMemIniFile* reglagesLus() {
     c.identite = etat;
     c.contenu.reset();
     c.erreur.reset();
+    c.ecritParLeProgramme = false;
     if (existe) {
         try {
             c.contenu.emplace(fichierIni);
@@ -141,6 +167,14 @@ void modifieReglages(const std::function<void(TMemIniFile&)>& ecrit) {
 std::string prendAvisReglages() {
     if (!cacheReglages) return "";
     return std::exchange(cacheReglages->avis, {});
+}
+
+std::string prendTexteAvisReglages() {
+    if (!cacheReglages) return "";
+    const bool incompris = cacheReglages->avisIncompris;
+    const std::string copie = prendAvisReglages();
+    if (copie.empty()) return "";
+    return incompris ? texteReglagesGardes(fichierIni, copie) : texteReglagesCopies(fichierIni, copie);
 }
 
 // Without a settings file (a first start) nothing is read: the PSTricks geometry and the system's

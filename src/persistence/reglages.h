@@ -35,13 +35,16 @@ private:
 
 // Stores keys into the settings file through ecrit, keeping everything else it holds (comments,
 // lines and sections of no use to the program). A file that is no settings at all is first kept
-// aside (see prendAvisReglages) and replaced by a new one. Throws ErreurFichier without writing when
+// aside (see prendAvisReglages) and replaced by a new one; a file the program did not write (its
+// writer would not give back the same bytes) is first copied aside, then rewritten. Throws ErreurFichier without writing when
 // the file cannot be read, and when it cannot be written.
 void modifieReglages(const std::function<void(TMemIniFile&)>& ecrit);
 
 // The copy of the settings file that the last writes had to keep aside, once, for the host to tell
 // the user; empty when there was none.
 std::string prendAvisReglages();
+// The same, as the sentence that tells the user why the copy was kept and where; empty when none.
+std::string prendTexteAvisReglages();
 
 // Start-up reading. Sets modeTikz, straight, symbolesSimples and codeLangue when the settings file exists
 // (codeLangue must already hold the system's language) and answers the recent files, most recent first.

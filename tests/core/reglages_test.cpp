@@ -249,7 +249,8 @@ TEST_F(Reglages, FermetureSansDroitDEcrireLeveErreurFichier) {
 // The user's own file
 
 // Closing and stored defaults write only their own keys: comments, unknown sections, lines the
-// program cannot read and repeated sections stay where the user put them.
+// program cannot read and repeated sections stay where the user put them. The file as written by
+// hand is kept beside it.
 TEST_F(Reglages, LignesDeLUtilisateurGardees) {
     const std::string texte = crlf(R"(; written by hand
 [Fichier]
@@ -287,8 +288,10 @@ connectingdot=1
 [fichier]
 Tikz=1
 )"));
-    EXPECT_TRUE(prendAvisReglages().empty());
-    EXPECT_FALSE(fs::exists(fichierIni + ".bak"));
+    // Rewritten in the program's form, the file was first copied as the hand wrote it, once.
+    EXPECT_EQ(litFichier(fichierIni + ".bak"), texte);
+    EXPECT_EQ(prendAvisReglages(), fichierIni + ".bak");
+    EXPECT_FALSE(fs::exists(fichierIni + ".bak2"));
 }
 
 // A file of another program, or of a hand that uses other line ends: a close whose settings did not

@@ -12,12 +12,6 @@
 #include "model/voltaroker.h"
 #include "persistence/diagramme.h"
 
-namespace {
-// Painting and exporting grow as the square of the element count; beyond this the run would time
-// out on size alone, which says nothing about the code's soundness.
-constexpr int maxElementsExportes = 400;
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // No settings file: grounds and voltage arrows are built from fixed values only, and the fuzzer
     // never reads or writes a file.
@@ -32,19 +26,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     } catch (const ErreurPasUnDiagramme&) {
         return 0;  // refused whole: nothing was read
     }
-    if (listeObjets.Count() <= maxElementsExportes) {
-        TCanvasMuet canvas(1000, 800);
-        DessineSchema(canvas, listeObjets.Count() > 0 ? listeObjets[0] : nullptr);
-        // A diagram TeX cannot typeset (a coordinate past its range) is refused with a message,
-        // which is the exporter's answer, not a fault; each dialect decides on its own.
-        for (void (*exporte)() : {&schemaPST, &schemaTikz}) {
-            try {
-                exporte();
-            } catch (const ErreurExport&) {
-            }
+    // Every pass is linear in the diagram, shared nodes and repeated keys included, so any input the
+    // fuzzer may build is painted and exported: a pass that grows faster shows as a timeout.
+    TCanvasMuet canvas(1000, 800);
+    DessineSchema(canvas, listeObjets.Count() > 0 ? listeObjets[0] : nullptr);
+    // A diagram TeX cannot typeset (a coordinate past its range) is refused with a message, which
+    // is the exporter's answer, not a fault; each dialect decides on its own.
+    for (void (*exporte)() : {&schemaPST, &schemaTikz}) {
+        try {
+            exporte();
+        } catch (const ErreurExport&) {
         }
-        canvasCourant = nullptr;
     }
+    canvasCourant = nullptr;
     reinitialiseDocument();
     return 0;
 }

@@ -21,6 +21,17 @@ trap 'rm -rf "$travail"' EXIT
 mkdir -p "$travail/diagrammes" "$travail/reglages" "$travail/libelles" "$travail/export"
 cp "$racine"/tests/data/*.pst "$racine"/examples/Exemples/*.pst "$travail/diagrammes"/
 for _ in $(seq 28); do cat "$racine/tests/data/stress.pst"; done >"$travail/diagrammes/grand.pst"
+# Hostile sizes of the shapes in corpus/diagrammes: one key repeated 50,000 times in one section
+# (350 KB), and 30,000 wires between the same two terminals (1.6 MB).
+cp "$racine"/tests/fuzz/corpus/diagrammes/* "$travail/diagrammes"/
+{
+    printf '[D0]\r\nX=100\r\nY=200\r\n'
+    for _ in $(seq 50000); do printf 'X=100\r\n'; done
+} >"$travail/diagrammes/cle_repetee_grande.pst"
+{
+    sed '/^\[L2\]/,$d' "$racine/tests/fuzz/corpus/diagrammes/fils_sur_une_borne.pst"
+    for k in $(seq 2 30001); do printf '[L%d]\r\nX=0\r\nY=0\r\nA=0\r\nnom=\r\nOD=0\r\nOF=1\r\nD=1\r\nF=2\r\n\r\n' "$k"; done
+} >"$travail/diagrammes/fils_sur_une_borne_grand.pst"
 cp "$racine"/tests/fuzz/corpus/reglages/* "$travail/reglages"/
 reglages=$(cat "$racine/tests/fuzz/corpus/reglages/complet.ini")
 for _ in $(seq 4000); do printf '%s\r\n' "$reglages"; done >"$travail/reglages/grand.ini"
