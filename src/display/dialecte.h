@@ -24,6 +24,9 @@ TPointF extremiteExportee(const TObjet& o, int i);
 // nodes, a connector from the node to an anchor): its wire and its terminal dot are then at the node,
 // not at the terminal.
 bool atteintSonNoeud(const TObjet& e, int b);
+// A disc with no outline in the colour of what lies under it where nothing is drawn (see
+// TCanvas::couleurFond): what TeX hides under a white disc on white paper.
+void disqueDuFond(TPointF centre, float rayon);
 // A sine period across (-l, l) at amplitude a, for generators and oscillators.
 void sinusoide(const TRepere& r, float l, float a, bool travers = false);
 

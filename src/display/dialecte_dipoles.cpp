@@ -17,18 +17,6 @@ namespace {
 constexpr float Rlen = 56;
 constexpr float cm = 40;
 
-// A white disc with no outline, that hides what lies under it.
-void disqueBlanc(TPointF centre, float rayon) {
-    TEtatPinceau& e = canvasCourant->etat;
-    const TGenreRemplissage avant = e.remplissage;
-    const TAlphaColor couleur = e.couleurRemplissage;
-    e.remplissage = TGenreRemplissage::plein;
-    e.couleurRemplissage = 0xFFFFFFFF;
-    canvasCourant->FillEllipse({centre.X - rayon, centre.Y - rayon, centre.X + rayon, centre.Y + rayon}, 1);
-    e.remplissage = avant;
-    e.couleurRemplissage = couleur;
-}
-
 // Catmull-Rom curve through the points, as pst-circ's \pscurve passes through its points.
 void courbe(const TRepere& r, const std::vector<TPt>& p) {
     std::vector<TPt> sortie;
@@ -161,7 +149,7 @@ TForme corpsTikz(const TRepere& r, const TDipole& d) {
             fleche(r, {-s * rs * 1.3f, s * rs * 1.3f}, {s * rs * 1.3f, -s * rs * 1.3f});
             // The export sets the letter of a meter on a path that is not level on a white disc,
             // 0.44 cm across, which breaks the arrow there.
-            if (depart.Y != arrivee.Y) disqueBlanc(r.point(0, 0), 0.22f * cm);
+            if (depart.Y != arrivee.Y) disqueDuFond(r.point(0, 0), 0.22f * cm);
             mot(r, {0, 0}, d.Modele == dAm ? "A" : "V", 15, true);
             return {rs, rs * 1.3f};
         }
@@ -314,27 +302,22 @@ TForme corpsPst(const TRepere& r, const TDipole& d) {
             polyligne(r, {ps(-1, 0), ps(-0.7f, 0)});
             polyligne(r, {ps(0.7f, 0), ps(1, 0)});
             rectangle(r, ps(-0.7f, 0.2f), ps(0.7f, -0.2f));
-            TEtatPinceau& e = canvasCourant->etat;
-            const TAlphaColor fond = e.couleurRemplissage;
-            const TGenreRemplissage genre = e.remplissage;
-            e.couleurRemplissage = 0xFFFFFFFF;
-            e.remplissage = TGenreRemplissage::plein;
-            const TPointF c = r.origine;
-            canvasCourant->FillEllipse({c.X - 20, c.Y - 20, c.X + 20, c.Y + 20}, 1);
-            e.couleurRemplissage = fond;
-            e.remplissage = genre;
+            disqueDuFond(r.origine, 20);
             cercle(r, {0, 0}, 20);
             mot(r, {0, 0}, "M", 15, true);
             return {40, 20};
         }
         case dSwitch:
-            // \newSwitch, open: a thick blade from the left contact, both contacts as rings.
-            cercle(r, ps(-0.5f, 0), 3);
-            cercle(r, ps(0.5f, 0), 3);
+            // \newSwitch, open: a thick blade from the left contact up to half a centimetre above the
+            // right one, under both contacts, rings filled with the paper.
             canvasCourant->etat.epaisseur = 2;
-            trait(r, ps(-0.45f, 0.03f), ps(0.45f, 0.3f));
+            trait(r, ps(-0.5f, 0), ps(0.5f, 0.5f));
             canvasCourant->etat.epaisseur = 1;
-            return {22, 14};
+            for (const float x : {-0.5f, 0.5f}) {
+                disqueDuFond(r.point(ps(x, 0).l, 0), 4);
+                cercle(r, ps(x, 0), 4);
+            }
+            return {24, 20};
         case dBat:
             trait(r, ps(-0.1f, -0.5f), ps(-0.1f, 0.5f));
             canvasCourant->etat.epaisseur = 3;
@@ -480,6 +463,17 @@ void fleches(const TDipole& d, const TRepere& r, float L, const TForme& f, float
 
 }  // namespace
 
+void disqueDuFond(TPointF centre, float rayon) {
+    TEtatPinceau& e = canvasCourant->etat;
+    const TGenreRemplissage avant = e.remplissage;
+    const TAlphaColor couleur = e.couleurRemplissage;
+    e.remplissage = TGenreRemplissage::plein;
+    e.couleurRemplissage = canvasCourant->couleurFond(centre);
+    canvasCourant->FillEllipse({centre.X - rayon, centre.Y - rayon, centre.X + rayon, centre.Y + rayon}, 1);
+    e.remplissage = avant;
+    e.couleurRemplissage = couleur;
+}
+
 TPointF extremiteExportee(const TObjet& o, int i) {
     const int k = o.indexBorne(i);
     return (k > 0 && k < listeNoeuds.Count()) ? listeNoeuds[k].FPointF : o.getBorne(i);
@@ -509,7 +503,11 @@ void dipoleDialecte(TDipole& d) {
     const TRepere r = repereEntre(a, b, d);
     const float L = distance(a, b) / 2;
     const TForme f = modeTikz ? corpsTikz(r, d) : corpsPst(r, d);
-    if (L > f.demi) {
+    // pst-circ runs each lead from the node to the body's end even when that is back across the
+    // body: unstretched, the zigzag's end teeth close into triangles and the switch's leads are ticks
+    // inside its contacts.
+    const bool pisteArriere = !modeTikz && ((d.Modele == dR && d.zigzag) || d.Modele == dSwitch);
+    if (L > f.demi || (pisteArriere && L < f.demi)) {
         trait(r, {-L, 0}, {-f.demi, 0});
         trait(r, {f.demi, 0}, {L, 0});
     }

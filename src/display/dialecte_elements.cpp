@@ -31,14 +31,7 @@ void pole(TPointF p, bool plein) {
     if (plein)
         cercle(r, {0, 0}, 2.5f, true);
     else {
-        TEtatPinceau& e = canvasCourant->etat;
-        const TAlphaColor fond = e.couleurRemplissage;
-        const TGenreRemplissage genre = e.remplissage;
-        e.couleurRemplissage = 0xFFFFFFFF;
-        e.remplissage = TGenreRemplissage::plein;
-        canvasCourant->FillEllipse({p.X - 2.5f, p.Y - 2.5f, p.X + 2.5f, p.Y + 2.5f}, 1);
-        e.couleurRemplissage = fond;
-        e.remplissage = genre;
+        disqueDuFond(p, 2.5f);
         cercle(r, {0, 0}, 2.5f);
     }
 }

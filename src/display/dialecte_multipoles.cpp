@@ -275,10 +275,24 @@ void potentiometre(TTripole& t) {
     }
     const TRepere r = repereEntre(a, b, t);
     const float L = distance(a, b) / 2;
-    rectangle(r, ps(-0.5f, -0.25f), ps(0.5f, 0.25f));
-    if (L > 20) {
-        trait(r, {-L, 0}, {-20, 0});
-        trait(r, {20, 0}, {L, 0});
+    // pst-circ's \resistor inside \potentiometer: with the zigzag style, three teeth over 1.5 cm.
+    float demi = 20;
+    if (t.zigzag) {
+        std::vector<TPt> p;
+        for (int i = 0; i < 3; ++i) {
+            const float x0 = -0.75f + 0.5f * static_cast<float>(i);
+            for (const TPt q : {ps(x0, 0), ps(x0 + 0.125f, 0.25f), ps(x0 + 0.375f, -0.25f)}) p.push_back(q);
+        }
+        p.push_back(ps(0.75f, 0));
+        polyligne(r, p);
+        demi = 30;
+    } else {
+        rectangle(r, ps(-0.5f, -0.25f), ps(0.5f, 0.25f));
+    }
+    // Each lead runs from the node to the body's end, back across the zigzag when that is longer.
+    if (L != demi) {
+        trait(r, {-L, 0}, {-demi, 0});
+        trait(r, {demi, 0}, {L, 0});
     }
     const TPointF c = extremiteExportee(t, 3);
     const TPointF bord = r.point(0, 10);
@@ -307,21 +321,43 @@ void interrupteurTikz(TTripole& t) {
     if (!t.Fnom.empty()) traceLibelle(t.Point(), 0, 0, t.Fnom, true);
 }
 
+// pst-circ's \Tswitch: the contacts half a centimetre either side of the point, the pivot a centimetre
+// below, the blade at twice the line width up to the contact its style names (upright for the middle
+// one), and the arc of its travel arrowed where pst-circ arrows it. Each terminal has the half
+// centimetre stub of the macro's \ncangle, outwards from the contacts and down from the pivot.
 void interrupteurPst(TTripole& t) {
     const TRepere r = repereObjet(t);
-    cercle(r, {-20, 0}, 2, true);
-    cercle(r, {20, 0}, 2, true);
-    cercle(r, {0, 40}, 2.5f);
-    float vers = 20;
-    if (t.DroiteGauche == aGauche) vers = -20;
-    if (t.DroiteGauche == aCentre) vers = 0;
-    canvasCourant->etat.epaisseur = 1.5f;
-    trait(r, {0, 37.5f}, {vers * 0.95f, 2});
-    canvasCourant->etat.epaisseur = 1;
+    TPt bout = ps(0, 0.1f);
+    bool pointeDebut = true, pointeFin = true;  // at the arc's 135 and 45 degree ends
+    switch (t.DroiteGauche) {
+        case aDroite:
+            bout = ps(0.5f, 0);
+            pointeFin = false;
+            break;
+        case aGauche:
+            bout = ps(-0.5f, 0);
+            pointeDebut = false;
+            break;
+        case aCentre:
+            break;
+    }
+    trait(r, ps(-0.5f, 0), ps(-1, 0));
+    trait(r, ps(0.5f, 0), ps(1, 0));
+    trait(r, ps(0, -1.05f), ps(0, -1.55f));
+    canvasCourant->etat.epaisseur = 2;
+    trait(r, ps(0, -1), bout);
+    canvasCourant->etat.epaisseur = t.DroiteGauche == aCentre ? 1.4f : 1;
     std::vector<TPt> p;
-    ajouteArc(p, {0, 40}, 36, 36, -120, 60);
+    ajouteArc(p, ps(0, -1), 30, 30, -135, 90);
     polyligne(r, p);
-    pointeFleche(r, p[p.size() - 2], p.back(), 6, 2.5f);
+    canvasCourant->etat.epaisseur = 1;
+    if (pointeDebut) pointeFleche(r, p[1], p.front(), 6, 2.2f);
+    if (pointeFin) pointeFleche(r, p[p.size() - 2], p.back(), 6, 2.2f);
+    cercle(r, ps(-0.5f, 0), 2.1f, true);
+    cercle(r, ps(0.5f, 0), 2.1f, true);
+    // The pivot is a ring filled with the paper, over the blade's end.
+    disqueDuFond(r.point(ps(0, -1).l, ps(0, -1).h), 2.8f);
+    cercle(r, ps(0, -1), 2.8f);
     libelleAuDessus(r, 12, t.Fnom, false);
 }
 

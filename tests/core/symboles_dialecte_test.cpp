@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <set>
 
 #include "affiche_fixture.h"
@@ -305,6 +306,100 @@ TEST_F(AfficheTest, LeTransistorPstTricksSePlaceDApresSesNoeuds) {
         EXPECT_LT(std::fabs((corps->boite.Left + corps->boite.Right) / 2 - e.X), 28)
             << "the body takes in the emitter's column";
     }
+}
+
+// pst-circ's \Tswitch (pst-circ.tex, \pst@draw@Tswitch): the blade at twice the line width from the
+// pivot a centimetre below the point to the contact the style names, or upright to 0.1 cm above the
+// point; the arc of radius 0.75 cm about the pivot from 135 to 45 degrees, arrowed at its 135 degree
+// end for the right-hand style, at its 45 degree end for the left-hand one, at both in the middle.
+TEST_F(AfficheTest, LInterrupteurPstTricksEstCeluiDePstCirc) {
+    symbolesSimples = false;
+    modeTikz = false;
+    const float cote = 30 / std::numbers::sqrt2_v<float>;  // the arc's ends, off the pivot
+    const TPointF a135{O.X - cote, O.Y + 40 - cote}, a45{O.X + cote, O.Y + 40 - cote};
+    struct Cas {
+        gDroiteGauche style;
+        TPointF boutLame;
+        std::vector<TPointF> pointes;
+    };
+    const Cas cas[] = {
+        {aDroite, {O.X + 20, O.Y}, {a135}},
+        {aGauche, {O.X - 20, O.Y}, {a45}},
+        {aCentre, {O.X, O.Y - 4}, {a135, a45}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.style);
+        auto t = tripole(tSwitch);
+        t->DroiteGauche = c.style;
+        dessine(*t);
+        std::vector<const Appel*> lames;
+        std::vector<TPointF> pointes;
+        for (const Appel& a : canvas.appels) {
+            if (a.genre == Appel::ligne && a.etat.epaisseur == 2) lames.push_back(&a);
+            if (a.genre == Appel::remplitPolygone) pointes.push_back(a.points.front());
+        }
+        ASSERT_EQ(lames.size(), 1u);
+        EXPECT_EQ(lames[0]->points.front(), (TPointF{O.X, O.Y + 40}));
+        EXPECT_NEAR(lames[0]->points.back().X, c.boutLame.X, 0.01);
+        EXPECT_NEAR(lames[0]->points.back().Y, c.boutLame.Y, 0.01);
+        ASSERT_EQ(pointes.size(), c.pointes.size());
+        for (std::size_t i = 0; i < pointes.size(); ++i) {
+            EXPECT_NEAR(pointes[i].X, c.pointes[i].X, 0.01);
+            EXPECT_NEAR(pointes[i].Y, c.pointes[i].Y, 0.01);
+        }
+    }
+}
+
+// With the zigzag option the export writes the potentiometer's \resistor with dipolestyle=zigzag:
+// three teeth over 1.5 cm, half a centimetre high, in place of the box; its own terminals lie half a
+// centimetre out, so the leads run back under the end teeth to the zigzag's ends.
+TEST_F(AfficheTest, LePotentiometrePstTricksEnZigzagNAPasDeBoite) {
+    symbolesSimples = false;
+    modeTikz = false;
+    auto t = tripole(tpotar);
+    t->zigzag = true;
+    dessine(*t);
+    const Appel* zigzag = nullptr;
+    bool boite = false, pisteGauche = false;
+    for (const Appel& a : canvas.appels) {
+        if (a.genre == Appel::rect || (a.genre == Appel::polygone && a.points.size() == 4)) boite = true;
+        if (a.genre == Appel::chemin && a.points.size() == 10) zigzag = &a;
+        if (a.genre == Appel::ligne && a.points.front() == TPointF{O.X - 20, O.Y} &&
+            a.points.back() == TPointF{O.X - 30, O.Y})
+            pisteGauche = true;
+    }
+    EXPECT_FALSE(boite);
+    ASSERT_NE(zigzag, nullptr);
+    EXPECT_EQ(zigzag->points.front(), (TPointF{O.X - 30, O.Y}));
+    EXPECT_EQ(zigzag->points.back(), (TPointF{O.X + 30, O.Y}));
+    float haut = 0, bas = 0;
+    for (const TPointF p : zigzag->points) {
+        haut = std::min(haut, p.Y - O.Y);
+        bas = std::max(bas, p.Y - O.Y);
+    }
+    EXPECT_FLOAT_EQ(haut, -10);
+    EXPECT_FLOAT_EQ(bas, 10);
+    EXPECT_TRUE(pisteGauche);
+}
+
+// pst-circ's open \newSwitch: a blade at twice the line width from the left contact to half a
+// centimetre above the right one, and contacts of 0.1 cm radius filled over its ends.
+TEST_F(AfficheTest, LInterrupteurDipolePstTricksEstCeluiDePstCirc) {
+    symbolesSimples = false;
+    modeTikz = false;
+    auto d = dipole(dSwitch);
+    dessine(*d);
+    std::vector<TPointF> lame;
+    std::vector<TRectF> anneaux, disques;
+    for (const Appel& a : canvas.appels) {
+        if (a.genre == Appel::ligne && a.etat.epaisseur == 2) lame = a.points;
+        if (a.genre == Appel::ellipse) anneaux.push_back(a.boite);
+        if (a.genre == Appel::remplitEllipse) disques.push_back(a.boite);
+    }
+    EXPECT_EQ(lame, (std::vector<TPointF>{{O.X - 20, O.Y}, {O.X + 20, O.Y - 20}}));
+    const std::vector<TRectF> contacts{{O.X - 24, O.Y - 4, O.X - 16, O.Y + 4}, {O.X + 16, O.Y - 4, O.X + 24, O.Y + 4}};
+    EXPECT_EQ(anneaux, contacts);
+    EXPECT_EQ(disques, contacts) << "the blade's ends are hidden under the contacts";
 }
 
 // Labels are typeset and never on the symbol: above a left-to-right resistor in circuitikz,

@@ -181,6 +181,40 @@ TEST_F(RenduTest, LImageNeMontrePasLesPointsDesBornes) {
     EXPECT_EQ(compte(rendSchema(QSize(400, 400), nullptr), aCote, sombre), 0) << "the picture shows it";
 }
 
+// pst-circ's motor hides its bar under a white disc, which on paper does not show. Off the page, on
+// the window's grey surface, the editor fills it with the grey, not with a white patch; on the page
+// it stays white.
+TEST_F(RenduTest, LeDisqueQuiCacheEstDeLaCouleurDuFond) {
+    struct Cas {
+        const char* ou;
+        TPointF point;
+        QRgb fond;
+    };
+    const Cas cas[] = {{"on the page", {400, 200}, 0xFFFFFFFF}, {"off the page", {1000, 200}, 0xFFD3D3D3}};
+    auto m = TDipole::Create(dMotor);
+    TDipole* moteur = m.get();
+    listeObjets.Add(m.release());
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.ou);
+        moteur->FPointF = c.point;
+        QImage image(QSize(1200, 400), QImage::Format_ARGB32_Premultiplied);
+        image.fill(0xFFD3D3D3);
+        {
+            QPainter painter(&image);
+            QtCanvas canvas(painter, QSize(1200, 400));
+            DessineSchema(canvas, nullptr);
+            canvasCourant = nullptr;
+        }
+        // Inside the ring, above the letter and clear of the grid.
+        const QRect dedans(static_cast<int>(c.point.X) + 3, static_cast<int>(c.point.Y) - 17, 6, 6);
+        int autres = 0;
+        for (int y = dedans.top(); y <= dedans.bottom(); ++y)
+            for (int x = dedans.left(); x <= dedans.right(); ++x)
+                if (image.pixel(x, y) != c.fond) ++autres;
+        EXPECT_EQ(autres, 0);
+    }
+}
+
 // A window keeps its page and grid between paints. Whatever the view did in between, a paint from
 // the kept picture is the paint drawn afresh, pixel for pixel: a stale picture would show the grid
 // of the previous zoom or scroll under the symbols.
