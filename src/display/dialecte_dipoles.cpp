@@ -390,11 +390,16 @@ TForme corpsPst(const TRepere& r, const TDipole& d) {
 void porteNon(TDipole& d) {
     const TRepere r = repereObjet(d);
     if (modeTikz) {
-        rectangle(r, {-36, -19}, {-4, 19});
-        mot(r, {-20, 0}, "1", 14);
-        polyligne(r, {{-4, -6}, {4, 0}, {-4, 0}});
-        trait(r, {-70, 0}, {-36, 0});
-        trait(r, {4, 0}, {10, 0});
+        // circuitikz's shape is 1.4 bipole lengths wide, its box the middle 60 % of that and 0.65 high,
+        // and the node point is its "center" anchor, 80 % of the way to its right end; the negation
+        // is a stroke from 80 % of the half width on the axis up to the box's corner edge.
+        constexpr float demi = 0.7f * Rlen, haut = 0.325f * Rlen, centre = 0.8f * demi;
+        const float gauche = -0.6f * demi - centre, droite = 0.6f * demi - centre;
+        rectangle(r, {gauche, -haut}, {droite, haut});
+        mot(r, {-centre, 0}, "1", 14);
+        trait(r, {0, 0}, {droite, -0.3f * haut});
+        trait(r, {-70, 0}, {gauche, 0});
+        trait(r, {droite, 0}, {10, 0});
     } else {
         rectangle(r, {-40, -20}, {-4, 20});
         mot(r, {-22, -10}, "1", 14, true);

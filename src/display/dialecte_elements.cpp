@@ -78,26 +78,31 @@ void monopoleDialecte(TMonopole& m) {
         }
         return;
     }
+    // pst-circ's \newground: a half centimetre stem, then its style's mark at one and a half line
+    // widths. The chassis is the "old" bar with the export's slanted strokes under it.
+    trait(r, P(0, 0), P(0, 20));
+    canvasCourant->etat.epaisseur = 1.5f;
     switch (m.ModeleM) {
         case mTerre:
-            trait(r, P(0, 0), P(0, 12));
-            trait(r, P(-12, 12), P(12, 12));
-            trait(r, P(-8, 16), P(8, 16));
-            trait(r, P(-4, 20), P(4, 20));
+            trait(r, P(-12, 20), P(12, 20));
+            trait(r, P(-8, 24), P(8, 24));
+            trait(r, P(-4, 28), P(4, 28));
             break;
         case mTrait:
-            trait(r, P(0, 0), P(0, 19));
-            trait(r, P(-20, 19), P(20, 19));
+            trait(r, P(-20, 20), P(20, 20));
             break;
         case mTriangle:
-            trait(r, P(0, 0), P(0, 12));
-            polygone(r, {P(-9, 12), P(9, 12), P(0, 28)}, false);
+            polygone(r, {P(-8, 20), P(8, 20), P(0, 36)}, false);
             break;
         case mChassis:
-            // pst-circ knows no chassis style: only the stem is drawn.
-            trait(r, P(0, 0), P(0, 12));
+            trait(r, P(-20, 20), P(20, 20));
+            for (int k = 0; k < 5; ++k) {
+                const auto x = static_cast<float>(10 * k - 20);
+                trait(r, P(x, 20), P(x + 10, 30));
+            }
             break;
     }
+    canvasCourant->etat.epaisseur = 1;
     if (m.connectingDot) cercle(r, {0, 0}, 2, true);
 }
 

@@ -492,9 +492,9 @@ void coupleurTikz(TQuadripole& q) {
     const TPointF b1 = q.getBorne(1), b3 = q.getBorne(3);
     const TRepere r = repereTikz(q, q.Fangle % 8 == 0 ? TPointF{(b1.X + b3.X) / 2, q.Point().Y} : q.Point());
     const float w = 35, h = 38.5f;
-    rectangle(r, {-w, -h}, {w, h});
+    // The box has the bipoles' thickness on all four sides, twice the inner lines'.
     canvasCourant->etat.epaisseur = 2;
-    trait(r, {-w, -h}, {w, -h});
+    rectangle(r, {-w, -h}, {w, h});
     canvasCourant->etat.epaisseur = 1;
     if (q.Modele == qOptoC) {
         fleche(r, {-22, -15}, {22, 15});
@@ -533,17 +533,6 @@ void transformateurPst(TQuadripole& q) {
     if (!q.Fnom.empty()) traceLibelle(r.point(0, 46), 0, 0, q.Fnom, true);
 }
 
-void gyrateurPst(TQuadripole& q) {
-    const TRepere r = repereObjet(q);
-    const float W = demiLargeurQuadripole, H = demiHauteurQuadripole;
-    for (const float s : {-1.0f, 1.0f}) {
-        polyligne(r, {{s * W, -H}, {s * 16, -H}, {s * 16, -12}});
-        polyligne(r, {{s * W, H}, {s * 16, H}, {s * 16, 12}});
-        arc(r, {s * 16, 0}, 12, 12, s < 0 ? -90 : 90, 180);
-    }
-    if (!q.Fnom.empty()) traceLibelle(r.point(0, 46), 0, 0, q.Fnom, true);
-}
-
 void optocoupleurPst(TQuadripole& q) {
     const TRepere r = repereObjet(q);
     const float W = demiLargeurQuadripole, H = demiHauteurQuadripole;
@@ -563,13 +552,23 @@ void optocoupleurPst(TQuadripole& q) {
     if (!q.Fnom.empty()) traceLibelle(r.point(0, 30), 0, 0, q.Fnom, true);
 }
 
+// pst-circ's \quadripole, which the export writes for the gyrator too: a box 3 cm by 2.4 cm at
+// one and a half line widths, its pins a centimetre above and below its middle, each joined to its
+// terminal by the macro's \ncangle: half a centimetre out, across to the terminal and back in. A
+// terminal at its pin leaves only the half centimetre stub; the gyrator's, higher up, a bracket.
 void quadripolePst(TQuadripole& q) {
     const TRepere r = repereObjet(q);
+    const float h = q.Modele == qGenerique ? 40 : demiHauteurQuadripole;
+    canvasCourant->etat.epaisseur = 1.5f;
     rectangle(r, {-60, -48}, {60, 48});
-    for (const float s : {-1.0f, 1.0f}) {
-        trait(r, {s * 60, -40}, {s * 80, -40});
-        trait(r, {s * 60, 40}, {s * 80, 40});
-    }
+    canvasCourant->etat.epaisseur = 1;
+    for (const float s : {-1.0f, 1.0f})
+        for (const float v : {-1.0f, 1.0f}) {
+            if (h == 40)
+                trait(r, {s * 60, v * 40}, {s * 80, v * 40});
+            else
+                polyligne(r, {{s * 60, v * h}, {s * 80, v * h}, {s * 80, v * 40}, {s * 60, v * 40}});
+        }
     if (!q.Fnom.empty()) traceLibelle(r.origine, 0, 0, q.Fnom, true);
 }
 
@@ -612,7 +611,7 @@ void quadripoleDialecte(TQuadripole& q) {
             modeTikz ? transformateurTikz(q, false) : transformateurPst(q);
             break;
         case qGyrator:
-            modeTikz ? transformateurTikz(q, true) : gyrateurPst(q);
+            modeTikz ? transformateurTikz(q, true) : quadripolePst(q);
             break;
         case qOptoC:
             modeTikz ? coupleurTikz(q) : optocoupleurPst(q);

@@ -1,0 +1,139 @@
+// Dialect symbols whose sizes the editor takes from the packages' own sources: pst-circ's
+// \quadripole (also written for the gyrator) and \newground, circuitikz's coupler box and European
+// NOT port. Each is drawn through the recording canvas, unturned, at the element's own terminals.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "affiche_fixture.h"
+
+namespace {
+
+class TaillesPaquets : public AfficheTest {
+protected:
+    void SetUp() override {
+        AfficheTest::SetUp();
+        symbolesSimples = false;
+    }
+    // The calls of one kind, relative to the element's point.
+    std::vector<std::vector<TPointF>> traits(TObjet& o, Appel::Genre genre, float epaisseur) {
+        canvas.appels.clear();
+        o.Affiche(couleurNoire);
+        std::vector<std::vector<TPointF>> r;
+        for (const Appel& a : canvas.appels) {
+            if (a.genre != genre || a.etat.epaisseur != epaisseur) continue;
+            std::vector<TPointF> p;
+            for (const TPointF q : a.points) p.push_back({q.X - o.Point().X, q.Y - o.Point().Y});
+            r.push_back(p);
+        }
+        return r;
+    }
+};
+
+bool contient(const std::vector<std::vector<TPointF>>& traces, const std::vector<TPointF>& attendu) {
+    return std::find(traces.begin(), traces.end(), attendu) != traces.end();
+}
+
+// \quadripole: a box 3 cm by 2.4 cm at one and a half line widths, pins 1 cm above and below its
+// middle, each joined to its terminal by a half centimetre \ncangle. The generic two-port's
+// terminals are at the pins: a stub. The gyrator's, 1.5 cm out, get a bracket (which pst-circ draws
+// for it: the export has no other macro for the gyrator).
+TEST_F(TaillesPaquets, LeQuadripolePstTricksEstLaBoiteDePstCirc) {
+    modeTikz = false;
+    preparerNoeuds();
+    for (const gQuadripole m : {qGyrator, qGenerique}) {
+        SCOPED_TRACE(m);
+        auto q = TQuadripole::CreateSimple();
+        q->Modele = m;
+        q->FPointF = O;
+        const auto boites = traits(*q, Appel::polygone, 1.5f);
+        ASSERT_EQ(boites.size(), 1u);
+        EXPECT_EQ(boites[0], (std::vector<TPointF>{{-60, -48}, {60, -48}, {60, 48}, {-60, 48}}));
+        const TPointF b1 = q->getBorne(1);
+        const std::vector<TPointF> premier =
+            m == qGenerique
+                ? std::vector<TPointF>{{-60, -40}, {-80, -40}}
+                : std::vector<TPointF>{{-60, b1.Y - O.Y}, {-80, b1.Y - O.Y}, {-80, -40}, {-60, -40}};
+        const auto lignes = traits(*q, m == qGenerique ? Appel::ligne : Appel::chemin, 1);
+        EXPECT_TRUE(contient(lignes, premier)) << "terminal 1 joined to its pin";
+        EXPECT_EQ(lignes.size(), 4u);
+    }
+}
+
+// \newground: a half centimetre stem for every style, then the style's mark at one and a half line
+// widths: ads' three bars, old's 1 cm bar, the triangle 0.4 cm wide and high; the chassis is the old
+// bar with the export's five slanted strokes under it.
+TEST_F(TaillesPaquets, LaMassePstTricksEstCelleDePstCirc) {
+    modeTikz = false;
+    preparerNoeuds();
+    struct Cas {
+        gMasse modele;
+        Appel::Genre genre;
+        std::vector<std::vector<TPointF>> marque;
+    };
+    const Cas cas[] = {
+        {mTerre, Appel::ligne, {{{-12, 20}, {12, 20}}, {{-8, 24}, {8, 24}}, {{-4, 28}, {4, 28}}}},
+        {mTrait, Appel::ligne, {{{-20, 20}, {20, 20}}}},
+        {mTriangle, Appel::polygone, {{{-8, 20}, {8, 20}, {0, 36}}}},
+        {mChassis,
+         Appel::ligne,
+         {{{-20, 20}, {20, 20}},
+          {{-20, 20}, {-10, 30}},
+          {{-10, 20}, {0, 30}},
+          {{0, 20}, {10, 30}},
+          {{10, 20}, {20, 30}},
+          {{20, 20}, {30, 30}}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.modele);
+        auto g = TMonopole::Create();
+        g->ModeleM = c.modele;
+        g->FPointF = O;
+        EXPECT_TRUE(contient(traits(*g, Appel::ligne, 1), {{0, 0}, {0, 20}})) << "the stem";
+        EXPECT_EQ(traits(*g, c.genre, 1.5f), c.marque);
+    }
+}
+
+// circuitikz's couplers draw their box at the bipoles' thickness on all four sides, none thicker.
+TEST_F(TaillesPaquets, LeCoupleurTikzNAPasDeCoteEpais) {
+    modeTikz = true;
+    preparerNoeuds();
+    for (const gQuadripole m : {qOptoC, qGenerique}) {
+        SCOPED_TRACE(m);
+        auto q = TQuadripole::CreateSimple();
+        q->Modele = m;
+        q->FPointF = O;
+        canvas.appels.clear();
+        q->Affiche(couleurNoire);
+        int boites = 0;
+        for (const Appel& a : canvas.appels) {
+            if (a.genre == Appel::polygone && a.points.size() == 4) {
+                ++boites;
+                EXPECT_EQ(a.etat.epaisseur, 2);
+            }
+            if (a.genre == Appel::ligne) {
+                EXPECT_EQ(a.etat.epaisseur, 1) << "a side drawn again";
+            }
+        }
+        EXPECT_EQ(boites, 1);
+    }
+}
+
+// The European NOT port is 1.4 bipole lengths wide, its box the middle 60 % and 0.65 bipole lengths
+// high; the element's point is its center anchor, 80 % of the way to its right end.
+TEST_F(TaillesPaquets, LaPorteNonTikzALaLargeurDeCircuitikz) {
+    modeTikz = true;
+    preparerNoeuds();
+    auto n = dipole(dNot);
+    const auto boites = traits(*n, Appel::polygone, 1);
+    ASSERT_EQ(boites.size(), 1u);
+    const auto [gauche, droite] = std::minmax({boites[0][0].X, boites[0][1].X, boites[0][2].X});
+    const auto [haut, bas] = std::minmax({boites[0][0].Y, boites[0][1].Y, boites[0][2].Y});
+    EXPECT_NEAR(gauche, -54.88, 0.01);
+    EXPECT_NEAR(droite, -7.84, 0.01);
+    EXPECT_NEAR(haut, -18.2, 0.01);
+    EXPECT_NEAR(bas, 18.2, 0.01);
+}
+
+}  // namespace
