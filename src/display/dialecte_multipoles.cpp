@@ -424,8 +424,13 @@ void porteTikz(TTripole& t) {
     joinTikz(t, extremiteExportee(t, 1), r.point(a, e));
     joinTikz(t, extremiteExportee(t, 2), r.point(a, -e));
     joinTikz(t, extremiteExportee(t, 3), r.point(s, 0));
-    // Above the box: circuitikz would print a node's text over the symbol.
-    if (!t.Fnom.empty()) traceLibelle(r.point(c, -h - 3), 0, -1, t.Fnom, true);
+    // Beside the box's top side, away from it: circuitikz would print a node's text over the symbol,
+    // so the export writes it at the shape's north anchor on the side that faces, which a turned
+    // gate turns (left of it at a quarter turn, below it upside down).
+    if (!t.Fnom.empty()) {
+        const TPointF p = r.point(c, -h - 3), loin = r.point(c, -h - 4);
+        traceLibelle(p, loin.X - p.X, loin.Y - p.Y, t.Fnom, true);
+    }
 }
 
 void portePst(TTripole& t) {

@@ -277,6 +277,47 @@ TEST_F(AfficheTest, LeNomDUnePorteTikzEstAuDessusDeLaBoite) {
     EXPECT_NE(tikz.find("{} (porte.north) node[above] {$U$}"), std::string::npos) << tikz;
 }
 
+// Turned, the gate's top side faces another way, and the export writes the name at the shape's north
+// anchor on that side (node[left], [below], [right]): beside the box, clear of it, not across its edge.
+TEST_F(AfficheTest, LeNomDUnePorteTikzTourneeEstACoteDeLaBoite) {
+    symbolesSimples = false;
+    modeTikz = true;
+    enum Cote { gauche, dessous, droite };
+    for (const auto& [angle, cote] : {std::pair{2, gauche}, std::pair{4, dessous}, std::pair{6, droite}}) {
+        SCOPED_TRACE(angle);
+        auto p = tripole(tAND, angle);
+        p->Fnom = "U";
+        dessine(*p);
+        const Appel* nom = nullptr;
+        TRectF boite{};
+        for (const Appel& a : canvas.appels) {
+            if (a.genre == Appel::texte && a.contenu == "U") nom = &a;
+            if (a.genre == Appel::polygone && a.etat.epaisseur == 1.5f) {
+                const auto [x0, x1] = std::minmax({a.points[0].X, a.points[1].X, a.points[2].X});
+                const auto [y0, y1] = std::minmax({a.points[0].Y, a.points[1].Y, a.points[2].Y});
+                boite = {x0, y0, x1, y1};
+            }
+        }
+        ASSERT_NE(nom, nullptr);
+        const float cx = (nom->boite.Left + nom->boite.Right) / 2;
+        const float cy = (nom->boite.Top + nom->boite.Bottom) / 2;
+        switch (cote) {
+            case gauche:
+                EXPECT_LT(nom->boite.Right, boite.Left);
+                EXPECT_NEAR(cy, (boite.Top + boite.Bottom) / 2, 1);
+                break;
+            case dessous:
+                EXPECT_GT(nom->boite.Top, boite.Bottom);
+                EXPECT_NEAR(cx, (boite.Left + boite.Right) / 2, 1);
+                break;
+            case droite:
+                EXPECT_GT(nom->boite.Left, boite.Right);
+                EXPECT_NEAR(cy, (boite.Top + boite.Bottom) / 2, 1);
+                break;
+        }
+    }
+}
+
 // pst-circ's three-node transistor puts its bar basesep right of the base node, which the export
 // writes as half a centimetre before the emitter's column, and its body around that bar: with the
 // base wired far to the left, the body stays on the collector-emitter column, not past it.
@@ -397,7 +438,8 @@ TEST_F(AfficheTest, LInterrupteurDipolePstTricksEstCeluiDePstCirc) {
         if (a.genre == Appel::remplitEllipse) disques.push_back(a.boite);
     }
     EXPECT_EQ(lame, (std::vector<TPointF>{{O.X - 20, O.Y}, {O.X + 20, O.Y - 20}}));
-    const std::vector<TRectF> contacts{{O.X - 24, O.Y - 4, O.X - 16, O.Y + 4}, {O.X + 16, O.Y - 4, O.X + 24, O.Y + 4}};
+    const std::vector<TRectF> contacts{{O.X - 24, O.Y - 4, O.X - 16, O.Y + 4},
+                                       {O.X + 16, O.Y - 4, O.X + 24, O.Y + 4}};
     EXPECT_EQ(anneaux, contacts);
     EXPECT_EQ(disques, contacts) << "the blade's ends are hidden under the contacts";
 }
