@@ -389,10 +389,20 @@ void circulateur(TTripole& t) {
     const bool tikz = modeTikz;
     const float rc = tikz ? 19.3f : 20;
     const TRepere r = repereObjet(t);
-    cercle(r, {0, 0}, rc);
     std::vector<TPt> p;
-    ajouteArc(p, {0, 0}, rc * 0.55f, rc * 0.55f, tikz ? 100 : 200, 270);
-    polyligne(r, p);
+    if (tikz) {
+        cercle(r, {0, 0}, rc);
+        ajouteArc(p, {0, 0}, rc * 0.55f, rc * 0.55f, 100, 270);
+        polyligne(r, p);
+    } else {
+        // pst-circ's circulator in its default configuration: the ring and, inside it, the arc of
+        // 0.35 cm from 155 down to 15 degrees, both at one and a half line widths, arrowed at 15.
+        canvasCourant->etat.epaisseur = 1.5f;
+        cercle(r, {0, 0}, rc);
+        ajouteArc(p, {0, 0}, 14, 14, -155, 140);
+        polyligne(r, p);
+        canvasCourant->etat.epaisseur = 1;
+    }
     pointeFleche(r, p[p.size() - 2], p.back(), 6, 2.5f);
     if (tikz) {
         const float bas = t.SortieEnHaut ? -rc : rc;

@@ -1,9 +1,12 @@
 // Dialect symbols whose sizes the editor takes from the packages' own sources: pst-circ's
-// \quadripole (also written for the gyrator) and \newground, circuitikz's coupler box and European
-// NOT port. Each is drawn through the recording canvas, unturned, at the element's own terminals.
+// \quadripole (also written for the gyrator), \newground and \circulator, circuitikz's coupler box
+// and European NOT port. Each is drawn through the recording canvas, unturned, at the element's own
+// terminals.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "affiche_fixture.h"
@@ -93,6 +96,38 @@ TEST_F(TaillesPaquets, LaMassePstTricksEstCelleDePstCirc) {
         EXPECT_TRUE(contient(traits(*g, Appel::ligne, 1), {{0, 0}, {0, 20}})) << "the stem";
         EXPECT_EQ(traits(*g, c.genre, 1.5f), c.marque);
     }
+}
+
+// pst-circ's circulator in its default configuration: a 0.5 cm ring and an arc of 0.35 cm from 155
+// down to 15 degrees, both at one and a half line widths, the arrow at the 15 degree end.
+TEST_F(TaillesPaquets, LeCirculateurPstTricksEstCeluiDePstCirc) {
+    modeTikz = false;
+    preparerNoeuds();
+    auto c = tripole(tCirculator);
+    canvas.appels.clear();
+    c->Affiche(couleurNoire);
+    const Appel* anneau = nullptr;
+    const Appel* arc = nullptr;
+    const Appel* pointe = nullptr;
+    for (const Appel& a : canvas.appels) {
+        if (a.genre == Appel::ellipse) anneau = &a;
+        if (a.genre == Appel::chemin && a.etat.epaisseur == 1.5f) arc = &a;
+        if (a.genre == Appel::remplitPolygone) pointe = &a;
+    }
+    ASSERT_NE(anneau, nullptr);
+    ASSERT_NE(arc, nullptr);
+    ASSERT_NE(pointe, nullptr);
+    EXPECT_EQ(anneau->boite, (TRectF{O.X - 20, O.Y - 20, O.X + 20, O.Y + 20}));
+    EXPECT_EQ(anneau->etat.epaisseur, 1.5f);
+    // pst-circ's angles count counter-clockwise with y up.
+    const auto aAngle = [](float degres) {
+        const float a = degres * std::numbers::pi_v<float> / 180;
+        return TPointF{O.X + 14 * std::cos(a), O.Y - 14 * std::sin(a)};
+    };
+    const auto proche = [](TPointF p, TPointF q) { return std::hypot(p.X - q.X, p.Y - q.Y) < 0.01f; };
+    EXPECT_TRUE(proche(arc->points.front(), aAngle(155)));
+    EXPECT_TRUE(proche(arc->points.back(), aAngle(15)));
+    EXPECT_TRUE(proche(pointe->points.front(), aAngle(15))) << "the arrow at the 15 degree end";
 }
 
 // circuitikz's couplers draw their box at the bipoles' thickness on all four sides, none thicker.
