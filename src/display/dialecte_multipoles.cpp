@@ -178,9 +178,49 @@ void transistorPst(TTripole& t) {
         else
             pointeFleche(r, haut, barre, 8, 3.5f);
     } else {
-        const float s = typeN ? 1 : -1;
-        corpsTransistor(r, t.ModeleTransistor, typeN, s, 40, 40);
-        trait(r, {-40, 0}, {12, 0});
+        // pst-circ's FET (enhancement, N channel: the export names no channel, so a PNP one is drawn
+        // alike) and MOS, placed as the bipolar one: their gate line stands where its bar would.
+        // Drain and source end 0.65 cm past it, 0.5 cm (0.4 for the MOS) above and below, and the
+        // macro's angles join them to the collector's and emitter's nodes: across to the node's
+        // column, then along it.
+        const TPt b = relatif(r, extremiteExportee(t, 1)), e = relatif(r, extremiteExportee(t, 2)),
+                  c = relatif(r, extremiteExportee(t, 3));
+        const TPt g{e.l - 20, b.h};
+        const auto P = [&](float x, float y) { return TPt{g.l + 40 * x, g.h - 40 * y}; };
+        const bool fet = t.ModeleTransistor == tFet;
+        const float y = fet ? 0.5f : 0.4f;
+        // Turned upside down (TRot=180), the macro has a drawing of its own: drain and source swap
+        // sides and stand 0.1 cm farther out, the FET's channel with them.
+        const bool demiTour = t.Fangle == 4;
+        const float x = demiTour ? 0.75f : 0.65f, canal = fet && demiTour ? 0.2f : 0.15f;
+        const float sens = demiTour ? -1.0f : 1.0f;
+        const TPt drain = P(x, sens * y), source = P(x, -sens * y);
+        trait(r, b, g);
+        trait(r, P(x, y), P(canal, y));
+        trait(r, P(canal, -y), P(x, -y));
+        if (fet) {
+            canvasCourant->etat.tiret = TTiret::tirets;
+            trait(r, P(canal, 0.6f), P(canal, -0.6f));
+            canvasCourant->etat.tiret = TTiret::continu;
+            trait(r, P(0, 0.5f), P(0, -0.5f));
+            trait(r, P(x, 0), P(canal, 0));
+            pointeFleche(r, P(x, 0), P(canal, 0), 8, 3.5f);
+            cercle(r, source, 2.1f, true);
+            trait(r, source, P(x, 0));
+        } else {
+            canvasCourant->etat.epaisseur = 3.4f;
+            trait(r, P(canal, 0.6f), P(canal, -0.6f));
+            canvasCourant->etat.epaisseur = 1.7f;
+            trait(r, P(0, 0.4f), P(0, -0.4f));
+            canvasCourant->etat.epaisseur = 1;
+            // On the lower line: out of the channel for the NMOS, into it for the PMOS.
+            if (typeN)
+                pointeFleche(r, P(canal, -y), P(x, -y), 8, 3.5f);
+            else
+                pointeFleche(r, P(x, -y), P(canal, -y), 8, 3.5f);
+        }
+        polyligne(r, {c, {drain.l, c.h}, drain});
+        polyligne(r, {e, {source.l, e.h}, source});
     }
 }
 

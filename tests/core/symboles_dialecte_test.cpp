@@ -77,7 +77,10 @@ bool memeDessinDansLeDialecte(const std::string& a, const std::string& b) {
            paire("dipole dAm", "dipole dVm") ||     // both \circledipole, named inside
            // No transistor type for the IGBT and the photo transistor: a bipolar one.
            paire("tripole 1", "transistor 1/3") || paire("tripole 1", "transistor 1/4") ||
-           paire("tripole 2", "transistor 2/3") || paire("tripole 2", "transistor 2/4");
+           paire("tripole 2", "transistor 2/3") || paire("tripole 2", "transistor 2/4") ||
+           // A PNP FET is written with transistortype=PNP then FET: the later type wins, and pst-circ
+           // draws its one FET.
+           paire("transistor 1/1", "transistor 2/1");
 }
 
 // The drawn extent of a trace, texts included.

@@ -1,7 +1,7 @@
 // Dialect symbols whose sizes the editor takes from the packages' own sources: pst-circ's
-// \quadripole (also written for the gyrator), \newground and \circulator, circuitikz's coupler box
-// and European NOT port. Each is drawn through the recording canvas, unturned, at the element's own
-// terminals.
+// \quadripole (also written for the gyrator), \newground, \circulator and the FET and MOS of
+// \transistor, circuitikz's coupler box and European NOT port. Each is drawn through the recording canvas,
+// unturned, at the element's own terminals.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -128,6 +128,36 @@ TEST_F(TaillesPaquets, LeCirculateurPstTricksEstCeluiDePstCirc) {
     EXPECT_TRUE(proche(arc->points.front(), aAngle(155)));
     EXPECT_TRUE(proche(arc->points.back(), aAngle(15)));
     EXPECT_TRUE(proche(pointe->points.front(), aAngle(15))) << "the arrow at the 15 degree end";
+}
+
+// pst-circ's FET and NMOS: the gate line where the bipolar's bar stands (0.5 cm before the emitter's
+// column), the channel 0.15 cm past it, dashed for the FET and three line widths thick for the MOS,
+// drain and source 0.65 cm past the gate line, 0.5 cm (0.4) above and below, joined to the
+// collector's and emitter's terminals by the macro's angles.
+TEST_F(TaillesPaquets, LeTransistorAEffetDeChampPstTricksEstCeluiDePstCirc) {
+    modeTikz = false;
+    preparerNoeuds();
+    struct Cas {
+        gTransistor techno;
+        float y;  // drain and source above and below the axis
+    };
+    for (const Cas& c : {Cas{tFet, 20}, Cas{tMos, 16}}) {
+        SCOPED_TRACE(c.techno);
+        auto t = tripole(tnpn);
+        t->ModeleTransistor = c.techno;
+        const float canal = 20 + 6;  // the gate line 20 right of the point, the channel 0.15 cm on
+        const auto canaux = traits(*t, Appel::ligne, c.techno == tMos ? 3.4f : 1);
+        bool vuCanal = false;
+        for (const Appel& a : canvas.appels)
+            if (a.genre == Appel::ligne && a.points.front() == TPointF{O.X + canal, O.Y - 24} &&
+                a.points.back() == TPointF{O.X + canal, O.Y + 24})
+                vuCanal = a.etat.tiret == (c.techno == tFet ? TTiret::tirets : TTiret::continu);
+        EXPECT_TRUE(vuCanal) << "the channel";
+        EXPECT_TRUE(contient(canaux, {{canal, -24}, {canal, 24}}));
+        const auto chemins = traits(*t, Appel::chemin, 1);
+        EXPECT_TRUE(contient(chemins, {{40, -40}, {46, -40}, {46, -c.y}})) << "the collector to the drain";
+        EXPECT_TRUE(contient(chemins, {{40, 40}, {46, 40}, {46, c.y}})) << "the emitter to the source";
+    }
 }
 
 // circuitikz's couplers draw their box at the bipoles' thickness on all four sides, none thicker.
