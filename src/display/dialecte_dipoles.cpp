@@ -509,9 +509,10 @@ void dipoleDialecte(TDipole& d) {
     const float L = distance(a, b) / 2;
     const TForme f = modeTikz ? corpsTikz(r, d) : corpsPst(r, d);
     // pst-circ runs each lead from the node to the body's end even when that is back across the
-    // body: unstretched, the zigzag's end teeth close into triangles and the switch's leads are ticks
-    // inside its contacts.
-    const bool pisteArriere = !modeTikz && ((d.Modele == dR && d.zigzag) || d.Modele == dSwitch);
+    // body: unstretched, the zigzag's end teeth close into triangles, the switch's leads are ticks
+    // inside its contacts and the motor's run through its brushes.
+    const bool pisteArriere =
+        !modeTikz && ((d.Modele == dR && d.zigzag) || d.Modele == dSwitch || d.Modele == dMotor);
     if (L > f.demi || (pisteArriere && L < f.demi)) {
         trait(r, {-L, 0}, {-f.demi, 0});
         trait(r, {f.demi, 0}, {L, 0});

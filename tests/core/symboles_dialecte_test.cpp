@@ -372,7 +372,7 @@ TEST_F(AfficheTest, LInterrupteurPstTricksEstCeluiDePstCirc) {
         {aCentre, {O.X, O.Y - 4}, {a135, a45}},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(c.style);
+        SCOPED_TRACE(static_cast<int>(c.style));
         auto t = tripole(tSwitch);
         t->DroiteGauche = c.style;
         dessine(*t);

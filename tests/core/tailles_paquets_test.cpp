@@ -46,7 +46,7 @@ TEST_F(TaillesPaquets, LeQuadripolePstTricksEstLaBoiteDePstCirc) {
     modeTikz = false;
     preparerNoeuds();
     for (const gQuadripole m : {qGyrator, qGenerique}) {
-        SCOPED_TRACE(m);
+        SCOPED_TRACE(static_cast<int>(m));
         auto q = TQuadripole::CreateSimple();
         q->Modele = m;
         q->FPointF = O;
@@ -89,7 +89,7 @@ TEST_F(TaillesPaquets, LaMassePstTricksEstCelleDePstCirc) {
           {{20, 20}, {30, 30}}}},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(c.modele);
+        SCOPED_TRACE(static_cast<int>(c.modele));
         auto g = TMonopole::Create();
         g->ModeleM = c.modele;
         g->FPointF = O;
@@ -142,7 +142,7 @@ TEST_F(TaillesPaquets, LeTransistorAEffetDeChampPstTricksEstCeluiDePstCirc) {
         float y;  // drain and source above and below the axis
     };
     for (const Cas& c : {Cas{tFet, 20}, Cas{tMos, 16}}) {
-        SCOPED_TRACE(c.techno);
+        SCOPED_TRACE(static_cast<int>(c.techno));
         auto t = tripole(tnpn);
         t->ModeleTransistor = c.techno;
         const float canal = 20 + 6;  // the gate line 20 right of the point, the channel 0.15 cm on
@@ -160,12 +160,33 @@ TEST_F(TaillesPaquets, LeTransistorAEffetDeChampPstTricksEstCeluiDePstCirc) {
     }
 }
 
+// pst-circ draws each lead from the node to the body's own end (its dipole@ node), back across the
+// body when the body is longer than the terminals are apart: at the element's own terminals, half a
+// centimetre out, the zigzag's leads reach 0.75 cm, the switch's 0.6 cm, the motor's 1 cm.
+TEST_F(TaillesPaquets, LesPistesPstTricksVontJusquAuBoutDuCorps) {
+    modeTikz = false;
+    preparerNoeuds();
+    struct Cas {
+        gDipole modele;
+        bool zigzag;
+        float bout;
+    };
+    for (const Cas& c : {Cas{dR, true, 30}, Cas{dSwitch, false, 24}, Cas{dMotor, false, 40}}) {
+        SCOPED_TRACE(static_cast<int>(c.modele));
+        auto d = dipole(c.modele);
+        d->zigzag = c.zigzag;
+        const auto lignes = traits(*d, Appel::ligne, 1);
+        EXPECT_TRUE(contient(lignes, {{-20, 0}, {-c.bout, 0}}));
+        EXPECT_TRUE(contient(lignes, {{c.bout, 0}, {20, 0}}));
+    }
+}
+
 // circuitikz's couplers draw their box at the bipoles' thickness on all four sides, none thicker.
 TEST_F(TaillesPaquets, LeCoupleurTikzNAPasDeCoteEpais) {
     modeTikz = true;
     preparerNoeuds();
     for (const gQuadripole m : {qOptoC, qGenerique}) {
-        SCOPED_TRACE(m);
+        SCOPED_TRACE(static_cast<int>(m));
         auto q = TQuadripole::CreateSimple();
         q->Modele = m;
         q->FPointF = O;
