@@ -27,6 +27,8 @@ bool atteintSonNoeud(const TObjet& e, int b);
 // A disc with no outline in the colour of what lies under it where nothing is drawn (see
 // TCanvas::couleurFond): what TeX hides under a white disc on white paper.
 void disqueDuFond(TPointF centre, float rayon);
+// circuitikz's cute inductor along r's axis, centred on its origin, its arches on the left.
+void bobineTikz(const TRepere& r);
 // A sine period across (-l, l) at amplitude a, for generators and oscillators.
 void sinusoide(const TRepere& r, float l, float a, bool travers = false);
 

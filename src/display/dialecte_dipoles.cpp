@@ -52,19 +52,6 @@ void corpsDiode(const TRepere& r, float l, float h, bool plein) {
     trait(r, {l, -h}, {l, h});
 }
 
-void bobineTikz(const TRepere& r) {
-    // circuitikz's cute inductor: five loops along 0.6 bipole lengths, arches above the axis.
-    const float demi = 0.3f * Rlen;
-    const float k = 2 * demi / (10 * std::numbers::pi_v<float>);
-    const float b = 3.2f;
-    std::vector<TPt> p;
-    for (int i = 0; i <= 100; ++i) {
-        const float t = 10 * std::numbers::pi_v<float> * static_cast<float>(i) / 100;
-        p.push_back({-demi + k * t - b * std::sin(t), -4.5f * (1 - std::cos(t))});
-    }
-    polyligne(r, p);
-}
-
 void bobinePst(const TRepere& r) {
     courbe(r, {ps(-0.7f, 0),    ps(-0.6f, 0.3f), ps(-0.35f, 0),    ps(-0.4f, -0.2f), ps(-0.5f, 0),
                ps(-0.4f, 0.3f), ps(-0.15f, 0),   ps(-0.2f, -0.2f), ps(-0.3f, 0),     ps(-0.2f, 0.3f),
@@ -467,6 +454,19 @@ void fleches(const TDipole& d, const TRepere& r, float L, const TForme& f, float
 }
 
 }  // namespace
+
+void bobineTikz(const TRepere& r) {
+    // circuitikz's cute inductor: five loops along 0.6 bipole lengths, arches above the axis.
+    const float demi = 0.3f * Rlen;
+    const float k = 2 * demi / (10 * std::numbers::pi_v<float>);
+    const float b = 3.2f;
+    std::vector<TPt> p;
+    for (int i = 0; i <= 100; ++i) {
+        const float t = 10 * std::numbers::pi_v<float> * static_cast<float>(i) / 100;
+        p.push_back({-demi + k * t - b * std::sin(t), -4.5f * (1 - std::cos(t))});
+    }
+    polyligne(r, p);
+}
 
 void disqueDuFond(TPointF centre, float rayon) {
     TEtatPinceau& e = canvasCourant->etat;

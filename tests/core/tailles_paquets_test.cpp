@@ -1,7 +1,7 @@
 // Dialect symbols whose sizes the editor takes from the packages' own sources: pst-circ's
 // \quadripole (also written for the gyrator), \newground, \circulator and the FET and MOS of
-// \transistor, circuitikz's coupler box and European NOT port. Each is drawn through the recording canvas,
-// unturned, at the element's own terminals.
+// \transistor, circuitikz's transformer coils, coupler box and European NOT port. Each is drawn through the
+// recording canvas, unturned, at the element's own terminals.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -179,6 +179,33 @@ TEST_F(TaillesPaquets, LesPistesPstTricksVontJusquAuBoutDuCorps) {
         EXPECT_TRUE(contient(lignes, {{-20, 0}, {-c.bout, 0}}));
         EXPECT_TRUE(contient(lignes, {{c.bout, 0}, {20, 0}}));
     }
+}
+
+// circuitikz's transformer draws each coil as its cute inductor (0.6 bipole lengths long) centred on
+// its side, along the path from top to bottom on the left and bottom to top on the right, so that
+// both coils arch inwards.
+TEST_F(TaillesPaquets, LesBobinesDuTransformateurTikzSontCellesDeCircuitikz) {
+    modeTikz = true;
+    preparerNoeuds();
+    auto q = TQuadripole::CreateSimple();
+    q->Modele = qTransfo;
+    q->FPointF = O;
+    const float haut = q->getBorne(1).Y - O.Y, milieu = haut + 76.5f / 2;
+    int bobines = 0;
+    for (const auto& p : traits(*q, Appel::chemin, 1)) {
+        if (p.size() < 50) continue;
+        ++bobines;
+        const auto [bas, sommet] =
+            std::minmax_element(p.begin(), p.end(), [](TPointF a, TPointF b) { return a.Y < b.Y; });
+        EXPECT_NEAR((bas->Y + sommet->Y) / 2, milieu, 1) << "centred on its side";
+        EXPECT_NEAR(sommet->Y - bas->Y, 0.6f * 56, 7) << "the inductor's length";
+        const float cote = p.front().X;  // the coil starts on its side's line
+        for (const TPointF v : p) EXPECT_GE(v.X * (cote < 0 ? 1 : -1), cote * (cote < 0 ? 1 : -1) - 3.5f);
+        const auto [gauche, droite] =
+            std::minmax_element(p.begin(), p.end(), [](TPointF a, TPointF b) { return a.X < b.X; });
+        EXPECT_GT(cote < 0 ? droite->X - cote : cote - gauche->X, 6) << "arches inwards";
+    }
+    EXPECT_EQ(bobines, 2);
 }
 
 // circuitikz's couplers draw their box at the bipoles' thickness on all four sides, none thicker.
