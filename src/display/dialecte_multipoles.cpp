@@ -424,12 +424,18 @@ void melangeur(TTripole& t) {
 
 void circulateur(TTripole& t) {
     const bool tikz = modeTikz;
-    const float rc = tikz ? 19.3f : 20;
+    const float rc = tikz ? 19.6f : 20;
     const TRepere r = repereObjet(t);
     std::vector<TPt> p;
     if (tikz) {
+        // circuitikz's circulator: the ring at the bipoles' thickness and, inside it, an arc of a
+        // quarter of the shape's width from the left over the top round to the bottom, then a short
+        // stroke back up towards the left, arrowed at its end.
+        canvasCourant->etat.epaisseur = 2;
         cercle(r, {0, 0}, rc);
-        ajouteArc(p, {0, 0}, rc * 0.55f, rc * 0.55f, 100, 270);
+        canvasCourant->etat.epaisseur = 1;
+        ajouteArc(p, {0, 0}, 9.8f, 9.8f, 180, 270);
+        p.push_back({-7, 7.84f});
         polyligne(r, p);
     } else {
         // pst-circ's circulator in its default configuration: the ring and, inside it, the arc of

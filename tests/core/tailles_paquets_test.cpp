@@ -208,6 +208,27 @@ TEST_F(TaillesPaquets, LesBobinesDuTransformateurTikzSontCellesDeCircuitikz) {
     EXPECT_EQ(bobines, 2);
 }
 
+// circuitikz's circulator: its inner arrow starts at the left, a quarter of the 0.7 bipole lengths
+// shape width out, runs clockwise over the top round to the bottom, and ends in a stroke up towards
+// the left, where its head is.
+TEST_F(TaillesPaquets, LeCirculateurTikzEstCeluiDeCircuitikz) {
+    modeTikz = true;
+    preparerNoeuds();
+    auto c = tripole(tCirculator);
+    const auto fleches = traits(*c, Appel::chemin, 1);
+    ASSERT_EQ(fleches.size(), 1u);
+    const std::vector<TPointF>& p = fleches[0];
+    const auto proche = [](TPointF a, TPointF b) { return std::hypot(a.X - b.X, a.Y - b.Y) < 0.01f; };
+    EXPECT_TRUE(proche(p.front(), {-9.8f, 0}));
+    EXPECT_TRUE(std::any_of(p.begin(), p.end(), [&](TPointF q) {
+        return proche(q, {0, -9.8f});
+    })) << "over the top";
+    EXPECT_TRUE(proche(p.back(), {-7, 7.84f}));
+    const auto pointes = traits(*c, Appel::remplitPolygone, 1);
+    ASSERT_EQ(pointes.size(), 1u);
+    EXPECT_TRUE(proche(pointes[0].front(), {-7, 7.84f})) << "the head at the end of the stroke";
+}
+
 // circuitikz's couplers draw their box at the bipoles' thickness on all four sides, none thicker.
 TEST_F(TaillesPaquets, LeCoupleurTikzNAPasDeCoteEpais) {
     modeTikz = true;
