@@ -53,12 +53,13 @@ void monopoleDialecte(TMonopole& m) {
     // The symbol's axis points down the stem: across the element frame.
     const auto P = [](float l, float h) { return TPt{l, h}; };
     if (modeTikz) {
+        // circuitikz's grounds are drawn in steps of a quarter bipole length (14 pixels).
         switch (m.ModeleM) {
             case mTerre:
-                trait(r, P(0, 0), P(0, 14));
-                trait(r, P(-8.5f, 14), P(8.5f, 14));
-                trait(r, P(-6, 17.5f), P(6, 17.5f));
-                trait(r, P(-3, 21), P(3, 21));
+                trait(r, P(0, 0), P(0, 16.8f));
+                trait(r, P(-8.4f, 16.8f), P(8.4f, 16.8f));
+                trait(r, P(-5.6f, 19.6f), P(5.6f, 19.6f));
+                trait(r, P(-3.5f, 22.4f), P(3.5f, 22.4f));
                 break;
             case mTrait:
                 trait(r, P(0, 0), P(0, 14));
@@ -71,9 +72,10 @@ void monopoleDialecte(TMonopole& m) {
                 polygone(r, {P(-8.5f, 14), P(8.5f, 14), P(0, 24)}, false);
                 break;
             case mChassis:
-                trait(r, P(0, 0), P(0, 14));
-                trait(r, P(-8.5f, 14), P(8.5f, 14));
-                for (const float x : {-8.5f, -2.5f, 3.5f}) trait(r, P(x + 2, 14), P(x - 1.5f, 20));
+                // A bar 1.5 steps down, with strokes slanting back from its ends and its middle.
+                trait(r, P(0, 0), P(0, 21));
+                polyligne(r, {P(-14, 29.4f), P(-10.5f, 21), P(10.5f, 21), P(7, 29.4f)});
+                trait(r, P(0, 21), P(-3.5f, 29.4f));
                 break;
         }
         return;

@@ -1,6 +1,7 @@
 // Dialect symbols whose sizes the editor takes from the packages' own sources: pst-circ's
 // \quadripole (also written for the gyrator), \newground, \circulator and the FET and MOS of
-// \transistor, circuitikz's transformer coils, coupler box and European NOT port. Each is drawn through the
+// \transistor, circuitikz's grounds, circulator, transformer coils, coupler box and European NOT
+// port. Each is drawn through the
 // recording canvas, unturned, at the element's own terminals.
 #include <gtest/gtest.h>
 
@@ -33,6 +34,18 @@ protected:
         return r;
     }
 };
+
+// The same traces to a hundredth of a pixel: points relative to the element are differences of
+// floats.
+bool memesTraces(const std::vector<std::vector<TPointF>>& a, const std::vector<std::vector<TPointF>>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].size() != b[i].size()) return false;
+        for (std::size_t k = 0; k < a[i].size(); ++k)
+            if (std::hypot(a[i][k].X - b[i][k].X, a[i][k].Y - b[i][k].Y) > 0.01f) return false;
+    }
+    return true;
+}
 
 bool contient(const std::vector<std::vector<TPointF>>& traces, const std::vector<TPointF>& attendu) {
     return std::find(traces.begin(), traces.end(), attendu) != traces.end();
@@ -227,6 +240,28 @@ TEST_F(TaillesPaquets, LeCirculateurTikzEstCeluiDeCircuitikz) {
     const auto pointes = traits(*c, Appel::remplitPolygone, 1);
     ASSERT_EQ(pointes.size(), 1u);
     EXPECT_TRUE(proche(pointes[0].front(), {-7, 7.84f})) << "the head at the end of the stroke";
+}
+
+// circuitikz's ground and chassis ground, in steps of a quarter bipole length: the ground's stem
+// 1.2 steps long over bars 1.2, 0.8 and 0.5 steps wide; the chassis' stem 1.5 steps over a 1.5 step
+// bar whose ends and middle slant back down 0.6 steps.
+TEST_F(TaillesPaquets, LaMasseTikzEstCelleDeCircuitikz) {
+    modeTikz = true;
+    preparerNoeuds();
+    auto g = TMonopole::Create();
+    g->FPointF = O;
+    g->ModeleM = mTerre;
+    EXPECT_TRUE(memesTraces(traits(*g, Appel::ligne, 1),
+                            (std::vector<std::vector<TPointF>>{{{0, 0}, {0, 16.8f}},
+                                                               {{-8.4f, 16.8f}, {8.4f, 16.8f}},
+                                                               {{-5.6f, 19.6f}, {5.6f, 19.6f}},
+                                                               {{-3.5f, 22.4f}, {3.5f, 22.4f}}})));
+    g->ModeleM = mChassis;
+    EXPECT_TRUE(memesTraces(traits(*g, Appel::ligne, 1), (std::vector<std::vector<TPointF>>{
+                                                             {{0, 0}, {0, 21}}, {{0, 21}, {-3.5f, 29.4f}}})));
+    EXPECT_TRUE(memesTraces(
+        traits(*g, Appel::chemin, 1),
+        (std::vector<std::vector<TPointF>>{{{-14, 29.4f}, {-10.5f, 21}, {10.5f, 21}, {7, 29.4f}}})));
 }
 
 // circuitikz's couplers draw their box at the bipoles' thickness on all four sides, none thicker.
