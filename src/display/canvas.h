@@ -91,6 +91,16 @@ public:
     // Terminal dots and a frame's resize handles help editing and belong to no picture: paper and
     // picture exports leave them out, the editor's window shows them.
     bool marquesEdition = true;
+    // What shows where nothing is drawn: the white page, and around it the colour the scene painter
+    // gives the surface (paper and pictures are white all over). A symbol whose TeX drawing hides
+    // what lies under part of it, with a white disc on white paper, fills that part with this colour:
+    // white off the page would be a patch that no compiled picture has.
+    TRectF page{-1e30f, -1e30f, 1e30f, 1e30f};
+    TAlphaColor couleurHorsPage = 0xFFFFFFFF;
+    TAlphaColor couleurFond(TPointF p) const {
+        const bool surLaPage = p.X >= page.Left && p.X <= page.Right && p.Y >= page.Top && p.Y <= page.Bottom;
+        return surLaPage ? 0xFFFFFFFF : couleurHorsPage;
+    }
 };
 
 // The canvas every Affiche draws on; set by the scene painter, not owned.

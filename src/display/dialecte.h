@@ -20,6 +20,15 @@ void calculeDepartsTikz();
 // Where the export joins terminal i: the node it was bound to, or the terminal itself when it has
 // none yet (the export then creates the node there).
 TPointF extremiteExportee(const TObjet& o, int i);
+// Whether the dialect drawing of e reaches terminal b's node itself (a body stretched between the
+// nodes, a connector from the node to an anchor): its wire and its terminal dot are then at the node,
+// not at the terminal.
+bool atteintSonNoeud(const TObjet& e, int b);
+// A disc with no outline in the colour of what lies under it where nothing is drawn (see
+// TCanvas::couleurFond): what TeX hides under a white disc on white paper.
+void disqueDuFond(TPointF centre, float rayon);
+// circuitikz's cute inductor along r's axis, centred on its origin, its arches on the left.
+void bobineTikz(const TRepere& r);
 // A sine period across (-l, l) at amplitude a, for generators and oscillators.
 void sinusoide(const TRepere& r, float l, float a, bool travers = false);
 

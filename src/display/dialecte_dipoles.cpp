@@ -17,18 +17,6 @@ namespace {
 constexpr float Rlen = 56;
 constexpr float cm = 40;
 
-// A white disc with no outline, that hides what lies under it.
-void disqueBlanc(TPointF centre, float rayon) {
-    TEtatPinceau& e = canvasCourant->etat;
-    const TGenreRemplissage avant = e.remplissage;
-    const TAlphaColor couleur = e.couleurRemplissage;
-    e.remplissage = TGenreRemplissage::plein;
-    e.couleurRemplissage = 0xFFFFFFFF;
-    canvasCourant->FillEllipse({centre.X - rayon, centre.Y - rayon, centre.X + rayon, centre.Y + rayon}, 1);
-    e.remplissage = avant;
-    e.couleurRemplissage = couleur;
-}
-
 // Catmull-Rom curve through the points, as pst-circ's \pscurve passes through its points.
 void courbe(const TRepere& r, const std::vector<TPt>& p) {
     std::vector<TPt> sortie;
@@ -62,19 +50,6 @@ void fleche(const TRepere& r, TPt a, TPt b) {
 void corpsDiode(const TRepere& r, float l, float h, bool plein) {
     polygone(r, {{-l, -h}, {-l, h}, {l, 0}}, plein);
     trait(r, {l, -h}, {l, h});
-}
-
-void bobineTikz(const TRepere& r) {
-    // circuitikz's cute inductor: five loops along 0.6 bipole lengths, arches above the axis.
-    const float demi = 0.3f * Rlen;
-    const float k = 2 * demi / (10 * std::numbers::pi_v<float>);
-    const float b = 3.2f;
-    std::vector<TPt> p;
-    for (int i = 0; i <= 100; ++i) {
-        const float t = 10 * std::numbers::pi_v<float> * static_cast<float>(i) / 100;
-        p.push_back({-demi + k * t - b * std::sin(t), -4.5f * (1 - std::cos(t))});
-    }
-    polyligne(r, p);
 }
 
 void bobinePst(const TRepere& r) {
@@ -161,7 +136,7 @@ TForme corpsTikz(const TRepere& r, const TDipole& d) {
             fleche(r, {-s * rs * 1.3f, s * rs * 1.3f}, {s * rs * 1.3f, -s * rs * 1.3f});
             // The export sets the letter of a meter on a path that is not level on a white disc,
             // 0.44 cm across, which breaks the arrow there.
-            if (depart.Y != arrivee.Y) disqueBlanc(r.point(0, 0), 0.22f * cm);
+            if (depart.Y != arrivee.Y) disqueDuFond(r.point(0, 0), 0.22f * cm);
             mot(r, {0, 0}, d.Modele == dAm ? "A" : "V", 15, true);
             return {rs, rs * 1.3f};
         }
@@ -314,27 +289,22 @@ TForme corpsPst(const TRepere& r, const TDipole& d) {
             polyligne(r, {ps(-1, 0), ps(-0.7f, 0)});
             polyligne(r, {ps(0.7f, 0), ps(1, 0)});
             rectangle(r, ps(-0.7f, 0.2f), ps(0.7f, -0.2f));
-            TEtatPinceau& e = canvasCourant->etat;
-            const TAlphaColor fond = e.couleurRemplissage;
-            const TGenreRemplissage genre = e.remplissage;
-            e.couleurRemplissage = 0xFFFFFFFF;
-            e.remplissage = TGenreRemplissage::plein;
-            const TPointF c = r.origine;
-            canvasCourant->FillEllipse({c.X - 20, c.Y - 20, c.X + 20, c.Y + 20}, 1);
-            e.couleurRemplissage = fond;
-            e.remplissage = genre;
+            disqueDuFond(r.origine, 20);
             cercle(r, {0, 0}, 20);
             mot(r, {0, 0}, "M", 15, true);
             return {40, 20};
         }
         case dSwitch:
-            // \newSwitch, open: a thick blade from the left contact, both contacts as rings.
-            cercle(r, ps(-0.5f, 0), 3);
-            cercle(r, ps(0.5f, 0), 3);
+            // \newSwitch, open: a thick blade from the left contact up to half a centimetre above the
+            // right one, under both contacts, rings filled with the paper.
             canvasCourant->etat.epaisseur = 2;
-            trait(r, ps(-0.45f, 0.03f), ps(0.45f, 0.3f));
+            trait(r, ps(-0.5f, 0), ps(0.5f, 0.5f));
             canvasCourant->etat.epaisseur = 1;
-            return {22, 14};
+            for (const float x : {-0.5f, 0.5f}) {
+                disqueDuFond(r.point(ps(x, 0).l, 0), 4);
+                cercle(r, ps(x, 0), 4);
+            }
+            return {24, 20};
         case dBat:
             trait(r, ps(-0.1f, -0.5f), ps(-0.1f, 0.5f));
             canvasCourant->etat.epaisseur = 3;
@@ -407,11 +377,16 @@ TForme corpsPst(const TRepere& r, const TDipole& d) {
 void porteNon(TDipole& d) {
     const TRepere r = repereObjet(d);
     if (modeTikz) {
-        rectangle(r, {-36, -19}, {-4, 19});
-        mot(r, {-20, 0}, "1", 14);
-        polyligne(r, {{-4, -6}, {4, 0}, {-4, 0}});
-        trait(r, {-70, 0}, {-36, 0});
-        trait(r, {4, 0}, {10, 0});
+        // circuitikz's shape is 1.4 bipole lengths wide, its box the middle 60 % of that and 0.65 high,
+        // and the node point is its "center" anchor, 80 % of the way to its right end; the negation
+        // is a stroke from 80 % of the half width on the axis up to the box's corner edge.
+        constexpr float demi = 0.7f * Rlen, haut = 0.325f * Rlen, centre = 0.8f * demi;
+        const float gauche = -0.6f * demi - centre, droite = 0.6f * demi - centre;
+        rectangle(r, {gauche, -haut}, {droite, haut});
+        mot(r, {-centre, 0}, "1", 14);
+        trait(r, {0, 0}, {droite, -0.3f * haut});
+        trait(r, {-70, 0}, {gauche, 0});
+        trait(r, {droite, 0}, {10, 0});
     } else {
         // The export puts the macro's 1 cm box 0.6 cm left of the middle of the terminals, its
         // bubble just past it and the symbol 0.3 cm below its top.
@@ -482,6 +457,30 @@ void fleches(const TDipole& d, const TRepere& r, float L, const TForme& f, float
 
 }  // namespace
 
+void bobineTikz(const TRepere& r) {
+    // circuitikz's cute inductor: five loops along 0.6 bipole lengths, arches above the axis.
+    const float demi = 0.3f * Rlen;
+    const float k = 2 * demi / (10 * std::numbers::pi_v<float>);
+    const float b = 3.2f;
+    std::vector<TPt> p;
+    for (int i = 0; i <= 100; ++i) {
+        const float t = 10 * std::numbers::pi_v<float> * static_cast<float>(i) / 100;
+        p.push_back({-demi + k * t - b * std::sin(t), -4.5f * (1 - std::cos(t))});
+    }
+    polyligne(r, p);
+}
+
+void disqueDuFond(TPointF centre, float rayon) {
+    TEtatPinceau& e = canvasCourant->etat;
+    const TGenreRemplissage avant = e.remplissage;
+    const TAlphaColor couleur = e.couleurRemplissage;
+    e.remplissage = TGenreRemplissage::plein;
+    e.couleurRemplissage = canvasCourant->couleurFond(centre);
+    canvasCourant->FillEllipse({centre.X - rayon, centre.Y - rayon, centre.X + rayon, centre.Y + rayon}, 1);
+    e.remplissage = avant;
+    e.couleurRemplissage = couleur;
+}
+
 TPointF extremiteExportee(const TObjet& o, int i) {
     const int k = o.indexBorne(i);
     return (k > 0 && k < listeNoeuds.Count()) ? listeNoeuds[k].FPointF : o.getBorne(i);
@@ -511,7 +510,12 @@ void dipoleDialecte(TDipole& d) {
     const TRepere r = repereEntre(a, b, d);
     const float L = distance(a, b) / 2;
     const TForme f = modeTikz ? corpsTikz(r, d) : corpsPst(r, d);
-    if (L > f.demi) {
+    // pst-circ runs each lead from the node to the body's end even when that is back across the
+    // body: unstretched, the zigzag's end teeth close into triangles, the switch's leads are ticks
+    // inside its contacts and the motor's run through its brushes.
+    const bool pisteArriere =
+        !modeTikz && ((d.Modele == dR && d.zigzag) || d.Modele == dSwitch || d.Modele == dMotor);
+    if (L > f.demi || (pisteArriere && L < f.demi)) {
         trait(r, {-L, 0}, {-f.demi, 0});
         trait(r, {f.demi, 0}, {L, 0});
     }

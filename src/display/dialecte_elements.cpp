@@ -31,14 +31,7 @@ void pole(TPointF p, bool plein) {
     if (plein)
         cercle(r, {0, 0}, 2.5f, true);
     else {
-        TEtatPinceau& e = canvasCourant->etat;
-        const TAlphaColor fond = e.couleurRemplissage;
-        const TGenreRemplissage genre = e.remplissage;
-        e.couleurRemplissage = 0xFFFFFFFF;
-        e.remplissage = TGenreRemplissage::plein;
-        canvasCourant->FillEllipse({p.X - 2.5f, p.Y - 2.5f, p.X + 2.5f, p.Y + 2.5f}, 1);
-        e.couleurRemplissage = fond;
-        e.remplissage = genre;
+        disqueDuFond(p, 2.5f);
         cercle(r, {0, 0}, 2.5f);
     }
 }
@@ -60,12 +53,13 @@ void monopoleDialecte(TMonopole& m) {
     // The symbol's axis points down the stem: across the element frame.
     const auto P = [](float l, float h) { return TPt{l, h}; };
     if (modeTikz) {
+        // circuitikz's grounds are drawn in steps of a quarter bipole length (14 pixels).
         switch (m.ModeleM) {
             case mTerre:
-                trait(r, P(0, 0), P(0, 14));
-                trait(r, P(-8.5f, 14), P(8.5f, 14));
-                trait(r, P(-6, 17.5f), P(6, 17.5f));
-                trait(r, P(-3, 21), P(3, 21));
+                trait(r, P(0, 0), P(0, 16.8f));
+                trait(r, P(-8.4f, 16.8f), P(8.4f, 16.8f));
+                trait(r, P(-5.6f, 19.6f), P(5.6f, 19.6f));
+                trait(r, P(-3.5f, 22.4f), P(3.5f, 22.4f));
                 break;
             case mTrait:
                 trait(r, P(0, 0), P(0, 14));
@@ -78,33 +72,39 @@ void monopoleDialecte(TMonopole& m) {
                 polygone(r, {P(-8.5f, 14), P(8.5f, 14), P(0, 24)}, false);
                 break;
             case mChassis:
-                trait(r, P(0, 0), P(0, 14));
-                trait(r, P(-8.5f, 14), P(8.5f, 14));
-                for (const float x : {-8.5f, -2.5f, 3.5f}) trait(r, P(x + 2, 14), P(x - 1.5f, 20));
+                // A bar 1.5 steps down, with strokes slanting back from its ends and its middle.
+                trait(r, P(0, 0), P(0, 21));
+                polyligne(r, {P(-14, 29.4f), P(-10.5f, 21), P(10.5f, 21), P(7, 29.4f)});
+                trait(r, P(0, 21), P(-3.5f, 29.4f));
                 break;
         }
         return;
     }
+    // pst-circ's \newground: a half centimetre stem, then its style's mark at one and a half line
+    // widths. The chassis is the "old" bar with the export's slanted strokes under it.
+    trait(r, P(0, 0), P(0, 20));
+    canvasCourant->etat.epaisseur = 1.5f;
     switch (m.ModeleM) {
         case mTerre:
-            trait(r, P(0, 0), P(0, 12));
-            trait(r, P(-12, 12), P(12, 12));
-            trait(r, P(-8, 16), P(8, 16));
-            trait(r, P(-4, 20), P(4, 20));
+            trait(r, P(-12, 20), P(12, 20));
+            trait(r, P(-8, 24), P(8, 24));
+            trait(r, P(-4, 28), P(4, 28));
             break;
         case mTrait:
-            trait(r, P(0, 0), P(0, 19));
-            trait(r, P(-20, 19), P(20, 19));
+            trait(r, P(-20, 20), P(20, 20));
             break;
         case mTriangle:
-            trait(r, P(0, 0), P(0, 12));
-            polygone(r, {P(-9, 12), P(9, 12), P(0, 28)}, false);
+            polygone(r, {P(-8, 20), P(8, 20), P(0, 36)}, false);
             break;
         case mChassis:
-            // pst-circ knows no chassis style: only the stem is drawn.
-            trait(r, P(0, 0), P(0, 12));
+            trait(r, P(-20, 20), P(20, 20));
+            for (int k = 0; k < 5; ++k) {
+                const auto x = static_cast<float>(10 * k - 20);
+                trait(r, P(x, 20), P(x + 10, 30));
+            }
             break;
     }
+    canvasCourant->etat.epaisseur = 1;
     if (m.connectingDot) cercle(r, {0, 0}, 2, true);
 }
 

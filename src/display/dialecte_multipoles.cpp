@@ -1,4 +1,5 @@
-// Three- and four-terminal components as the dialect draws them.
+// Three-terminal components as the dialect draws them (the quadripoles are in
+// dialecte_quadripoles.cpp).
 //
 // circuitikz places these as nodes turned with the element and joins each terminal to its anchor
 // with a horizontal-then-vertical path (see joinTikz), so the screen draws the shape in the same
@@ -24,10 +25,6 @@ TPt ps(float x, float y) {
 void fleche(const TRepere& r, TPt a, TPt b) {
     trait(r, a, b);
     pointeFleche(r, a, b);
-}
-
-TRepere niveau(TPointF p) {
-    return {p, 1, 0};
 }
 
 // The direction of a label written beside an element: up in the element's frame.
@@ -178,9 +175,49 @@ void transistorPst(TTripole& t) {
         else
             pointeFleche(r, haut, barre, 8, 3.5f);
     } else {
-        const float s = typeN ? 1 : -1;
-        corpsTransistor(r, t.ModeleTransistor, typeN, s, 40, 40);
-        trait(r, {-40, 0}, {12, 0});
+        // pst-circ's FET (enhancement, N channel: the export names no channel, so a PNP one is drawn
+        // alike) and MOS, placed as the bipolar one: their gate line stands where its bar would.
+        // Drain and source end 0.65 cm past it, 0.5 cm (0.4 for the MOS) above and below, and the
+        // macro's angles join them to the collector's and emitter's nodes: across to the node's
+        // column, then along it.
+        const TPt b = relatif(r, extremiteExportee(t, 1)), e = relatif(r, extremiteExportee(t, 2)),
+                  c = relatif(r, extremiteExportee(t, 3));
+        const TPt g{e.l - 20, b.h};
+        const auto P = [&](float x, float y) { return TPt{g.l + 40 * x, g.h - 40 * y}; };
+        const bool fet = t.ModeleTransistor == tFet;
+        const float y = fet ? 0.5f : 0.4f;
+        // Turned upside down (TRot=180), the macro has a drawing of its own: drain and source swap
+        // sides and stand 0.1 cm farther out, the FET's channel with them.
+        const bool demiTour = t.Fangle == 4;
+        const float x = demiTour ? 0.75f : 0.65f, canal = fet && demiTour ? 0.2f : 0.15f;
+        const float sens = demiTour ? -1.0f : 1.0f;
+        const TPt drain = P(x, sens * y), source = P(x, -sens * y);
+        trait(r, b, g);
+        trait(r, P(x, y), P(canal, y));
+        trait(r, P(canal, -y), P(x, -y));
+        if (fet) {
+            canvasCourant->etat.tiret = TTiret::tirets;
+            trait(r, P(canal, 0.6f), P(canal, -0.6f));
+            canvasCourant->etat.tiret = TTiret::continu;
+            trait(r, P(0, 0.5f), P(0, -0.5f));
+            trait(r, P(x, 0), P(canal, 0));
+            pointeFleche(r, P(x, 0), P(canal, 0), 8, 3.5f);
+            cercle(r, source, 2.1f, true);
+            trait(r, source, P(x, 0));
+        } else {
+            canvasCourant->etat.epaisseur = 3.4f;
+            trait(r, P(canal, 0.6f), P(canal, -0.6f));
+            canvasCourant->etat.epaisseur = 1.7f;
+            trait(r, P(0, 0.4f), P(0, -0.4f));
+            canvasCourant->etat.epaisseur = 1;
+            // On the lower line: out of the channel for the NMOS, into it for the PMOS.
+            if (typeN)
+                pointeFleche(r, P(canal, -y), P(x, -y), 8, 3.5f);
+            else
+                pointeFleche(r, P(x, -y), P(canal, -y), 8, 3.5f);
+        }
+        polyligne(r, {c, {drain.l, c.h}, drain});
+        polyligne(r, {e, {source.l, e.h}, source});
     }
 }
 
@@ -275,10 +312,24 @@ void potentiometre(TTripole& t) {
     }
     const TRepere r = repereEntre(a, b, t);
     const float L = distance(a, b) / 2;
-    rectangle(r, ps(-0.5f, -0.25f), ps(0.5f, 0.25f));
-    if (L > 20) {
-        trait(r, {-L, 0}, {-20, 0});
-        trait(r, {20, 0}, {L, 0});
+    // pst-circ's \resistor inside \potentiometer: with the zigzag style, three teeth over 1.5 cm.
+    float demi = 20;
+    if (t.zigzag) {
+        std::vector<TPt> p;
+        for (int i = 0; i < 3; ++i) {
+            const float x0 = -0.75f + 0.5f * static_cast<float>(i);
+            for (const TPt q : {ps(x0, 0), ps(x0 + 0.125f, 0.25f), ps(x0 + 0.375f, -0.25f)}) p.push_back(q);
+        }
+        p.push_back(ps(0.75f, 0));
+        polyligne(r, p);
+        demi = 30;
+    } else {
+        rectangle(r, ps(-0.5f, -0.25f), ps(0.5f, 0.25f));
+    }
+    // Each lead runs from the node to the body's end, back across the zigzag when that is longer.
+    if (L != demi) {
+        trait(r, {-L, 0}, {-demi, 0});
+        trait(r, {demi, 0}, {L, 0});
     }
     const TPointF c = extremiteExportee(t, 3);
     const TPointF bord = r.point(0, 10);
@@ -307,21 +358,43 @@ void interrupteurTikz(TTripole& t) {
     if (!t.Fnom.empty()) traceLibelle(t.Point(), 0, 0, t.Fnom, true);
 }
 
+// pst-circ's \Tswitch: the contacts half a centimetre either side of the point, the pivot a centimetre
+// below, the blade at twice the line width up to the contact its style names (upright for the middle
+// one), and the arc of its travel arrowed where pst-circ arrows it. Each terminal has the half
+// centimetre stub of the macro's \ncangle, outwards from the contacts and down from the pivot.
 void interrupteurPst(TTripole& t) {
     const TRepere r = repereObjet(t);
-    cercle(r, {-20, 0}, 2, true);
-    cercle(r, {20, 0}, 2, true);
-    cercle(r, {0, 40}, 2.5f);
-    float vers = 20;
-    if (t.DroiteGauche == aGauche) vers = -20;
-    if (t.DroiteGauche == aCentre) vers = 0;
-    canvasCourant->etat.epaisseur = 1.5f;
-    trait(r, {0, 37.5f}, {vers * 0.95f, 2});
-    canvasCourant->etat.epaisseur = 1;
+    TPt bout = ps(0, 0.1f);
+    bool pointeDebut = true, pointeFin = true;  // at the arc's 135 and 45 degree ends
+    switch (t.DroiteGauche) {
+        case aDroite:
+            bout = ps(0.5f, 0);
+            pointeFin = false;
+            break;
+        case aGauche:
+            bout = ps(-0.5f, 0);
+            pointeDebut = false;
+            break;
+        case aCentre:
+            break;
+    }
+    trait(r, ps(-0.5f, 0), ps(-1, 0));
+    trait(r, ps(0.5f, 0), ps(1, 0));
+    trait(r, ps(0, -1.05f), ps(0, -1.55f));
+    canvasCourant->etat.epaisseur = 2;
+    trait(r, ps(0, -1), bout);
+    canvasCourant->etat.epaisseur = t.DroiteGauche == aCentre ? 1.4f : 1;
     std::vector<TPt> p;
-    ajouteArc(p, {0, 40}, 36, 36, -120, 60);
+    ajouteArc(p, ps(0, -1), 30, 30, -135, 90);
     polyligne(r, p);
-    pointeFleche(r, p[p.size() - 2], p.back(), 6, 2.5f);
+    canvasCourant->etat.epaisseur = 1;
+    if (pointeDebut) pointeFleche(r, p[1], p.front(), 6, 2.2f);
+    if (pointeFin) pointeFleche(r, p[p.size() - 2], p.back(), 6, 2.2f);
+    cercle(r, ps(-0.5f, 0), 2.1f, true);
+    cercle(r, ps(0.5f, 0), 2.1f, true);
+    // The pivot is a ring filled with the paper, over the blade's end.
+    disqueDuFond(r.point(ps(0, -1).l, ps(0, -1).h), 2.8f);
+    cercle(r, ps(0, -1), 2.8f);
     libelleAuDessus(r, 12, t.Fnom, false);
 }
 
@@ -351,12 +424,28 @@ void melangeur(TTripole& t) {
 
 void circulateur(TTripole& t) {
     const bool tikz = modeTikz;
-    const float rc = tikz ? 19.3f : 20;
+    const float rc = tikz ? 19.6f : 20;
     const TRepere r = repereObjet(t);
-    cercle(r, {0, 0}, rc);
     std::vector<TPt> p;
-    ajouteArc(p, {0, 0}, rc * 0.55f, rc * 0.55f, tikz ? 100 : 200, 270);
-    polyligne(r, p);
+    if (tikz) {
+        // circuitikz's circulator: the ring at the bipoles' thickness and, inside it, an arc of a
+        // quarter of the shape's width from the left over the top round to the bottom, then a short
+        // stroke back up towards the left, arrowed at its end.
+        canvasCourant->etat.epaisseur = 2;
+        cercle(r, {0, 0}, rc);
+        canvasCourant->etat.epaisseur = 1;
+        ajouteArc(p, {0, 0}, 9.8f, 9.8f, 180, 270);
+        p.push_back({-7, 7.84f});
+        polyligne(r, p);
+    } else {
+        // pst-circ's circulator in its default configuration: the ring and, inside it, the arc of
+        // 0.35 cm from 155 down to 15 degrees, both at one and a half line widths, arrowed at 15.
+        canvasCourant->etat.epaisseur = 1.5f;
+        cercle(r, {0, 0}, rc);
+        ajouteArc(p, {0, 0}, 14, 14, -155, 140);
+        polyligne(r, p);
+        canvasCourant->etat.epaisseur = 1;
+    }
     pointeFleche(r, p[p.size() - 2], p.back(), 6, 2.5f);
     if (tikz) {
         const float bas = t.SortieEnHaut ? -rc : rc;
@@ -388,8 +477,13 @@ void porteTikz(TTripole& t) {
     joinTikz(t, extremiteExportee(t, 1), r.point(a, e));
     joinTikz(t, extremiteExportee(t, 2), r.point(a, -e));
     joinTikz(t, extremiteExportee(t, 3), r.point(s, 0));
-    // Above the box: circuitikz would print a node's text over the symbol.
-    if (!t.Fnom.empty()) traceLibelle(r.point(c, -h - 3), 0, -1, t.Fnom, true);
+    // Beside the box's top side, away from it: circuitikz would print a node's text over the symbol,
+    // so the export writes it at the shape's north anchor on the side that faces, which a turned
+    // gate turns (left of it at a quarter turn, below it upside down).
+    if (!t.Fnom.empty()) {
+        const TPointF p = r.point(c, -h - 3), loin = r.point(c, -h - 4);
+        traceLibelle(p, loin.X - p.X, loin.Y - p.Y, t.Fnom, true);
+    }
 }
 
 void portePst(TTripole& t) {
@@ -414,134 +508,6 @@ void portePst(TTripole& t) {
             traceLibelle(r.point(W / 2, -9), 0, 0, t.Fnom, false);
         }
     }
-}
-
-// ---- quadripoles -----------------------------------------------------------------------------
-
-void bobineVerticale(const TRepere& r, float x, float y0, float y1, bool versDroite, bool tikz) {
-    const int spires = tikz ? 5 : 8;
-    const float pasY = (y1 - y0) / static_cast<float>(spires);
-    std::vector<TPt> p;
-    for (int i = 0; i < spires; ++i) {
-        const float yc = y0 + pasY * (static_cast<float>(i) + 0.5f);
-        std::vector<TPt> a;
-        ajouteArc(a, {x, yc}, tikz ? 4.5f : 7, pasY * 0.75f, -90, versDroite ? 180 : -180);
-        for (TPt q : a) p.push_back(q);
-    }
-    polyligne(r, p);
-}
-
-void transformateurTikz(TQuadripole& q, bool gyrateur) {
-    const TPointF b1 = q.getBorne(1), b3 = q.getBorne(3);
-    const float x = 16, bas = 76.5f;
-    // Turned, the shape turns about the element's point, its middle.
-    const TRepere r =
-        q.Fangle % 8 == 0 ? niveau({(b1.X + b3.X) / 2, b1.Y}) : repereTikz(q, q.Point()).en(0, -bas / 2);
-    for (const float s : {-1.0f, 1.0f}) {
-        if (gyrateur) {
-            trait(r, {s * x, 0}, {s * x, 27});
-            arc(r, {s * x, 37}, 10, 10, s < 0 ? -90 : 90, s < 0 ? 180 : 180);
-            trait(r, {s * x, 47}, {s * x, bas});
-        } else {
-            trait(r, {s * x, 0}, {s * x, 21});
-            bobineVerticale(r, s * x, 21, 49, s < 0, true);
-            trait(r, {s * x, 49}, {s * x, bas});
-            if (q.noyau) {
-                trait(r, {-3, 18}, {-3, 52});
-                trait(r, {3, 18}, {3, 52});
-            }
-        }
-    }
-    joinTikz(q, extremiteExportee(q, 1), r.point(-x, 0));
-    joinTikz(q, r.point(-x, bas), extremiteExportee(q, 2), false);
-    joinTikz(q, extremiteExportee(q, 3), r.point(x, 0));
-    joinTikz(q, r.point(x, bas), extremiteExportee(q, 4), false);
-    if (!q.Fnom.empty()) traceLibelle(r.origine, 0, 0, q.Fnom, true);
-}
-
-void coupleurTikz(TQuadripole& q) {
-    const TPointF b1 = q.getBorne(1), b3 = q.getBorne(3);
-    const TRepere r = repereTikz(q, q.Fangle % 8 == 0 ? TPointF{(b1.X + b3.X) / 2, q.Point().Y} : q.Point());
-    const float w = 35, h = 38.5f;
-    rectangle(r, {-w, -h}, {w, h});
-    canvasCourant->etat.epaisseur = 2;
-    trait(r, {-w, -h}, {w, -h});
-    canvasCourant->etat.epaisseur = 1;
-    if (q.Modele == qOptoC) {
-        fleche(r, {-22, -15}, {22, 15});
-        fleche(r, {22, 15}, {-22, -15});
-        fleche(r, {-22, 15}, {22, -15});
-        fleche(r, {22, -15}, {-22, 15});
-    } else {
-        for (const float s : {-1.0f, 1.0f}) {
-            std::vector<TPt> p;
-            ajouteArc(p, {s * 24, 0}, 15, 18, s < 0 ? -55 : 125, 110);
-            polyligne(r, p);
-            pointeFleche(r, p[1], p[0], 6, 2.5f);
-            pointeFleche(r, p[p.size() - 2], p.back(), 6, 2.5f);
-        }
-    }
-    // The four ports: anchors on the box sides at a quarter of its height.
-    const float ya = 19.5f;
-    joinTikz(q, extremiteExportee(q, 1), r.point(-w - 2, -ya));
-    joinTikz(q, extremiteExportee(q, 2), r.point(-w - 2, ya));
-    joinTikz(q, extremiteExportee(q, 3), r.point(w + 2, -ya));
-    joinTikz(q, extremiteExportee(q, 4), r.point(w + 2, ya));
-    trait(r, {-w - 2, -ya}, {w + 2, -ya});
-    trait(r, {-w - 2, ya}, {w + 2, ya});
-    libelleAuDessus(r, h, q.Fnom, true);
-}
-
-void transformateurPst(TQuadripole& q) {
-    const TRepere r = repereObjet(q);
-    const float W = demiLargeurQuadripole, H = demiHauteurQuadripole;
-    for (const float s : {-1.0f, 1.0f}) {
-        polyligne(r, {{s * W, -H}, {s * 20, -H}, {s * 20, -34}});
-        polyligne(r, {{s * W, H}, {s * 20, H}, {s * 20, 34}});
-        bobineVerticale(r, s * 20, -34, 34, s > 0, false);
-    }
-    for (const float x : {-5.0f, -2.0f, 1.0f, 4.0f}) trait(r, {x, -32}, {x, 32});
-    if (!q.Fnom.empty()) traceLibelle(r.point(0, 46), 0, 0, q.Fnom, true);
-}
-
-void gyrateurPst(TQuadripole& q) {
-    const TRepere r = repereObjet(q);
-    const float W = demiLargeurQuadripole, H = demiHauteurQuadripole;
-    for (const float s : {-1.0f, 1.0f}) {
-        polyligne(r, {{s * W, -H}, {s * 16, -H}, {s * 16, -12}});
-        polyligne(r, {{s * W, H}, {s * 16, H}, {s * 16, 12}});
-        arc(r, {s * 16, 0}, 12, 12, s < 0 ? -90 : 90, 180);
-    }
-    if (!q.Fnom.empty()) traceLibelle(r.point(0, 46), 0, 0, q.Fnom, true);
-}
-
-void optocoupleurPst(TQuadripole& q) {
-    const TRepere r = repereObjet(q);
-    const float W = demiLargeurQuadripole, H = demiHauteurQuadripole;
-    polyligne(r, {{-W, -H}, {-20, -H}, {-20, -10}});
-    polyligne(r, {{-W, H}, {-20, H}, {-20, 10}});
-    // The diode pointing down, its light towards the transistor.
-    polygone(r, {{-28, -10}, {-12, -10}, {-20, 4}}, false);
-    trait(r, {-28, 4}, {-12, 4});
-    fleche(r, {-8, -4}, {2, -4});
-    fleche(r, {-8, 3}, {2, 3});
-    canvasCourant->etat.epaisseur = 3;
-    trait(r, {8, -12}, {8, 12});
-    canvasCourant->etat.epaisseur = 1;
-    polyligne(r, {{8, -5}, {30, -20}, {30, -H}, {W, -H}});
-    polyligne(r, {{8, 5}, {30, 20}, {30, H}, {W, H}});
-    pointeFleche(r, {8, 5}, {26, 17}, 8, 3.5f);
-    if (!q.Fnom.empty()) traceLibelle(r.point(0, 30), 0, 0, q.Fnom, true);
-}
-
-void quadripolePst(TQuadripole& q) {
-    const TRepere r = repereObjet(q);
-    rectangle(r, {-60, -48}, {60, 48});
-    for (const float s : {-1.0f, 1.0f}) {
-        trait(r, {s * 60, -40}, {s * 80, -40});
-        trait(r, {s * 60, 40}, {s * 80, 40});
-    }
-    if (!q.Fnom.empty()) traceLibelle(r.origine, 0, 0, q.Fnom, true);
 }
 
 }  // namespace
@@ -573,23 +539,6 @@ void tripoleDialecte(TTripole& t) {
         case tNOR:
         case tXOR:
             modeTikz ? porteTikz(t) : portePst(t);
-            break;
-    }
-}
-
-void quadripoleDialecte(TQuadripole& q) {
-    switch (q.Modele) {
-        case qTransfo:
-            modeTikz ? transformateurTikz(q, false) : transformateurPst(q);
-            break;
-        case qGyrator:
-            modeTikz ? transformateurTikz(q, true) : gyrateurPst(q);
-            break;
-        case qOptoC:
-            modeTikz ? coupleurTikz(q) : optocoupleurPst(q);
-            break;
-        case qGenerique:
-            modeTikz ? coupleurTikz(q) : quadripolePst(q);
             break;
     }
 }

@@ -48,8 +48,6 @@ void TMonopole::Affiche(TAlphaColor couleur) {
     }
 }
 
-namespace {
-
 // Whether the dialect drawing of e reaches terminal b's node itself (a body between the nodes, a
 // connector from the node to an anchor), as the exports do: a wire there starts at the node, and a
 // stub from the terminal to the node would be a line that neither compiled picture has. Where e is
@@ -97,8 +95,6 @@ bool atteintSonNoeud(const TObjet& e, int b) {
     }
     return false;
 }
-
-}  // namespace
 
 void Tlien::Affiche(TAlphaColor couleur) {
     TObjet::Affiche(couleur);

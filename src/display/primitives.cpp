@@ -4,6 +4,8 @@
 // leaves the fill solid and the font bold, and the next call inherits that, as on the screen.
 #include "display/primitives.h"
 
+#include "display/dialecte.h"
+
 TCanvas* canvasCourant = nullptr;
 
 void traceLigne(TPointF A, TPointF B) {
@@ -41,7 +43,10 @@ void traceTexte(TPointF P, const std::string& S) {
 }
 
 void TObjet::AfficheBorne(int i) const {
-    if (canvasCourant->marquesEdition) traceCercle(getBorne(i), 3, true);
+    // The dot marks where the wire joins: on a body stretched to its node, the terminal itself may
+    // lie inside the body.
+    if (canvasCourant->marquesEdition)
+        traceCercle(atteintSonNoeud(*this, i) ? getNoeud(i).FPointF : getBorne(i), 3, true);
 }
 
 void TObjet::Affiche(TAlphaColor couleur) {

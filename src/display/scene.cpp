@@ -286,6 +286,8 @@ void DessineSchema(TCanvas& canvas, TObjet* objetCourant, const TRectF& visible,
     const float W = canvas.Largeur();
     const float H = canvas.Hauteur();
     canvas.DessineFond(fond);
+    canvas.page = {0, 0, largeurPage, hauteurPage};
+    canvas.couleurHorsPage = grisClair;
 
     e.couleurTrait = couleurNoire;
     e.couleurRemplissage = couleurNoire;

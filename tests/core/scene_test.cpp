@@ -101,7 +101,9 @@ TEST_F(SceneTest, GrilleDuCentimetre) {
 }
 
 // Discovery runs before any symbol, wires last: a wire listed before its ends still binds the
-// resistor's terminal to the ground's node, so the terminal shows its dot in the same paint.
+// resistor's terminal to the ground's node, so the terminal shows its dot in the same paint. The
+// resistor is stretched down to that node, where its lead meets the ground: its dot is there, beside
+// the ground's own, not at its terminal on the edge of its box.
 TEST_F(SceneTest, DecouverteAvantLeDessinFilsEnDernier) {
     auto r = TDipole::CreateSimple();
     r->FPointF = {100, 100};
@@ -116,10 +118,13 @@ TEST_F(SceneTest, DecouverteAvantLeDessinFilsEnDernier) {
     CanvasEnregistreur canvas;
     DessineSchema(canvas, nullptr);
     EXPECT_EQ(rb->indexBorne(1), mb->indexBorne(1));
-    bool point = false;
-    for (const Appel& a : canvas.appels)
-        if (a.genre == Appel::remplitEllipse && a.boite == TRectF{97, 117, 103, 123}) point = true;
-    EXPECT_TRUE(point);
+    int points = 0;
+    for (const Appel& a : canvas.appels) {
+        if (a.genre != Appel::remplitEllipse) continue;
+        if (a.boite == TRectF{97, 197, 103, 203}) ++points;
+        EXPECT_NE(a.boite, (TRectF{97, 117, 103, 123})) << "a dot at the end of the box";
+    }
+    EXPECT_EQ(points, 2);
 }
 
 // An arrow across a resistor reads the nodes that the wires gave the resistor's terminals, even when

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <set>
 
 #include "affiche_fixture.h"
@@ -76,7 +77,10 @@ bool memeDessinDansLeDialecte(const std::string& a, const std::string& b) {
            paire("dipole dAm", "dipole dVm") ||     // both \circledipole, named inside
            // No transistor type for the IGBT and the photo transistor: a bipolar one.
            paire("tripole 1", "transistor 1/3") || paire("tripole 1", "transistor 1/4") ||
-           paire("tripole 2", "transistor 2/3") || paire("tripole 2", "transistor 2/4");
+           paire("tripole 2", "transistor 2/3") || paire("tripole 2", "transistor 2/4") ||
+           // A PNP FET is written with transistortype=PNP then FET: the later type wins, and pst-circ
+           // draws its one FET.
+           paire("transistor 1/1", "transistor 2/1");
 }
 
 // The drawn extent of a trace, texts included.
@@ -276,6 +280,47 @@ TEST_F(AfficheTest, LeNomDUnePorteTikzEstAuDessusDeLaBoite) {
     EXPECT_NE(tikz.find("{} (porte.north) node[above] {$U$}"), std::string::npos) << tikz;
 }
 
+// Turned, the gate's top side faces another way, and the export writes the name at the shape's north
+// anchor on that side (node[left], [below], [right]): beside the box, clear of it, not across its edge.
+TEST_F(AfficheTest, LeNomDUnePorteTikzTourneeEstACoteDeLaBoite) {
+    symbolesSimples = false;
+    modeTikz = true;
+    enum Cote { gauche, dessous, droite };
+    for (const auto& [angle, cote] : {std::pair{2, gauche}, std::pair{4, dessous}, std::pair{6, droite}}) {
+        SCOPED_TRACE(angle);
+        auto p = tripole(tAND, angle);
+        p->Fnom = "U";
+        dessine(*p);
+        const Appel* nom = nullptr;
+        TRectF boite{};
+        for (const Appel& a : canvas.appels) {
+            if (a.genre == Appel::texte && a.contenu == "U") nom = &a;
+            if (a.genre == Appel::polygone && a.etat.epaisseur == 1.5f) {
+                const auto [x0, x1] = std::minmax({a.points[0].X, a.points[1].X, a.points[2].X});
+                const auto [y0, y1] = std::minmax({a.points[0].Y, a.points[1].Y, a.points[2].Y});
+                boite = {x0, y0, x1, y1};
+            }
+        }
+        ASSERT_NE(nom, nullptr);
+        const float cx = (nom->boite.Left + nom->boite.Right) / 2;
+        const float cy = (nom->boite.Top + nom->boite.Bottom) / 2;
+        switch (cote) {
+            case gauche:
+                EXPECT_LT(nom->boite.Right, boite.Left);
+                EXPECT_NEAR(cy, (boite.Top + boite.Bottom) / 2, 1);
+                break;
+            case dessous:
+                EXPECT_GT(nom->boite.Top, boite.Bottom);
+                EXPECT_NEAR(cx, (boite.Left + boite.Right) / 2, 1);
+                break;
+            case droite:
+                EXPECT_GT(nom->boite.Left, boite.Right);
+                EXPECT_NEAR(cy, (boite.Top + boite.Bottom) / 2, 1);
+                break;
+        }
+    }
+}
+
 // pst-circ's three-node transistor puts its bar basesep right of the base node, which the export
 // writes as half a centimetre before the emitter's column, and its body around that bar: with the
 // base wired far to the left, the body stays on the collector-emitter column, not past it.
@@ -305,6 +350,101 @@ TEST_F(AfficheTest, LeTransistorPstTricksSePlaceDApresSesNoeuds) {
         EXPECT_LT(std::fabs((corps->boite.Left + corps->boite.Right) / 2 - e.X), 28)
             << "the body takes in the emitter's column";
     }
+}
+
+// pst-circ's \Tswitch (pst-circ.tex, \pst@draw@Tswitch): the blade at twice the line width from the
+// pivot a centimetre below the point to the contact the style names, or upright to 0.1 cm above the
+// point; the arc of radius 0.75 cm about the pivot from 135 to 45 degrees, arrowed at its 135 degree
+// end for the right-hand style, at its 45 degree end for the left-hand one, at both in the middle.
+TEST_F(AfficheTest, LInterrupteurPstTricksEstCeluiDePstCirc) {
+    symbolesSimples = false;
+    modeTikz = false;
+    const float cote = 30 / std::numbers::sqrt2_v<float>;  // the arc's ends, off the pivot
+    const TPointF a135{O.X - cote, O.Y + 40 - cote}, a45{O.X + cote, O.Y + 40 - cote};
+    struct Cas {
+        gDroiteGauche style;
+        TPointF boutLame;
+        std::vector<TPointF> pointes;
+    };
+    const Cas cas[] = {
+        {aDroite, {O.X + 20, O.Y}, {a135}},
+        {aGauche, {O.X - 20, O.Y}, {a45}},
+        {aCentre, {O.X, O.Y - 4}, {a135, a45}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(static_cast<int>(c.style));
+        auto t = tripole(tSwitch);
+        t->DroiteGauche = c.style;
+        dessine(*t);
+        std::vector<const Appel*> lames;
+        std::vector<TPointF> pointes;
+        for (const Appel& a : canvas.appels) {
+            if (a.genre == Appel::ligne && a.etat.epaisseur == 2) lames.push_back(&a);
+            if (a.genre == Appel::remplitPolygone) pointes.push_back(a.points.front());
+        }
+        ASSERT_EQ(lames.size(), 1u);
+        EXPECT_EQ(lames[0]->points.front(), (TPointF{O.X, O.Y + 40}));
+        EXPECT_NEAR(lames[0]->points.back().X, c.boutLame.X, 0.01);
+        EXPECT_NEAR(lames[0]->points.back().Y, c.boutLame.Y, 0.01);
+        ASSERT_EQ(pointes.size(), c.pointes.size());
+        for (std::size_t i = 0; i < pointes.size(); ++i) {
+            EXPECT_NEAR(pointes[i].X, c.pointes[i].X, 0.01);
+            EXPECT_NEAR(pointes[i].Y, c.pointes[i].Y, 0.01);
+        }
+    }
+}
+
+// With the zigzag option the export writes the potentiometer's \resistor with dipolestyle=zigzag:
+// three teeth over 1.5 cm, half a centimetre high, in place of the box; its own terminals lie half a
+// centimetre out, so the leads run back under the end teeth to the zigzag's ends.
+TEST_F(AfficheTest, LePotentiometrePstTricksEnZigzagNAPasDeBoite) {
+    symbolesSimples = false;
+    modeTikz = false;
+    auto t = tripole(tpotar);
+    t->zigzag = true;
+    dessine(*t);
+    const Appel* zigzag = nullptr;
+    bool boite = false, pisteGauche = false;
+    for (const Appel& a : canvas.appels) {
+        if (a.genre == Appel::rect || (a.genre == Appel::polygone && a.points.size() == 4)) boite = true;
+        if (a.genre == Appel::chemin && a.points.size() == 10) zigzag = &a;
+        if (a.genre == Appel::ligne && a.points.front() == TPointF{O.X - 20, O.Y} &&
+            a.points.back() == TPointF{O.X - 30, O.Y})
+            pisteGauche = true;
+    }
+    EXPECT_FALSE(boite);
+    ASSERT_NE(zigzag, nullptr);
+    EXPECT_EQ(zigzag->points.front(), (TPointF{O.X - 30, O.Y}));
+    EXPECT_EQ(zigzag->points.back(), (TPointF{O.X + 30, O.Y}));
+    float haut = 0, bas = 0;
+    for (const TPointF p : zigzag->points) {
+        haut = std::min(haut, p.Y - O.Y);
+        bas = std::max(bas, p.Y - O.Y);
+    }
+    EXPECT_FLOAT_EQ(haut, -10);
+    EXPECT_FLOAT_EQ(bas, 10);
+    EXPECT_TRUE(pisteGauche);
+}
+
+// pst-circ's open \newSwitch: a blade at twice the line width from the left contact to half a
+// centimetre above the right one, and contacts of 0.1 cm radius filled over its ends.
+TEST_F(AfficheTest, LInterrupteurDipolePstTricksEstCeluiDePstCirc) {
+    symbolesSimples = false;
+    modeTikz = false;
+    auto d = dipole(dSwitch);
+    dessine(*d);
+    std::vector<TPointF> lame;
+    std::vector<TRectF> anneaux, disques;
+    for (const Appel& a : canvas.appels) {
+        if (a.genre == Appel::ligne && a.etat.epaisseur == 2) lame = a.points;
+        if (a.genre == Appel::ellipse) anneaux.push_back(a.boite);
+        if (a.genre == Appel::remplitEllipse) disques.push_back(a.boite);
+    }
+    EXPECT_EQ(lame, (std::vector<TPointF>{{O.X - 20, O.Y}, {O.X + 20, O.Y - 20}}));
+    const std::vector<TRectF> contacts{{O.X - 24, O.Y - 4, O.X - 16, O.Y + 4},
+                                       {O.X + 16, O.Y - 4, O.X + 24, O.Y + 4}};
+    EXPECT_EQ(anneaux, contacts);
+    EXPECT_EQ(disques, contacts) << "the blade's ends are hidden under the contacts";
 }
 
 // Labels are typeset and never on the symbol: above a left-to-right resistor in circuitikz,

@@ -359,6 +359,40 @@ TEST_P(SelectionTest, TheBandScrollsAtTheEdgeOfTheView) {
                 fenetre->selection.end());
 }
 
+// A vertical source standing on a ground, nudged up by two grid steps with the arrow key: its wire
+// to the ground is then a lead that both exports stretch the source along, its circle centred between
+// the ground's node and its top terminal, right over its own bottom terminal. The terminal's dot goes
+// where the wire meets the ground, not into the circle.
+TEST_F(EditeurTest, ApresUnDecalageLePointDeLaBorneNeTombePasDansLeCercle) {
+    fenetre->resize(900, 700);
+    auto* source = ajoute(TDipole::Create(dGT));
+    source->FPointF = {160, 200};
+    source->Fangle = 2;
+    const int bas = source->getBorne(1).Y > source->Point().Y ? 1 : 2;
+    auto* masse = ajoute(TMonopole::Create());
+    masse->FPointF = source->getBorne(bas);
+    fil(source, bas, masse, 1);
+    peint();
+    clique(160, 200, Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(fenetre->selection, (std::vector<TObjet*>{source}));
+    touche(Qt::Key_Up);
+    touche(Qt::Key_Up);
+    ASSERT_EQ(source->Point(), (TPointF{160, 160}));
+    ASSERT_EQ(listeNoeuds[source->indexBorne(bas)].FPointF, (TPointF{160, 220}));
+    const QImage im = surface()->grab().toImage();
+    const auto sombres = [&](TPointF p) {
+        int n = 0;
+        const QPoint e = ecran(p.X, p.Y).toPoint();
+        // Beside the axis, clear of the arrow drawn along it.
+        for (int dx = 2; dx <= 3; ++dx)
+            for (int dy = -2; dy <= 2; ++dy)
+                if (qGray(im.pixel(e.x() + dx, e.y() + dy)) < 128) ++n;
+        return n;
+    };
+    EXPECT_EQ(sombres(source->getBorne(bas)), 0) << "a dot inside the circle";
+    EXPECT_GT(sombres({160, 220}), 0) << "the window shows no terminal dots at all";
+}
+
 INSTANTIATE_TEST_SUITE_P(Zooms, SelectionTest, ::testing::Values(1.0, 2.0),
                          [](const ::testing::TestParamInfo<double>& i) {
                              return "zoom" + std::to_string(static_cast<int>(i.param * 100));

@@ -148,8 +148,9 @@ TEST_F(RenduTest, ElementCourantEnRouge) {
     EXPECT_GT(compte(rendSchema(QSize(900, 1200), listeObjets[0]), QRect(0, 0, 900, 1200), rouge), 20);
 }
 
-// The picture of --png has no terminal dots: beside a level resistor's terminal, off its lead, the
-// window's paint is dark and the picture's white.
+// The picture of --png has no terminal dots: beside the node where two level resistors meet (both
+// stretched to it, so the dots are there), off the lead, the window's paint is dark and the
+// picture's white.
 TEST_F(RenduTest, LImageNeMontrePasLesPointsDesBornes) {
     auto r = TDipole::CreateSimple();
     r->FPointF = {200, 200};
@@ -160,8 +161,6 @@ TEST_F(RenduTest, LImageNeMontrePasLesPointsDesBornes) {
     TDipole* d2 = r2.get();
     listeObjets.Add(r2.release());
     fil(d, 2, d2, 1);
-    const TPointF b = d->getBorne(2);
-    const QRect aCote(static_cast<int>(b.X) - 1, static_cast<int>(b.Y) + 2, 3, 1);  // under the lead
     QImage fenetre(QSize(400, 400), QImage::Format_ARGB32_Premultiplied);
     fenetre.fill(Qt::white);
     {
@@ -171,8 +170,49 @@ TEST_F(RenduTest, LImageNeMontrePasLesPointsDesBornes) {
         canvasCourant = nullptr;
     }
     ASSERT_NE(d->indexBorne(2), 0);
+    const TPointF b = listeNoeuds[d->indexBorne(2)].FPointF;
+    const QRect aCote(static_cast<int>(b.X) - 1, static_cast<int>(b.Y) + 2, 3, 1);  // under the lead
     EXPECT_GT(compte(fenetre, aCote, sombre), 0) << "the window shows the dot";
+    const TPointF propre = d->getBorne(2);
+    EXPECT_EQ(
+        compte(fenetre, QRect(static_cast<int>(propre.X) - 1, static_cast<int>(propre.Y) + 2, 3, 1), sombre),
+        0)
+        << "a dot inside the box, at the terminal the body was stretched from";
     EXPECT_EQ(compte(rendSchema(QSize(400, 400), nullptr), aCote, sombre), 0) << "the picture shows it";
+}
+
+// pst-circ's motor hides its bar under a white disc, which on paper does not show. Off the page, on
+// the window's grey surface, the editor fills it with the grey, not with a white patch; on the page
+// it stays white.
+TEST_F(RenduTest, LeDisqueQuiCacheEstDeLaCouleurDuFond) {
+    struct Cas {
+        const char* ou;
+        TPointF point;
+        QRgb fond;
+    };
+    const Cas cas[] = {{"on the page", {400, 200}, 0xFFFFFFFF}, {"off the page", {1000, 200}, 0xFFD3D3D3}};
+    auto m = TDipole::Create(dMotor);
+    TDipole* moteur = m.get();
+    listeObjets.Add(m.release());
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.ou);
+        moteur->FPointF = c.point;
+        QImage image(QSize(1200, 400), QImage::Format_ARGB32_Premultiplied);
+        image.fill(0xFFD3D3D3);
+        {
+            QPainter painter(&image);
+            QtCanvas canvas(painter, QSize(1200, 400));
+            DessineSchema(canvas, nullptr);
+            canvasCourant = nullptr;
+        }
+        // Inside the ring, above the letter and clear of the grid.
+        const QRect dedans(static_cast<int>(c.point.X) + 3, static_cast<int>(c.point.Y) - 17, 6, 6);
+        int autres = 0;
+        for (int y = dedans.top(); y <= dedans.bottom(); ++y)
+            for (int x = dedans.left(); x <= dedans.right(); ++x)
+                if (image.pixel(x, y) != c.fond) ++autres;
+        EXPECT_EQ(autres, 0);
+    }
 }
 
 // A window keeps its page and grid between paints. Whatever the view did in between, a paint from
