@@ -2,9 +2,12 @@
 // of a shipped example, the TeX chain of the dialect, and the first page rendered at the size of the
 // panel. Each case runs the whole chain, so it measures TeX Live on this machine as much as the program.
 //
-// Three ways for each example and dialect, side by side in one run: "full", every package loaded by
+// Four ways for each example and dialect, side by side in one run: "full", every package loaded by
 // TeX for every picture (the run without a folder of formats); "first", the first picture with an empty
-// cache, while its preamble is dumped beside it; "format", an edit once the dumped preamble is there.
+// cache, while its preamble is dumped beside it; "format", an edit once the dumped preamble is there,
+// TeX started for it; "warm", the same edit when TeX was started after the previous picture and waits
+// with its format loaded, as in the editor, where an edit compiles after a pause of 300 ms (left out of
+// the timing).
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -14,6 +17,7 @@
 #include <QPdfDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <filesystem>
 #include <string>
 
@@ -26,7 +30,9 @@
 
 namespace {
 
-enum class Voie { complete, premiere, format };
+enum class Voie { complete, premiere, format, avance };
+
+constexpr int pauseEditionMs = 300;  // the preview's, between an edit and its compile
 
 // Runs one request and waits for its picture; a dump it started goes on beside it.
 TResultatCompilation demande(TCompilateur& compilateur, bool tikz, const QByteArray& document) {
@@ -55,7 +61,8 @@ void apercu(benchmark::State& etat, const std::string& exemple, bool tikz, Voie 
     QTemporaryDir cache;
     TCompilateur compilateur;
     if (voie != Voie::complete) compilateur.setDossierFormats(cache.path());
-    if (voie == Voie::format) {
+    compilateur.setTexAvance(voie == Voie::avance);
+    if (voie == Voie::format || voie == Voie::avance) {
         demande(compilateur, tikz, document);
         finitDump(compilateur);
     }
@@ -66,10 +73,17 @@ void apercu(benchmark::State& etat, const std::string& exemple, bool tikz, Voie 
             QDir(cache.path()).removeRecursively();
             etat.ResumeTiming();
         }
+        if (voie == Voie::avance) {
+            etat.PauseTiming();
+            QTest::qWait(pauseEditionMs);
+            etat.ResumeTiming();
+        }
         modeTikz = tikz;
         const QByteArray texte = QByteArray::fromStdString(documentAutonome(tikz));
         const TResultatCompilation r = demande(compilateur, tikz, texte);
-        if (r.etat != TResultatCompilation::Etat::reussi || r.rapide != (voie == Voie::format)) {
+        const bool rapide = voie == Voie::format || voie == Voie::avance;
+        if (r.etat != TResultatCompilation::Etat::reussi || r.rapide != rapide ||
+            r.chaud != (voie == Voie::avance)) {
             etat.SkipWithError("the example does not compile");
             break;
         }
@@ -95,7 +109,8 @@ int main(int argc, char** argv) {
         for (const bool tikz : {true, false}) {
             for (const auto& [voie, nomVoie] : {std::pair{Voie::complete, "/full"},
                                                 {Voie::premiere, "/first"},
-                                                {Voie::format, "/format"}}) {
+                                                {Voie::format, "/format"},
+                                                {Voie::avance, "/warm"}}) {
                 const std::string nom = f.path().stem().string() + (tikz ? "/tikz" : "/pst") + nomVoie;
                 benchmark::RegisterBenchmark(nom.c_str(), apercu, f.path().string(), tikz, voie)
                     ->Unit(benchmark::kMillisecond)

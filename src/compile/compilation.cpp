@@ -20,7 +20,9 @@
 #include <utility>
 #include <vector>
 
+#include "compile/clotures.h"
 #include "compile/formats.h"
+#include "compile/tube.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ constexpr const char* nomSortie = "sortie.txt";  // what the running program pri
 constexpr const char* nomTemporaire = "tmp";     // the programs' TMPDIR, empty when the run starts
 constexpr const char* nomFormat = "format";      // the job of a dump, which writes format.fmt
 constexpr int surveillanceMs = 200;
+constexpr int ouvertureMs = 2;  // how often a TeX started in advance is looked at, until it read its document
 constexpr int margeCpuSecondes = 10;  // past the chain's limit, for a program that outlives its parent
 constexpr qint64 mo = 1024 * 1024;
 
@@ -71,179 +74,16 @@ std::vector<Etape> chaineFormat(bool tikz) {
              true}};
 }
 
+// A file replaced since it was read has another size or time.
+QString etatFichier(const QString& chemin) {
+    const QFileInfo f(chemin);
+    return QString::number(f.size()) + ' ' + QString::number(f.lastModified().toMSecsSinceEpoch());
+}
+
 QByteArray litTout(const QString& chemin) {
     QFile f(chemin);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
-}
-
-// Environment variables override texmf.cnf, so these hold whatever the installation says.
-QProcessEnvironment environnement(const QString& temporaire) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("openin_any", "p");
-    env.insert("openout_any", "p");
-    env.insert("shell_escape", "f");
-    env.remove("TEXMFOUTPUT");  // the paranoid modes let absolute paths below it through
-    // Ghostscript's SAFER mode still opens any file of the temporary folder to PostScript.
-    env.insert("TMPDIR", temporaire);
-    env.insert("TEMP", temporaire);
-    env.remove("GS_OPTIONS");  // could permit files or turn SAFER off
-    // kpathsea checks a name before it expands its variables and "~" ("$SELFAUTOPARENT/etc/x" is no
-    // absolute name): its trace of every file opened tells what was read in the end.
-    env.insert("KPATHSEA_DEBUG", "4");
-    return env;
-}
-
-constexpr QLatin1String traceOuverture("kdebug:fopen(");
-
-// The output without kpathsea's trace, for the user.
-QString sansTrace(const QString& sortie) {
-    QString propre;
-    qsizetype i = 0;
-    for (qsizetype t = sortie.indexOf(QLatin1String("kdebug:")); t >= 0;
-         t = sortie.indexOf(QLatin1String("kdebug:"), i)) {
-        propre += QStringView(sortie).mid(i, t - i);
-        const qsizetype fin = sortie.indexOf('\n', t);
-        i = fin < 0 ? sortie.size() : fin + 1;
-    }
-    propre += QStringView(sortie).mid(i);
-    return propre;
-}
-
-// The trees TeX may read: kpathsea's own, with their configuration and caches.
-QStringList arbresTex(const QProcessEnvironment& env) {
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start("kpsewhich",
-            {"-expand-braces=$TEXMF:$TEXMFCNF:$TEXMFSYSVAR:$TEXMFVAR:$TEXMFSYSCONFIG:$TEXMFCONFIG"});
-    QStringList arbres;
-    if (!p.waitForFinished(5000)) return arbres;
-    for (QString arbre : QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed().split(':')) {
-        if (arbre.startsWith("!!")) arbre.remove(0, 2);
-        const QString canonique = QFileInfo(arbre).canonicalFilePath();
-        if (!canonique.isEmpty() && canonique != "/" && !arbres.contains(canonique)) arbres << canonique;
-    }
-    return arbres;
-}
-
-struct Lu {
-    QString nom;     // as the program asked for it
-    QString chemin;  // where that led
-};
-
-// The files outside the run's folder that the trace says were opened for reading. The whole output is
-// gone through, a line at a time, since a refusal may sit anywhere in it.
-std::vector<Lu> lusHorsDossier(const QString& sortie, const QString& dossier) {
-    QFile f(sortie);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QString propre = QFileInfo(dossier).canonicalFilePath() + '/';
-    std::vector<Lu> lus;
-    while (!f.atEnd()) {
-        const QString ligne = QString::fromLocal8Bit(f.readLine(64 * 1024));
-        const qsizetype debut = ligne.indexOf(traceOuverture);
-        if (debut < 0) continue;
-        const qsizetype fin = ligne.lastIndexOf(QLatin1String(") => "));
-        const qsizetype mode = ligne.lastIndexOf(QLatin1String(", "), fin);
-        const qsizetype nom = debut + traceOuverture.size();
-        if (fin < 0 || mode < nom || ligne.mid(fin + 5).startsWith(QLatin1String("0x0")) ||
-            !ligne.mid(mode + 2).startsWith('r'))
-            continue;
-        const QString fichier = ligne.mid(nom, mode - nom);
-        QString chemin = QFileInfo(QDir(dossier).absoluteFilePath(fichier)).canonicalFilePath();
-        if (chemin.isEmpty()) chemin = QDir::cleanPath(QDir(dossier).absoluteFilePath(fichier));
-        if (chemin == "/dev/null" || chemin.startsWith(propre)) continue;
-        lus.push_back({fichier, chemin});
-    }
-    return lus;
-}
-
-// The files outside the run's folder and TeX's trees that the trace says were opened for reading,
-// but for permis, the format the run was given. arbres holds TeX's trees once they were asked for, for
-// the next steps and runs.
-QStringList lusDehors(const QString& sortie, const QString& dossier, const QProcessEnvironment& env,
-                      std::optional<QStringList>& arbres, const QString& permis) {
-    QStringList dehors;
-    for (const Lu& lu : lusHorsDossier(sortie, dossier)) {
-        if (!permis.isEmpty() && lu.chemin == permis) continue;
-        if (!arbres || arbres->isEmpty()) arbres = arbresTex(env);
-        const bool arbre = std::any_of(arbres->begin(), arbres->end(),
-                                       [&](const QString& a) { return lu.chemin.startsWith(a + '/'); });
-        if (!arbre && !dehors.contains("reading " + lu.nom)) dehors << "reading " + lu.nom;
-    }
-    return dehors;
-}
-
-// Only ever lowers a limit: one the user already set lower is kept.
-void abaisse(int ressource, rlim_t valeur) {
-    rlimit l{};
-    if (getrlimit(ressource, &l) != 0) return;
-    if (l.rlim_max != RLIM_INFINITY) valeur = std::min(valeur, l.rlim_max);
-    l.rlim_cur = valeur;
-    l.rlim_max = valeur;
-    setrlimit(ressource, &l);
-}
-
-// Kills the program with whatever it started, should a program of the chain be a script that does
-// not hand over to the one it runs.
-void tueGroupe(const QProcess& p) {
-    const qint64 pid = p.processId();
-    if (pid > 0) ::kill(-static_cast<pid_t>(pid), SIGKILL);
-}
-
-struct Taille {
-    qint64 total = 0;
-    qint64 plusGrand = 0;
-    int nombre = 0;  // counted up to just past fichiersMax, so that a folder of many files costs little
-};
-
-Taille tailleDossier(const QString& chemin) {
-    Taille t;
-    QDirIterator it(chemin, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext() && t.nombre <= TCompilateur::fichiersMax) {
-        it.next();
-        const qint64 n = it.fileInfo().size();
-        t.total += n;
-        t.plusGrand = std::max(t.plusGrand, n);
-        ++t.nombre;
-    }
-    return t;
-}
-
-// Why a program that failed was stopped by one of the fences, or nothing when none stopped it.
-QString messageLimite(const QString& programme, const QString& sortie, const QString& dossier, bool tue,
-                      int signal) {
-    const Taille t = tailleDossier(dossier);
-    if (t.plusGrand >= TCompilateur::fichierMax || (tue && signal == SIGXFSZ))
-        return QString("%1 was stopped: it wrote a file of more than %2 MB, more than a diagram may make.")
-            .arg(programme)
-            .arg(TCompilateur::fichierMax / mo);
-    if (tue && signal == SIGXCPU)
-        return QString("%1 was stopped: it used up the processor time a diagram may take.").arg(programme);
-    static const char* const manques[] = {"VMerror", "memory exhausted", "Cannot allocate memory",
-                                          "out of memory"};
-    const bool manque = std::any_of(std::begin(manques), std::end(manques),
-                                    [&](const char* m) { return sortie.contains(QLatin1String(m)); });
-    if (manque || tue)
-        return QString("%1 was stopped: it ran out of the %2 MB of memory a diagram may take.")
-            .arg(programme)
-            .arg(TCompilateur::memoireMax / mo);
-    return {};
-}
-
-// TeX stopped inside the picture, past the preamble the format holds: the format did its part.
-bool fauteDansLeCorps(const QString& journal, const QByteArray& document) {
-    const auto debut = preambuleDocument(document).count('\n') + 1;
-    const QList<TErreurTex> erreurs =
-        erreursJournal(QString::fromUtf8(litBorne(journal, TCompilateur::journalMax)), document);
-    return std::any_of(erreurs.begin(), erreurs.end(), [&](const TErreurTex& e) { return e.ligne > debut; });
-}
-
-// The plain message for files refused to the document, or nothing when none was.
-QString messageAcces(const QStringList& refus) {
-    if (refus.isEmpty()) return {};
-    return "The diagram tried to use files outside TeX's own files (" + refus.join(", ") +
-           "). That is refused to every diagram, so nothing was made: a label must not read, write or "
-           "include other files.";
 }
 
 }  // namespace
@@ -271,10 +111,18 @@ struct TCompilateur::Course {
     QProcessEnvironment environnement;
     int delai = 0;
     QElapsedTimer chrono;
+    // A TeX started in advance: the pipe it reads its document from (this end, or -1), what is written
+    // there, the format file as it was when TeX loaded it, and since when it waits.
+    int tube = -1;
+    qsizetype ecrits = 0;
+    QString empreinteFormat;
+    QElapsedTimer attente;
+    bool avance = false;
 
     // Stops the running program before the folder it works in is removed. The process object itself
     // may be the sender of the call that got here: it is deleted once control is back in the loop.
     ~Course() {
+        if (tube >= 0) ::close(tube);
         if (processus == nullptr) return;
         processus->disconnect();
         if (processus->state() != QProcess::NotRunning) {
@@ -297,6 +145,17 @@ TCompilateur::TCompilateur(QObject* parent) : QObject(parent) {
         r.etat = TResultatCompilation::Etat::delaiDepasse;
         r.programme = Fcourse->etapes[Fcourse->index].programme;
         finit(std::move(r));
+    });
+    // The document stays open at this end until TeX has its own end open: closed before, it would be lost.
+    Fouverture.setInterval(ouvertureMs);
+    connect(&Fouverture, &QTimer::timeout, this, [this] {
+        if (!Fcourse || Fcourse->tube < 0) {
+            Fouverture.stop();
+        } else if (tubeEntame(Fcourse->tube, Fcourse->ecrits)) {
+            ::close(Fcourse->tube);
+            Fcourse->tube = -1;
+            Fouverture.stop();
+        }
     });
     // A program that fills the folder with many files, each below the size it may write, is stopped
     // here; a single large file is stopped by the system.
@@ -325,6 +184,7 @@ bool TCompilateur::enCours() const {
 }
 
 void TCompilateur::annule() {
+    Fouverture.stop();
     Fminuterie.stop();
     Fsurveillance.stop();
     Fcourse.reset();
@@ -345,23 +205,35 @@ void TCompilateur::lance(bool tikz, const QByteArray& document, bool avecSvg) {
         else
             course->aFaire = format;
     }
+    std::unique_ptr<Course> avancee = prendAvance(tikz, course->format, document);
+    Favance.reset();
+    if (avancee) {
+        avancee->chrono = course->chrono;
+        course = std::move(avancee);
+    }
     course->etapes = chaine(tikz, avecSvg, course->format);
     course->document = document;
     course->tikz = tikz;
     course->avecSvg = avecSvg;
     course->delai = Fdelai;
     Fminuterie.start(Fdelai);
-    demarre(std::move(course));
+    if (course->avance)
+        adopte(std::move(course));
+    else
+        demarre(std::move(course));
 }
 
 void TCompilateur::lanceFormat(bool tikz, const QByteArray& document, const QString& cible) {
     if (Frates.contains(cible)) return;
     if (!Fformeur) {
         Fformeur = std::make_unique<TCompilateur>();
+        Fformeur->FtexAvance = false;
         connect(Fformeur.get(), &TCompilateur::termine, this, [this](const TResultatCompilation& r) {
             const bool reussi = r.etat == TResultatCompilation::Etat::reussi;
             // A preamble TeX cannot dump is not tried again on every edit.
             if (!reussi) Frates << FcibleFormat;
+            // Unless a request is on its way, the next one finds its TeX ready.
+            if (reussi && !Fcourse) avance(FtikzFormat, QFileInfo(FcibleFormat).canonicalFilePath());
             emit formatTermine(reussi);
         });
     }
@@ -375,6 +247,7 @@ void TCompilateur::lanceFormat(bool tikz, const QByteArray& document, const QStr
     course->cible = cible;
     course->delai = Fdelai;
     FcibleFormat = cible;
+    FtikzFormat = tikz;
     Fformeur->Fminuterie.start(Fdelai);
     Fformeur->demarre(std::move(course));
 }
@@ -423,14 +296,23 @@ void TCompilateur::etapeSuivante() {
         finit(std::move(r));
         return;
     }
-    c.processus = new QProcess(this);
-    QProcess& p = *c.processus;
+    c.processus = nouveauProgramme(c, e.arguments, chemin);
+    suit(*c.processus);
+    c.processus->start();
+}
+
+QProcess* TCompilateur::nouveauProgramme(Course& c, const QStringList& arguments, const QString& chemin) {
+    auto* processus = new QProcess(this);
+    QProcess& p = *processus;
+    p.setProgram(chemin);
+    p.setArguments(arguments);
     p.setWorkingDirectory(c.dossier.path());
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.setStandardInputFile(QProcess::nullDevice());  // TeX must never wait for an answer
     // Into the folder, where its size is bounded like any file, rather than into this process's memory.
     p.setStandardOutputFile(QDir(c.dossier.path()).filePath(nomSortie));
     p.setProcessEnvironment(c.environnement);
+    // Processor time only: a TeX started in advance takes none while it waits for its document.
     const auto cpu = static_cast<rlim_t>(c.delai / 1000 + margeCpuSecondes);
     // Runs in the child between fork and exec: only async-signal-safe calls.
     p.setChildProcessModifier([cpu] {
@@ -440,6 +322,10 @@ void TCompilateur::etapeSuivante() {
         abaisse(RLIMIT_CPU, cpu);
         abaisse(RLIMIT_CORE, 0);  // a killed program leaves no core file in the folder
     });
+    return processus;
+}
+
+void TCompilateur::suit(QProcess& p) {
     connect(&p, &QProcess::finished, this,
             [this](int code, QProcess::ExitStatus statut) { finEtape(code, statut == QProcess::CrashExit); });
     connect(&p, &QProcess::errorOccurred, this, [this](QProcess::ProcessError erreur) {
@@ -450,7 +336,86 @@ void TCompilateur::etapeSuivante() {
         r.journal = Fcourse->processus->errorString();
         finit(std::move(r));
     });
-    p.start(chemin, e.arguments);
+}
+
+void TCompilateur::setDossierFormats(const QString& dossier) {
+    if (dossier != FdossierFormats) Favance.reset();
+    FdossierFormats = dossier;
+}
+
+void TCompilateur::setTexAvance(bool avance) {
+    FtexAvance = avance;
+    if (!avance) Favance.reset();
+}
+
+qint64 TCompilateur::processusAvance() const {
+    return Favance && Favance->processus ? Favance->processus->processId() : 0;
+}
+
+void TCompilateur::avance(bool tikz, const QString& format) {
+    Favance.reset();
+    if (!FtexAvance || format.isEmpty()) return;
+    auto c = std::make_unique<Course>();
+    c->tikz = tikz;
+    c->format = format;
+    c->delai = Fdelai;
+    c->empreinteFormat = etatFichier(format);
+    c->avance = true;
+    const QString temporaire = QDir(c->dossier.path()).filePath(nomTemporaire);
+    c->environnement = environnement(temporaire);
+    if (!c->dossier.isValid() || !QDir().mkdir(temporaire)) return;
+    c->tube = ouvreTube(QDir(c->dossier.path()).filePath(QString(nomDocument) + ".tex"));
+    const Etape e = chaine(tikz, false, format).front();
+    const QString chemin = QStandardPaths::findExecutable(e.programme);
+    if (c->tube < 0 || chemin.isEmpty()) return;
+    // TeX would read the pipe's first line for a format to load before loading its own, and lose it.
+    QStringList arguments = e.arguments;
+    arguments.insert(arguments.size() - 1, "-no-parse-first-line");
+    c->processus = nouveauProgramme(*c, arguments, chemin);
+    // One that ends while it waits is of no use: the next request starts its own.
+    connect(c->processus, &QProcess::finished, this, [this] { Favance.reset(); });
+    connect(c->processus, &QProcess::errorOccurred, this, [this](QProcess::ProcessError erreur) {
+        if (erreur == QProcess::FailedToStart) Favance.reset();
+    });
+    c->attente.start();
+    c->processus->start();
+    Favance = std::move(c);
+}
+
+std::unique_ptr<TCompilateur::Course> TCompilateur::prendAvance(bool tikz, const QString& format,
+                                                                const QByteArray& document) {
+    if (!Favance) return nullptr;
+    std::unique_ptr<Course> c = std::move(Favance);
+    // Anything else and it is killed: the dialect, the preamble or the format changed, or the limits.
+    if (c->tikz != tikz || c->format != format || c->delai != Fdelai || c->attente.elapsed() > attenteMaxMs ||
+        c->processus->state() == QProcess::NotRunning || c->empreinteFormat != etatFichier(format) ||
+        !tubeContient(c->tube, document.size()))
+        return nullptr;
+    disconnect(c->processus, nullptr, this, nullptr);
+    return c;
+}
+
+void TCompilateur::adopte(std::unique_ptr<Course> course) {
+    Course& c = *course;
+    if (!ecritTube(c.tube, c.document)) {
+        // Nothing TeX can use was written: the run goes the usual way, from the format.
+        auto usuelle = std::make_unique<Course>();
+        usuelle->chrono = c.chrono;
+        usuelle->etapes = c.etapes;
+        usuelle->document = c.document;
+        usuelle->tikz = c.tikz;
+        usuelle->avecSvg = c.avecSvg;
+        usuelle->delai = c.delai;
+        usuelle->format = c.format;
+        course.reset();
+        demarre(std::move(usuelle));
+        return;
+    }
+    c.ecrits = c.document.size();
+    suit(*c.processus);
+    Fsurveillance.start();
+    Fouverture.start();
+    Fcourse = std::move(course);
 }
 
 void TCompilateur::finEtape(int code, bool tue) {
@@ -537,6 +502,7 @@ void TCompilateur::finEtape(int code, bool tue) {
     r.pdf = litTout(dossier.filePath(QString(nomDocument) + ".pdf"));
     if (c.avecSvg) r.svg = litTout(dossier.filePath(QString(nomDocument) + ".svg"));
     r.rapide = !c.format.isEmpty();
+    r.chaud = c.avance;
     // The document compiles without the format that failed it: that format is not to be used again.
     if (!c.suspect.isEmpty()) oublieFormat(c.suspect);
     finit(std::move(r));
@@ -544,6 +510,7 @@ void TCompilateur::finEtape(int code, bool tue) {
 
 void TCompilateur::finit(TResultatCompilation resultat) {
     // The course is dropped before the result goes out, so that a receiver may start the next one.
+    Fouverture.stop();
     Fminuterie.stop();
     Fsurveillance.stop();
     resultat.millisecondes = Fcourse->chrono.elapsed();
@@ -551,7 +518,10 @@ void TCompilateur::finit(TResultatCompilation resultat) {
     const QString aFaire = Fcourse->aFaire;
     const bool tikz = Fcourse->tikz;
     const QByteArray document = Fcourse->document;
+    const QString format = Fcourse->cible.isEmpty() ? Fcourse->format : QString();
     Fcourse.reset();
+    // The next edit most likely keeps the preamble: its TeX loads the format while the user works.
+    if (!format.isEmpty()) avance(tikz, format);
     // The first picture waits for no dump beside it on a machine of few processors.
     if (!aFaire.isEmpty()) lanceFormat(tikz, document, aFaire);
     emit termine(resultat);
@@ -564,6 +534,7 @@ TResultatCompilation TCompilateur::compile(bool tikz, const QByteArray& document
     compilateur.setDossierFormats(formats);
     // One run of the command line, whose next run wants the format: both at once finish first.
     compilateur.FdumpAvecLaRequete = true;
+    compilateur.FtexAvance = false;
     TResultatCompilation resultat;
     bool fini = false;
     QEventLoop boucle;

@@ -25,6 +25,8 @@
 #include <memory>
 #include <optional>
 
+class QProcess;
+
 struct TErreurTex {
     QString message;  // the "!" line and the lines of context TeX wrote after it
     int ligne = 0;    // line of the document TeX stopped at; 0 when the log names none
@@ -47,6 +49,7 @@ struct TResultatCompilation {
     qint64 millisecondes = 0;
     int delai = 0;        // the time limit the chain ran under, in milliseconds
     bool rapide = false;  // TeX started from the dumped preamble
+    bool chaud = false;   // that TeX was started before the request, and waited for it
 };
 
 // The Debian package that brings a program of the chains, for the "how to install" message.
@@ -74,7 +77,15 @@ public:
     // Milliseconds a whole chain may run.
     void setDelai(int millisecondes) { Fdelai = millisecondes; }
     // Where the dumped preambles are kept (see formats.h); empty, every run is a full one.
-    void setDossierFormats(const QString& dossier) { FdossierFormats = dossier; }
+    void setDossierFormats(const QString& dossier);
+    // After a run from a format, the next TeX is started from it at once and waits, with its format
+    // loaded, for the next document: an edit then pays for its picture only. Off, each run starts its own.
+    void setTexAvance(bool avance);
+    // The process of the TeX waiting for the next document; 0 when none waits.
+    qint64 processusAvance() const;
+    // A TeX that has waited longer than this is not used: it read the clock (\today, the PDF's dates)
+    // when it started.
+    static constexpr int attenteMaxMs = 5 * 60 * 1000;
     // A preamble is being dumped, beside the requests.
     bool formeEnCours() const;
 
@@ -94,6 +105,14 @@ private:
     // Dumps the document's preamble into cible, unless a dump is running or this one failed before.
     void lanceFormat(bool tikz, const QByteArray& document, const QString& cible);
     void etapeSuivante();
+    // The process of the step, fenced in, not yet started.
+    QProcess* nouveauProgramme(Course& c, const QStringList& arguments, const QString& chemin);
+    void suit(QProcess& p);  // its end goes to finEtape
+    // Starts the TeX of the next run from format, waiting for its document.
+    void avance(bool tikz, const QString& format);
+    // The TeX waiting for this request, when one fits it; else null.
+    std::unique_ptr<Course> prendAvance(bool tikz, const QString& format, const QByteArray& document);
+    void adopte(std::unique_ptr<Course> course);
     void finEtape(int code, bool tue);  // tue: ended by a signal, whose number is code
     void finit(TResultatCompilation resultat);
 
@@ -106,8 +125,12 @@ private:
     std::optional<QStringList> Farbres;
     std::unique_ptr<TCompilateur> Fformeur;  // runs the dumps, so that no request kills one
     QString FcibleFormat;                    // the format Fformeur is making
-    QStringList Frates;                      // formats whose dump failed
-    bool FdumpAvecLaRequete = false;         // a dump runs beside its request, not after it
+    bool FtikzFormat = true;                 // its dialect
+    std::unique_ptr<Course> Favance;         // the TeX started for the next request
+    bool FtexAvance = true;
+    QTimer Fouverture;                // waits for the running TeX to open its pipe, to end the document there
+    QStringList Frates;               // formats whose dump failed
+    bool FdumpAvecLaRequete = false;  // a dump runs beside its request, not after it
 };
 
 // The "!" lines of a TeX log, each with the document line it points at.

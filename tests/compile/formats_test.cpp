@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -319,6 +320,155 @@ TEST_F(Formats, OnlyTheNewestFormatsAreKept) {
         EXPECT_EQ(QFileInfo::exists(faits[i] + ".fichiers"), garde);
     }
     EXPECT_EQ(QDir(cache).entryList(QDir::Files).size(), 2 * formatsGardes);
+}
+
+// One request of a compiler that lives on, as the preview's does: its result, once the dump it started
+// (if any) is over too, so that the TeX started after it is waiting.
+TResultatCompilation demande(TCompilateur& compilateur, bool tikz, const QByteArray& document) {
+    TResultatCompilation r;
+    bool fini = false;
+    QObject::connect(
+        &compilateur, &TCompilateur::termine, &compilateur,
+        [&](const TResultatCompilation& t) {
+            r = t;
+            fini = true;
+        },
+        Qt::SingleShotConnection);
+    compilateur.lance(tikz, document);
+    while (!fini || compilateur.formeEnCours())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return r;
+}
+
+bool vivant(qint64 pid) {
+    return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0;
+}
+
+TEST_F(Formats, TheTexStartedInAdvanceDrawsWhatTheFullRunDrawsForEveryExample) {
+    std::vector<std::filesystem::path> exemples;
+    for (const auto& f :
+         std::filesystem::directory_iterator(std::filesystem::path(VOLTARO_SOURCE_DIR) / "examples/Exemples"))
+        if (f.path().extension() == ".pst") exemples.push_back(f.path());
+    ASSERT_FALSE(exemples.empty());
+    for (const bool tikz : {true, false}) {
+        TCompilateur compilateur;
+        compilateur.setDossierFormats(cache);
+        for (const std::filesystem::path& exemple : exemples) {
+            SCOPED_TRACE(exemple.stem().string() + (tikz ? " TikZ" : " PSTricks"));
+            const QByteArray document = documentDe(exemple, tikz);
+            const TResultatCompilation complet = TCompilateur::compile(tikz, document);
+            ASSERT_EQ(complet.etat, Etat::reussi) << complet.journal.toStdString();
+            // The first request dumps the preamble; each one after it finds its TeX waiting.
+            const TResultatCompilation r = demande(compilateur, tikz, document);
+            ASSERT_EQ(r.etat, Etat::reussi) << r.journal.toStdString();
+            EXPECT_EQ(r.chaud, exemple != exemples.front());
+            EXPECT_EQ(r.rapide, r.chaud);
+            EXPECT_TRUE(memeImage(complet.pdf, r.pdf));
+            EXPECT_NE(compilateur.processusAvance(), 0) << "the next TeX waits";
+        }
+    }
+}
+
+// The TeX started in advance is fenced in as any other: the same error lines, the same refusal of a file
+// outside the run, the time limit; a document too long for its pipe goes the usual way.
+TEST_F(Formats, TheTexStartedInAdvanceKeepsTheFences) {
+    QTemporaryDir dehors;
+    ASSERT_TRUE(dehors.isValid());
+    ASSERT_TRUE(reecrit(dehors.filePath("secret.tex"), "SECRETWORD\n"));
+    for (const bool tikz : {true, false}) {
+        SCOPED_TRACE(tikz ? "TikZ" : "PSTricks");
+        const QByteArray document = documentExemple(tikz);
+        const auto avec = [&](const QByteArray& texte) {
+            QByteArray d = document;
+            return d.replace("\\end{document}", texte + "\n\\end{document}");
+        };
+        TCompilateur compilateur;
+        compilateur.setDossierFormats(cache);
+        compilateur.setDelai(4000);
+        ASSERT_EQ(demande(compilateur, tikz, document).etat, Etat::reussi);
+
+        const QByteArray casse = avec("\\pasDeTelleCommande");
+        const TResultatCompilation complet = TCompilateur::compile(tikz, casse);
+        ASSERT_EQ(complet.erreurs.size(), 1);
+        const TResultatCompilation r = demande(compilateur, tikz, casse);
+        ASSERT_EQ(r.etat, Etat::erreurTex);
+        ASSERT_EQ(r.erreurs.size(), 1) << r.journal.toStdString();
+        EXPECT_EQ(r.erreurs[0].message, complet.erreurs[0].message);
+        EXPECT_EQ(r.erreurs[0].ligne, complet.erreurs[0].ligne);
+
+        const QString lecture =
+            tikz ? "\\pdfximage{$SELFAUTOPARENT%1}" : "\\special{psfile=$SELFAUTOPARENT%1}";
+        ASSERT_NE(compilateur.processusAvance(), 0);
+        const TResultatCompilation h =
+            demande(compilateur, tikz, avec(QString(lecture).arg(dehors.filePath("secret.tex")).toUtf8()));
+        EXPECT_EQ(h.etat, Etat::erreurTex);
+        EXPECT_TRUE(h.pdf.isEmpty());
+        ASSERT_FALSE(h.erreurs.isEmpty());
+        EXPECT_EQ(h.erreurs[0].message.section(" (", 0, 0).toStdString(),
+                  "The diagram tried to use files outside TeX's own files");
+
+        // TeX never ends this one: killed at the limit, with nothing of it left behind.
+        const qint64 attendu = compilateur.processusAvance();
+        ASSERT_NE(attendu, 0);
+        const TResultatCompilation boucle =
+            demande(compilateur, tikz, avec("\\def\\boucle{\\boucle}\\boucle"));
+        EXPECT_EQ(boucle.etat, Etat::delaiDepasse);
+        EXPECT_LT(boucle.millisecondes, 4000 + 2000);
+        EXPECT_FALSE(vivant(attendu));
+
+        // Longer than a pipe is given: read from a file, from the format, as before.
+        const TResultatCompilation completNormal = TCompilateur::compile(tikz, document);
+        const QByteArray ligne = "%" + QByteArray(40000, 'x') + "\n";
+        const TResultatCompilation longue = demande(compilateur, tikz, avec(ligne.repeated(60)));
+        ASSERT_EQ(longue.etat, Etat::reussi) << longue.journal.toStdString();
+        EXPECT_TRUE(longue.rapide);
+        EXPECT_FALSE(longue.chaud);
+        EXPECT_TRUE(memeImage(completNormal.pdf, longue.pdf));
+    }
+}
+
+// The waiting TeX goes as soon as it can no longer serve: another dialect, another preamble, another
+// folder of formats, no TeX in advance, the compiler gone.
+TEST_F(Formats, TheTexStartedInAdvanceIsKilledWhenItCannotServe) {
+    struct Cas {
+        const char* nom;
+        void (*change)(TCompilateur& c, bool tikz, const QByteArray& document);
+    };
+    const Cas cas[] = {
+        {"other dialect",
+         [](TCompilateur& c, bool tikz, const QByteArray&) {
+             c.lance(!tikz, "\\documentclass{article}\n\\begin{document}\nX\n\\end{document}\n");
+         }},
+        {"other preamble",
+         [](TCompilateur& c, bool tikz, const QByteArray& d) {
+             c.lance(tikz, QByteArray(d).replace("\\begin{document}", "\\def\\y{}\n\\begin{document}"));
+         }},
+        {"other folder", [](TCompilateur& c, bool, const QByteArray&) { c.setDossierFormats({}); }},
+        {"turned off", [](TCompilateur& c, bool, const QByteArray&) { c.setTexAvance(false); }},
+    };
+    for (const bool tikz : {true, false}) {
+        const QByteArray document = documentExemple(tikz);
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(std::string(c.nom) + (tikz ? " TikZ" : " PSTricks"));
+            TCompilateur compilateur;
+            compilateur.setDossierFormats(cache);
+            demande(compilateur, tikz, document);
+            const qint64 pid = compilateur.processusAvance();
+            ASSERT_TRUE(vivant(pid));
+            c.change(compilateur, tikz, document);
+            EXPECT_FALSE(vivant(pid));
+            compilateur.annule();
+        }
+        qint64 pid = 0;
+        {
+            TCompilateur compilateur;
+            compilateur.setDossierFormats(cache);
+            demande(compilateur, tikz, document);
+            pid = compilateur.processusAvance();
+            ASSERT_TRUE(vivant(pid));
+        }
+        EXPECT_FALSE(vivant(pid)) << "the compiler gone";
+    }
 }
 
 }  // namespace
