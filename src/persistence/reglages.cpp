@@ -73,6 +73,16 @@ std::string nomCopie() {
 // would change beyond the settings asked for: the user has the original to go back to. What was
 // written becomes the reading of the file, which is thus parsed once however many times it is
 // written, and is known to be the program's own, so that it is not read again to compare.
+// A new account has no configuration folder yet: it is made, for its owner alone, as the desktop
+// makes it. Where it cannot be made, the write that follows says why.
+void creeDossierReglages() {
+    const std::filesystem::path dossier = std::filesystem::path(fichierIni).parent_path();
+    std::error_code erreur;
+    if (dossier.empty() || std::filesystem::exists(dossier, erreur)) return;
+    if (std::filesystem::create_directories(dossier, erreur))
+        std::filesystem::permissions(dossier, std::filesystem::perms::owner_all, erreur);
+}
+
 void ecritDans(TMemIniFile F, const std::function<void(TMemIniFile&)>& ecrit) {
     std::string copie;
     const bool compris = F.compris();
@@ -90,6 +100,7 @@ void ecritDans(TMemIniFile F, const std::function<void(TMemIniFile&)>& ecrit) {
         if (!compris) F.Clear();
     }
     ecrit(F);
+    creeDossierReglages();
     F.UpdateFile();
     // A copy not told yet is told still, whichever write comes before the host asks.
     std::string avis = cacheReglages ? std::move(cacheReglages->avis) : std::string();

@@ -241,8 +241,25 @@ TEST_F(Reglages, LangueRelueTelleQuelle) {
 }
 
 TEST_F(Reglages, FermetureSansDroitDEcrireLeveErreurFichier) {
-    fichierIni = (dossier / "absent" / "voltaro.ini").string();
+    // A file where the folder should be: no one, root included, can make the folder there.
+    ecritFichier(dossier / "fichier", "x");
+    fichierIni = (dossier / "fichier" / "voltaro.ini").string();
     EXPECT_THROW(::ecritReglages({}), ErreurFichier);
+}
+
+// A new account has no configuration folder: the first close makes it, for its owner alone, and
+// writes the settings there instead of failing.
+TEST_F(Reglages, LeDossierDeConfigurationAbsentEstCree) {
+    const auto sousDossier = dossier / "config" / "neuf";
+    fichierIni = (sousDossier / "voltaro.ini").string();
+    codeLangue = "en";
+    ::ecritReglages({"/a.pst"});
+    ASSERT_TRUE(std::filesystem::exists(fichierIni));
+    EXPECT_EQ(std::filesystem::status(sousDossier).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+    codeLangue = "fr";
+    litReglages();
+    EXPECT_EQ(codeLangue, "en");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -345,14 +345,16 @@ TEST_F(DialogueDipole, CaseZigzagDuResistorEcriteAuOK) {
 
 // A settings file that cannot be written is reported; the element keeps what the user confirmed.
 TEST_F(DialogueDipole, DefautsImpossiblesAEcrireSignales) {
-    fichierIni = dossierHome + "absent/voltaro.ini";
+    // A file where the settings folder should be: the folder cannot be made, whoever runs the test.
+    ecritFichier(dossierHome + "fichier", "x");
+    fichierIni = dossierHome + "fichier/voltaro.ini";
     TDipole* d = dipole(dR, "R");
     ouvre(d);
     tape(dlg.NomEdit, "R_5");
     coche(dlg.defautCB);
     clique(dlg.OKbtn);
     ASSERT_EQ(dlg.messages.size(), 1);
-    EXPECT_TRUE(dlg.messages[0].contains("absent/voltaro.ini")) << dlg.messages[0].toStdString();
+    EXPECT_TRUE(dlg.messages[0].contains("fichier/voltaro.ini")) << dlg.messages[0].toStdString();
     EXPECT_EQ(dlg.result(), resultatOK);
     EXPECT_EQ(d->Fnom, "R_5");
 }
