@@ -270,6 +270,17 @@ void TDipole::EcritLatex() {
         const float portee = (largeurLibelle(Fnom) + 12) / 2 * std::numbers::sqrt2_v<float> / 2;
         ajouteOption(options, "labeloffset=" + nombreLatex(23 + portee));
     }
+    // The LED's and the cell's light arrows stand on the name's side and reach past those 0.7 cm
+    // (0.6 cm and 1 cm out): a level name lies on their heads, an upright one's middle on their
+    // shafts. The name goes where the editor sets it, its near side 3 points past the heads, its
+    // reach across the line (half its height level, half its width upright) on top of that.
+    if (!impair && (Modele == dLed || Modele == dPhotoDiode) && !Fnom.empty() &&
+        options.find("labeloffset=") == std::string::npos) {
+        const float fleches = Modele == dLed ? 24 : 40;
+        const bool debout = ((Fangle % 8) + 8) % 8 % 4 == 2;
+        const float portee = debout ? (largeurLibelle(Fnom) + 12) / 2 : 8;
+        ajouteOption(options, "labeloffset=" + nombreLatex(fleches + 3 + portee));
+    }
 
     std::string ligne;
     if (Modele == dNot) {

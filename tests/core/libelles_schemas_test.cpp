@@ -119,6 +119,25 @@ void verifiePST(const std::string& texte) {
                     << "a slanted dipole's name against its body: " << l;
             }
         }
+        // A level or upright LED's or cell's name: its near side must lie past the light arrows'
+        // heads (0.6 cm and 1 cm off the line), half a line's height (level) or half its width
+        // (upright) short of its centre.
+        const bool fleches = l.starts_with("\\newLED") || l.starts_with("\\cell");
+        if (fleches && l.ends_with("$}") && !u.empty() && lieu(u, pu) && lieu(v, pv)) {
+            const bool debout =
+                std::fabs(pu.first - pv.first) < 0.1 && std::fabs(pu.second - pv.second) > 0.1;
+            const bool aPlat = std::fabs(pu.second - pv.second) < 0.1 && std::fabs(pu.first - pv.first) > 0.1;
+            double decalage = 0.7;
+            if (const std::size_t o = l.find("labeloffset="); o != std::string::npos)
+                decalage = std::stod(l.substr(o + 12));
+            std::size_t fin = 0;
+            const double largeur = largeurMinimale(groupe(l, l.rfind('{'), fin));
+            const double tetes = l.starts_with("\\cell") ? 1.0 : 0.6;
+            if (debout || aPlat) {
+                EXPECT_GE(decalage - (debout ? largeur / 2 : 0.15), tetes - 1e-9)
+                    << "a name over the light arrows: " << l;
+            }
+        }
     }
     for (const std::string& l : ls) {
         if (l.starts_with("\\begin{pspicture}")) {
