@@ -81,3 +81,6 @@ float largeurLibelle(const std::string& s);
 // written beside the circle by libelleSourceACote.
 bool nomDansLeCercle(const TDipole& d);
 std::string libelleSourceACote(const TDipole& d);
+// A level or upside-down PSTricks gate whose name is wider than its box: the name goes beside the
+// box's bottom edge, outside, instead of inside along it.
+bool nomPorteDehors(const TTripole& t);

@@ -102,3 +102,8 @@ std::string libelleSourceACote(const TDipole& d) {
     return "\\uput{0.58}[" + std::to_string(angle) + "]" + pointLatex({(a.X + b.X) / 2, (a.Y + b.Y) / 2}) +
            "{" + texteMath(d.Fnom) + "}";
 }
+
+bool nomPorteDehors(const TTripole& t) {
+    // \small text, some seven tenths of the width a name takes at the labels' size.
+    return ((t.Fangle % 8) + 8) % 8 % 4 == 0 && 0.7f * largeurLibelle(t.Fnom) > largeurPorte;
+}

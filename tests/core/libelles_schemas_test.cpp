@@ -187,6 +187,47 @@ void verifiePST(const std::string& texte) {
                     << "a quarter-turned gate's name past the picture's side: " << ls[j];
             }
         }
+        // Any gate: a name centred inside along the bottom edge must fit the box's 1.5 cm and the
+        // edge must be level; otherwise the name is anchored on a point outside the box.
+        if (l.find("\\logic[") != std::string::npos) {
+            int t = 0;
+            double px = 0, py = 0;
+            if (std::sscanf(l.c_str(), "\\rput{%d}(%lf,%lf)", &t, &px, &py) != 3) {
+                t = 0;
+                const std::size_t p = l.find("](");
+                ASSERT_NE(p, std::string::npos) << l;
+                ASSERT_EQ(std::sscanf(l.c_str() + p + 1, "(%lf,%lf)", &px, &py), 2) << l;
+            }
+            const double a = t * std::numbers::pi / 180;
+            for (std::size_t j = k + 1;
+                 j < ls.size() && ls[j].starts_with("\\rput") && !ls[j].starts_with("\\rput{"); ++j) {
+                const std::size_t s = ls[j].find("{\\small ");
+                if (s == std::string::npos) continue;
+                std::size_t fin = 0;
+                const double w = largeurMinimale(groupe(ls[j], s, fin).substr(7));
+                double x = 0, y = 0;
+                if (std::sscanf(ls[j].c_str(), "\\rput(%lf,%lf)", &x, &y) == 2) {
+                    EXPECT_TRUE(t % 180 == 0 && w <= 1.5 + 1e-9)
+                        << "a gate's name centred across its box's edge: " << ls[j];
+                    continue;
+                }
+                char ancre[4] = {};
+                ASSERT_EQ(std::sscanf(ls[j].c_str(), "\\rput[%3[a-z]](%lf,%lf)", ancre, &x, &y), 3) << ls[j];
+                const double u = (x - px) * std::cos(a) + (y - py) * std::sin(a);
+                const double v = -(x - px) * std::sin(a) + (y - py) * std::cos(a);
+                EXPECT_FALSE(u > -1e-9 && u < 1.5 + 1e-9 && v > -1e-9 && v < 2 + 1e-9)
+                    << "a gate's name anchored in its box: " << ls[j];
+                // And by the side or corner facing the box, so that the name runs away from it.
+                const double cx = px + 0.75 * std::cos(a) - std::sin(a);
+                const double cy = py + 0.75 * std::sin(a) + std::cos(a);
+                const std::string_view an(ancre);
+                EXPECT_TRUE((an.find('l') == std::string_view::npos || x > cx) &&
+                            (an.find('r') == std::string_view::npos || x < cx) &&
+                            (an.find('t') == std::string_view::npos || y < cy) &&
+                            (an.find('b') == std::string_view::npos || y > cy))
+                    << "a gate's name anchored on its side away from the box: " << ls[j];
+            }
+        }
         if (l.starts_with("\\tension")) {
             EXPECT_FALSE(elements.contains(paire(l, 0)))
                 << "a voltage arrow lies on an element's line, its label over the element's: " << l;
