@@ -84,3 +84,6 @@ std::string libelleSourceACote(const TDipole& d);
 // A level or upside-down PSTricks gate whose name is wider than its box: the name goes beside the
 // box's bottom edge, outside, instead of inside along it.
 bool nomPorteDehors(const TTripole& t);
+// How much further, in pixels, a slanted PSTricks motor's name stands off its line than another
+// slanted name, to clear the motor's circle.
+constexpr float ecartNomMoteur = 6;

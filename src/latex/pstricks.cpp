@@ -268,7 +268,9 @@ void TDipole::EcritLatex() {
     if (impair && Modele != dNot && !Fnom.empty() && !nomDansLeCercle(*this) &&
         options.find("labeloffset=") == std::string::npos) {
         const float portee = (largeurLibelle(Fnom) + 12) / 2 * std::numbers::sqrt2_v<float> / 2;
-        ajouteOption(options, "labeloffset=" + nombreLatex(23 + portee));
+        // The motor's half-centimetre circle comes up to that corner: its name stands 0.15 cm further.
+        ajouteOption(options,
+                     "labeloffset=" + nombreLatex(23 + (Modele == dMotor ? ecartNomMoteur : 0) + portee));
     }
     // The LED's and the cell's light arrows stand on the name's side and reach past those 0.7 cm
     // (0.6 cm and 1 cm out): a level name lies on their heads, an upright one's middle on their

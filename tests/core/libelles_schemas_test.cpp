@@ -114,8 +114,10 @@ void verifiePST(const std::string& texte) {
             const std::string nomDipole = groupe(l, l.rfind('{'), fin);
             const double portee = (largeurMinimale(nomDipole) + 0.3) / 2 * std::numbers::sqrt2 / 2;
             // An offset of nothing sets the name inside the body (a meter's, a resistor's), by design.
+            // The motor's circle reaches half a centimetre out: its name keeps 0.15 cm off it.
+            const double corps = l.starts_with("\\newarmature") ? 0.65 : 0.5;
             if (std::fabs(decalage) > 1e-9) {
-                EXPECT_GE(std::fabs(decalage) - portee, 0.5 - 1e-9)
+                EXPECT_GE(std::fabs(decalage) - portee, corps - 1e-9)
                     << "a slanted dipole's name against its body: " << l;
             }
         }
