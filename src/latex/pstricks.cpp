@@ -261,28 +261,9 @@ void TDipole::EcritLatex() {
         ajouteOption(options, "directconvention=false");
     }
     if (variable) ajouteOption(options, "variable");
-    // pst-circ centres the name 0.7 cm off the line: along a slanted line that brings a word's
-    // corner against the body, where the editor keeps it as far out as a level name's edge (0.575
-    // cm). The offset takes half the name's reach across the line on top of that.
-    const bool impair = ((Fangle % 8) + 8) % 8 % 2 == 1;
-    if (impair && Modele != dNot && !Fnom.empty() && !nomDansLeCercle(*this) &&
-        options.find("labeloffset=") == std::string::npos) {
-        const float portee = (largeurLibelle(Fnom) + 12) / 2 * std::numbers::sqrt2_v<float> / 2;
-        // The motor's half-centimetre circle comes up to that corner: its name stands 0.15 cm further.
-        ajouteOption(options,
-                     "labeloffset=" + nombreLatex(23 + (Modele == dMotor ? ecartNomMoteur : 0) + portee));
-    }
-    // The LED's and the cell's light arrows stand on the name's side and reach past those 0.7 cm
-    // (0.6 cm and 1 cm out): a level name lies on their heads, an upright one's middle on their
-    // shafts. The name goes where the editor sets it, its near side 3 points past the heads, its
-    // reach across the line (half its height level, half its width upright) on top of that.
-    if (!impair && (Modele == dLed || Modele == dPhotoDiode) && !Fnom.empty() &&
-        options.find("labeloffset=") == std::string::npos) {
-        const float fleches = Modele == dLed ? 24 : 40;
-        const bool debout = ((Fangle % 8) + 8) % 8 % 4 == 2;
-        const float portee = debout ? (largeurLibelle(Fnom) + 12) / 2 : 8;
-        ajouteOption(options, "labeloffset=" + nombreLatex(fleches + 3 + portee));
-    }
+    if (const float decalage = decalageNomPst(*this);
+        decalage > 0 && options.find("labeloffset=") == std::string::npos)
+        ajouteOption(options, "labeloffset=" + nombreLatex(decalage));
 
     std::string ligne;
     if (Modele == dNot) {

@@ -88,6 +88,11 @@ void verifiePST(const std::string& texte) {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     std::set<std::pair<std::string, std::string>> elements;  // node pairs of labelled two-node lines
     std::map<std::string, std::pair<double, double>> noeuds;  // declared nodes
+    struct NomDecale {
+        double x, y, largeur;
+        std::string ligne;
+    };
+    std::vector<NomDecale> nomsDecales;  // LEDs' and cells' names, set off their lines
     for (const std::string& l : ls) {
         double nx = 0, ny = 0;
         char nom[256];
@@ -115,7 +120,9 @@ void verifiePST(const std::string& texte) {
             const double portee = (largeurMinimale(nomDipole) + 0.3) / 2 * std::numbers::sqrt2 / 2;
             // An offset of nothing sets the name inside the body (a meter's, a resistor's), by design.
             // The motor's circle reaches half a centimetre out: its name keeps 0.15 cm off it.
-            const double corps = l.starts_with("\\newarmature") ? 0.65 : 0.5;
+            // The cell's light arrows, one.
+            double corps = l.starts_with("\\newarmature") ? 0.65 : 0.5;
+            if (l.starts_with("\\cell")) corps = 1;
             if (std::fabs(decalage) > 1e-9) {
                 EXPECT_GE(std::fabs(decalage) - portee, corps - 1e-9)
                     << "a slanted dipole's name against its body: " << l;
@@ -139,6 +146,11 @@ void verifiePST(const std::string& texte) {
                 EXPECT_GE(decalage - (debout ? largeur / 2 : 0.15), tetes - 1e-9)
                     << "a name over the light arrows: " << l;
             }
+            // Its middle, decalage to the left of the line from the first node to the second.
+            const double dx = pv.first - pu.first, dy = pv.second - pu.second, n = std::hypot(dx, dy);
+            if (n > 0.1)
+                nomsDecales.push_back({(pu.first + pv.first) / 2 - dy / n * decalage,
+                                       (pu.second + pv.second) / 2 + dx / n * decalage, largeur, l});
         }
     }
     for (const std::string& l : ls) {
@@ -153,6 +165,12 @@ void verifiePST(const std::string& texte) {
             elements.insert({a, b});
             elements.insert({b, a});
         }
+    }
+    // A name set far off its line still lies inside the picture, which a standalone page would cut.
+    for (const NomDecale& nd : nomsDecales) {
+        EXPECT_TRUE(nd.x - nd.largeur / 2 >= x1 - 1e-9 && nd.x + nd.largeur / 2 <= x2 + 1e-9 &&
+                    nd.y - 0.12 >= y1 - 1e-9 && nd.y + 0.12 <= y2 + 1e-9)
+            << "an LED's or cell's name past the picture's corners: " << nd.ligne;
     }
     for (std::size_t k = 0; k < ls.size(); ++k) {
         const std::string& l = ls[k];
