@@ -531,12 +531,17 @@ void dipoleDialecte(TDipole& d) {
         nomCache = source && !d.tension.empty();
     }
     if (!nomCache && !d.Fnom.empty()) {
-        if (f.libelleDedans || (modeTikz && d.Modele == dMotor))
+        if (f.libelleDedans || (modeTikz && d.Modele == dMotor)) {
             traceLibelle(r.origine, 0, 0, d.Fnom, !(modeTikz && d.Modele == dMotor));
-        else if (modeTikz)
+        } else if (modeTikz) {
             traceLibelle(r.point(0, -cote * f.dessus), nx, ny, d.Fnom, true);
-        else
-            traceLibelle(r.point(0, -std::max(f.dessus, 0.7f * cm - 8)), nx, ny, d.Fnom, true);
+        } else {
+            // A slanted motor's name keeps off its circle as the export sets it, further along the
+            // diagonal.
+            const bool moteurPenche = d.Modele == dMotor && ((d.Fangle % 8) + 8) % 8 % 2 == 1;
+            const float ecart = moteurPenche ? 3 + ecartNomMoteur / std::numbers::sqrt2_v<float> : 3;
+            traceLibelle(r.point(0, -std::max(f.dessus, 0.7f * cm - 8)), nx, ny, d.Fnom, true, ecart);
+        }
     }
     fleches(d, r, L, f, cote);
 }

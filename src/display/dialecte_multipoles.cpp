@@ -498,10 +498,11 @@ void portePst(TTripole& t) {
         trait(r, {W + 1.5f, -H / 2}, {W + 6.5f, -H / 2});
     }
     if (!t.Fnom.empty()) {
-        // A quarter turn stands the bottom edge upright: the name goes level beside it, outside, as
-        // the export writes it, rather than across it.
+        // A quarter or an eighth turn stands the bottom edge upright or slants it, and a name wider
+        // than the box crosses its sides: the name goes level beside the edge, outside, as the
+        // export writes it, rather than across it.
         const int huitiemes = ((t.Fangle % 8) + 8) % 8;
-        if (huitiemes == 2 || huitiemes == 6) {
+        if (huitiemes % 4 != 0 || nomPorteDehors(t)) {
             const TPointF bord = r.point(W / 2, 0), dehors = r.point(W / 2, 1);
             traceLibelle(bord, dehors.X - bord.X, dehors.Y - bord.Y, t.Fnom, false);
         } else {

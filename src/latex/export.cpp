@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "latex/erreur_export.h"
@@ -232,16 +233,36 @@ std::string cadrePST() {
         libelles.push_back({c.X - l, c.Y - h});
         libelles.push_back({c.X + l, c.Y + h});
     };
-    // A quarter-turned gate's name, set level beside its box, outside, from a point 3 pixels out
-    // from the middle of the box's bottom edge.
-    const auto etendNomPorte = [&](const TObjet& o) {
+    // A gate's name set level beside its box, outside, from a point 3 pixels out from the middle of
+    // the box's bottom edge (along both axes on a slanted edge), by the side or corner facing it.
+    const auto etendNomPorte = [&](const TTripole& o) {
         const int huitiemes = ((o.Fangle % 8) + 8) % 8;
-        if (o.Fnom.empty() || (huitiemes != 2 && huitiemes != 6)) return;
-        const TPointF bord = o.PointRel(largeurPorte / 2, 0), dehors = o.PointRel(largeurPorte / 2, 3);
+        if (o.Fnom.empty() || (huitiemes % 4 == 0 && !nomPorteDehors(o))) return;
+        const TPointF bord = o.PointRel(largeurPorte / 2, 0);
+        const TPointF dehors =
+            o.PointRel(largeurPorte / 2, huitiemes % 2 == 1 ? 3 * std::numbers::sqrt2_v<float> : 3);
         const float l = largeurLibelle(o.Fnom), h = 8;
-        const float x0 = dehors.X > bord.X ? dehors.X : dehors.X - l;
-        libelles.push_back({x0, dehors.Y - h});
-        libelles.push_back({x0 + l, dehors.Y + h});
+        const float x0 = dehors.X > bord.X + 0.5f   ? dehors.X
+                         : dehors.X < bord.X - 0.5f ? dehors.X - l
+                                                    : dehors.X - l / 2;
+        const float y0 = dehors.Y > bord.Y + 0.5f   ? dehors.Y
+                         : dehors.Y < bord.Y - 0.5f ? dehors.Y - 2 * h
+                                                    : dehors.Y - h;
+        libelles.push_back({x0, y0});
+        libelles.push_back({x0 + l, y0 + 2 * h});
+    };
+    // An LED's or a cell's name, set past its light arrows to the left of the line from its first
+    // node to its second.
+    const auto etendNomDecale = [&](const TDipole& d) {
+        if (d.Modele != dLed && d.Modele != dPhotoDiode) return;
+        const float decalage = decalageNomPst(d);
+        const TPointF a = d.getNoeud(1).FPointF, b = d.getNoeud(2).FPointF;
+        const float dx = b.X - a.X, dy = b.Y - a.Y, n = std::hypot(dx, dy);
+        if (!(decalage > 0) || !(n > 0)) return;
+        const float l = largeurLibelle(d.Fnom) / 2 + 4, h = 12;
+        const TPointF c{(a.X + b.X) / 2 + dy / n * decalage, (a.Y + b.Y) / 2 - dx / n * decalage};
+        libelles.push_back({c.X - l, c.Y - h});
+        libelles.push_back({c.X + l, c.Y + h});
     };
     // A separate voltage arrow's label: \uput beside its curve, or \tension's at its offset to the
     // left of the line from its first node to its second.
@@ -284,12 +305,13 @@ std::string cadrePST() {
                 for (int i = 1; i <= o->Nbornes; ++i) etend(o->getBorne(i));
                 if (contientPorte(o)) {
                     etend(o->PointRel(largeurPorte, -hauteurPorte));
-                    etendNomPorte(*o);
+                    etendNomPorte(*static_cast<const TTripole*>(o));
                 }
                 if (const auto* d = o->genreObjet() == Un_dipole ? dynamic_cast<const TDipole*>(o) : nullptr;
                     d != nullptr) {
                     if (!d->tension.empty()) etendTension(*d);
                     if (nomDansLeCercle(*d)) etendNomSource(*d);
+                    etendNomDecale(*d);
                 }
         }
     }

@@ -81,3 +81,12 @@ float largeurLibelle(const std::string& s);
 // written beside the circle by libelleSourceACote.
 bool nomDansLeCercle(const TDipole& d);
 std::string libelleSourceACote(const TDipole& d);
+// A level or upside-down PSTricks gate whose name is wider than its box: the name goes beside the
+// box's bottom edge, outside, instead of inside along it.
+bool nomPorteDehors(const TTripole& t);
+// How much further, in pixels, a slanted PSTricks motor's name stands off its line than another
+// slanted name, to clear the motor's circle.
+constexpr float ecartNomMoteur = 6;
+// The offset, in pixels, at which a PSTricks dipole's name is set off its line where pst-circ's own
+// 0.7 cm would bring it against the body; 0 where the macro's own placement stands.
+float decalageNomPst(const TDipole& d);

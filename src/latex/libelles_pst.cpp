@@ -102,3 +102,37 @@ std::string libelleSourceACote(const TDipole& d) {
     return "\\uput{0.58}[" + std::to_string(angle) + "]" + pointLatex({(a.X + b.X) / 2, (a.Y + b.Y) / 2}) +
            "{" + texteMath(d.Fnom) + "}";
 }
+
+bool nomPorteDehors(const TTripole& t) {
+    // \small text, some seven tenths of the width a name takes at the labels' size.
+    return ((t.Fangle % 8) + 8) % 8 % 4 == 0 && 0.7f * largeurLibelle(t.Fnom) > largeurPorte;
+}
+
+float decalageNomPst(const TDipole& d) {
+    // A resistor's name goes in its box, with an offset of nothing.
+    if (d.Fnom.empty() || d.Modele == dNot || (d.Modele == dR && !d.zigzag)) return 0;
+    const int huitiemes = ((d.Fangle % 8) + 8) % 8;
+    // pst-circ centres the name 0.7 cm off the line: along a slanted line that brings a word's
+    // corner against the body, where the editor keeps it as far out as a level name's edge (0.575
+    // cm). The offset takes half the name's reach across the line on top of that.
+    if (huitiemes % 2 == 1) {
+        if (nomDansLeCercle(d)) return 0;
+        const float portee = (largeurLibelle(d.Fnom) + 12) / 2 * std::numbers::sqrt2_v<float> / 2;
+        // The motor's half-centimetre circle comes up to that corner: its name stands 0.15 cm further.
+        // The cell's light arrows reach a centimetre out: its name's corner goes past their tails,
+        // 3 pixels out on both axes, as the editor sets it.
+        float bord = d.Modele == dMotor ? 23 + ecartNomMoteur : 23;
+        if (d.Modele == dPhotoDiode) bord = 40 + 3 * std::numbers::sqrt2_v<float>;
+        return bord + portee;
+    }
+    // The LED's and the cell's light arrows stand on the name's side and reach past those 0.7 cm
+    // (0.6 cm and 1 cm out): a level name lies on their heads, an upright one's middle on their
+    // shafts. The name goes where the editor sets it, its near side 3 pixels past the heads, its
+    // reach across the line (half its height level, half its width upright) on top of that.
+    if (d.Modele == dLed || d.Modele == dPhotoDiode) {
+        const float fleches = d.Modele == dLed ? 24 : 40;
+        const float portee = huitiemes % 4 == 2 ? (largeurLibelle(d.Fnom) + 12) / 2 : 8;
+        return fleches + 3 + portee;
+    }
+    return 0;
+}

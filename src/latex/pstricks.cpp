@@ -261,15 +261,9 @@ void TDipole::EcritLatex() {
         ajouteOption(options, "directconvention=false");
     }
     if (variable) ajouteOption(options, "variable");
-    // pst-circ centres the name 0.7 cm off the line: along a slanted line that brings a word's
-    // corner against the body, where the editor keeps it as far out as a level name's edge (0.575
-    // cm). The offset takes half the name's reach across the line on top of that.
-    const bool impair = ((Fangle % 8) + 8) % 8 % 2 == 1;
-    if (impair && Modele != dNot && !Fnom.empty() && !nomDansLeCercle(*this) &&
-        options.find("labeloffset=") == std::string::npos) {
-        const float portee = (largeurLibelle(Fnom) + 12) / 2 * std::numbers::sqrt2_v<float> / 2;
-        ajouteOption(options, "labeloffset=" + nombreLatex(23 + portee));
-    }
+    if (const float decalage = decalageNomPst(*this);
+        decalage > 0 && options.find("labeloffset=") == std::string::npos)
+        ajouteOption(options, "labeloffset=" + nombreLatex(decalage));
 
     std::string ligne;
     if (Modele == dNot) {

@@ -49,15 +49,22 @@ bool lettresEtChiffres(const std::string& s) {
 }
 
 // The gate's name where the editor shows it: centred along the box's bottom edge, 9 pixels inside.
-// A quarter turn stands that edge upright, and a name across it would run out of the box over the
-// edge: it is written level beside the edge, outside.
+// A turn by an odd number of eighths slants that edge and a quarter turn stands it upright, so that
+// a level name across it runs out of the box over the edge; a name wider than the box crosses its
+// sides. Those are written level beside the edge's middle, outside, by the corner or side that
+// faces it.
 std::string nomPorte(const TTripole& t, const std::string& texte) {
     const int huitiemes = ((t.Fangle % 8) + 8) % 8;
-    if (huitiemes == 2 || huitiemes == 6) {
+    if (huitiemes % 4 != 0 || nomPorteDehors(t)) {
         const TPointF bord = t.PointRel(largeurPorte / 2, 0);
-        const TPointF dehors = t.PointRel(largeurPorte / 2, 3);
-        return std::string("\\rput[") + (dehors.X > bord.X ? "l" : "r") + "]" + pointLatex(dehors) +
-               "{\\small " + texte + "}";
+        const TPointF dehors =
+            t.PointRel(largeurPorte / 2, huitiemes % 2 == 1 ? 3 * std::numbers::sqrt2_v<float> : 3);
+        std::string ancre;
+        if (dehors.Y > bord.Y + 0.5f) ancre += 't';
+        if (dehors.Y < bord.Y - 0.5f) ancre += 'b';
+        if (dehors.X > bord.X + 0.5f) ancre += 'l';
+        if (dehors.X < bord.X - 0.5f) ancre += 'r';
+        return "\\rput[" + ancre + "]" + pointLatex(dehors) + "{\\small " + texte + "}";
     }
     return "\\rput" + pointLatex(t.PointRel(largeurPorte / 2, -9)) + "{\\small " + texte + "}";
 }

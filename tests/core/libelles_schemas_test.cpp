@@ -88,6 +88,11 @@ void verifiePST(const std::string& texte) {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     std::set<std::pair<std::string, std::string>> elements;  // node pairs of labelled two-node lines
     std::map<std::string, std::pair<double, double>> noeuds;  // declared nodes
+    struct NomDecale {
+        double x, y, largeur;
+        std::string ligne;
+    };
+    std::vector<NomDecale> nomsDecales;  // LEDs' and cells' names, set off their lines
     for (const std::string& l : ls) {
         double nx = 0, ny = 0;
         char nom[256];
@@ -114,10 +119,38 @@ void verifiePST(const std::string& texte) {
             const std::string nomDipole = groupe(l, l.rfind('{'), fin);
             const double portee = (largeurMinimale(nomDipole) + 0.3) / 2 * std::numbers::sqrt2 / 2;
             // An offset of nothing sets the name inside the body (a meter's, a resistor's), by design.
+            // The motor's circle reaches half a centimetre out: its name keeps 0.15 cm off it.
+            // The cell's light arrows, one.
+            double corps = l.starts_with("\\newarmature") ? 0.65 : 0.5;
+            if (l.starts_with("\\cell")) corps = 1;
             if (std::fabs(decalage) > 1e-9) {
-                EXPECT_GE(std::fabs(decalage) - portee, 0.5 - 1e-9)
+                EXPECT_GE(std::fabs(decalage) - portee, corps - 1e-9)
                     << "a slanted dipole's name against its body: " << l;
             }
+        }
+        // A level or upright LED's or cell's name: its near side must lie past the light arrows'
+        // heads (0.6 cm and 1 cm off the line), half a line's height (level) or half its width
+        // (upright) short of its centre.
+        const bool fleches = l.starts_with("\\newLED") || l.starts_with("\\cell");
+        if (fleches && l.ends_with("$}") && !u.empty() && lieu(u, pu) && lieu(v, pv)) {
+            const bool debout =
+                std::fabs(pu.first - pv.first) < 0.1 && std::fabs(pu.second - pv.second) > 0.1;
+            const bool aPlat = std::fabs(pu.second - pv.second) < 0.1 && std::fabs(pu.first - pv.first) > 0.1;
+            double decalage = 0.7;
+            if (const std::size_t o = l.find("labeloffset="); o != std::string::npos)
+                decalage = std::stod(l.substr(o + 12));
+            std::size_t fin = 0;
+            const double largeur = largeurMinimale(groupe(l, l.rfind('{'), fin));
+            const double tetes = l.starts_with("\\cell") ? 1.0 : 0.6;
+            if (debout || aPlat) {
+                EXPECT_GE(decalage - (debout ? largeur / 2 : 0.15), tetes - 1e-9)
+                    << "a name over the light arrows: " << l;
+            }
+            // Its middle, decalage to the left of the line from the first node to the second.
+            const double dx = pv.first - pu.first, dy = pv.second - pu.second, n = std::hypot(dx, dy);
+            if (n > 0.1)
+                nomsDecales.push_back({(pu.first + pv.first) / 2 - dy / n * decalage,
+                                       (pu.second + pv.second) / 2 + dx / n * decalage, largeur, l});
         }
     }
     for (const std::string& l : ls) {
@@ -132,6 +165,12 @@ void verifiePST(const std::string& texte) {
             elements.insert({a, b});
             elements.insert({b, a});
         }
+    }
+    // A name set far off its line still lies inside the picture, which a standalone page would cut.
+    for (const NomDecale& nd : nomsDecales) {
+        EXPECT_TRUE(nd.x - nd.largeur / 2 >= x1 - 1e-9 && nd.x + nd.largeur / 2 <= x2 + 1e-9 &&
+                    nd.y - 0.12 >= y1 - 1e-9 && nd.y + 0.12 <= y2 + 1e-9)
+            << "an LED's or cell's name past the picture's corners: " << nd.ligne;
     }
     for (std::size_t k = 0; k < ls.size(); ++k) {
         const std::string& l = ls[k];
@@ -166,6 +205,47 @@ void verifiePST(const std::string& texte) {
                 const double w = largeurMinimale(groupe(ls[j], ls[j].find("{\\small "), fin).substr(7));
                 EXPECT_TRUE(ancre == 'l' ? x + w <= x2 + 1e-9 : x - w >= x1 - 1e-9)
                     << "a quarter-turned gate's name past the picture's side: " << ls[j];
+            }
+        }
+        // Any gate: a name centred inside along the bottom edge must fit the box's 1.5 cm and the
+        // edge must be level; otherwise the name is anchored on a point outside the box.
+        if (l.find("\\logic[") != std::string::npos) {
+            int t = 0;
+            double px = 0, py = 0;
+            if (std::sscanf(l.c_str(), "\\rput{%d}(%lf,%lf)", &t, &px, &py) != 3) {
+                t = 0;
+                const std::size_t p = l.find("](");
+                ASSERT_NE(p, std::string::npos) << l;
+                ASSERT_EQ(std::sscanf(l.c_str() + p + 1, "(%lf,%lf)", &px, &py), 2) << l;
+            }
+            const double a = t * std::numbers::pi / 180;
+            for (std::size_t j = k + 1;
+                 j < ls.size() && ls[j].starts_with("\\rput") && !ls[j].starts_with("\\rput{"); ++j) {
+                const std::size_t s = ls[j].find("{\\small ");
+                if (s == std::string::npos) continue;
+                std::size_t fin = 0;
+                const double w = largeurMinimale(groupe(ls[j], s, fin).substr(7));
+                double x = 0, y = 0;
+                if (std::sscanf(ls[j].c_str(), "\\rput(%lf,%lf)", &x, &y) == 2) {
+                    EXPECT_TRUE(t % 180 == 0 && w <= 1.5 + 1e-9)
+                        << "a gate's name centred across its box's edge: " << ls[j];
+                    continue;
+                }
+                char ancre[4] = {};
+                ASSERT_EQ(std::sscanf(ls[j].c_str(), "\\rput[%3[a-z]](%lf,%lf)", ancre, &x, &y), 3) << ls[j];
+                const double u = (x - px) * std::cos(a) + (y - py) * std::sin(a);
+                const double v = -(x - px) * std::sin(a) + (y - py) * std::cos(a);
+                EXPECT_FALSE(u > -1e-9 && u < 1.5 + 1e-9 && v > -1e-9 && v < 2 + 1e-9)
+                    << "a gate's name anchored in its box: " << ls[j];
+                // And by the side or corner facing the box, so that the name runs away from it.
+                const double cx = px + 0.75 * std::cos(a) - std::sin(a);
+                const double cy = py + 0.75 * std::sin(a) + std::cos(a);
+                const std::string_view an(ancre);
+                EXPECT_TRUE((an.find('l') == std::string_view::npos || x > cx) &&
+                            (an.find('r') == std::string_view::npos || x < cx) &&
+                            (an.find('t') == std::string_view::npos || y < cy) &&
+                            (an.find('b') == std::string_view::npos || y > cy))
+                    << "a gate's name anchored on its side away from the box: " << ls[j];
             }
         }
         if (l.starts_with("\\tension")) {

@@ -113,12 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
     Schemas, PassesLineaires,
     ::testing::Values(
         // Every kind in cells of named junctions, grounds and arrows, chained to their neighbours.
-        CasSchema{"regulier2000", 2000, 0, {0x6bc175ea91980b62, 115031}, {0x48ada47df621ff7d, 72505}},
-        CasSchema{"regulier5000", 5000, 0, {0x8915fde6fa43689, 291617}, {0x85a326678099de6, 183366}},
+        CasSchema{"regulier2000", 2000, 0, {0x69c12199a1067e8f, 115211}, {0x48ada47df621ff7d, 72505}},
+        CasSchema{"regulier5000", 5000, 0, {0xd700aedc820cd767, 292084}, {0x85a326678099de6, 183366}},
         // Coinciding points and names, wires to any terminal (off-element ones too), arrows anywhere.
-        CasSchema{"hasard1", 1500, 1, {0x7cef1c87559a0d1a, 179575}, {0xc404480f68725130, 122959}},
-        CasSchema{"hasard2", 1500, 2, {0xc4d68aafd33768f7, 179728}, {0xdb8d28b7dbb9bb7b, 122096}},
-        CasSchema{"hasard3", 3000, 3, {0xa0721a7d5e19092f, 365951}, {0xa4b17943261453f9, 251401}}),
+        CasSchema{"hasard1", 1500, 1, {0x64c42a80b8bfc394, 180160}, {0xc404480f68725130, 122959}},
+        CasSchema{"hasard2", 1500, 2, {0xbfd391ad88eb747e, 180151}, {0xdb8d28b7dbb9bb7b, 122096}},
+        CasSchema{"hasard3", 3000, 3, {0xa1b352124971b9c7, 366918}, {0xa4b17943261453f9, 251401}}),
     [](const ::testing::TestParamInfo<CasSchema>& info) { return std::string(info.param.nom); });
 
 // Two resistors joined by wires all in parallel: the TikZ path chaining used to call itself once

@@ -484,9 +484,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasLigne{"dZener", [] { return dipole(dZener); }, R"(\newZener[ison=false](Za)(Zb){$Z$})"},
         CasLigne{"dGTO", [] { return dipole(dGTO); },
                  R"(\newdiode[ison=false,dipolestyle=GTO](Ka)(Kb){$K$})"},
-        CasLigne{"dLed", [] { return dipole(dLed); }, R"(\newLED[ison=false](LEDa)(LEDb){$LED$})"},
+        CasLigne{"dLed", [] { return dipole(dLed); },
+                 R"(\newLED[ison=false,labeloffset=0.88](LEDa)(LEDb){$LED$})"},
         CasLigne{"dinterC", [] { return dipole(dinterC); }, R"(\interC(Ka)(Kb){$K$})"},
-        CasLigne{"dPhotoDiode", [] { return dipole(dPhotoDiode); }, R"(\cell(Da)(Db){$D$})"},
+        CasLigne{"dPhotoDiode", [] { return dipole(dPhotoDiode); },
+                 R"(\cell[labeloffset=1.27](Da)(Db){$D$})"},
         CasLigne{"dVaricap", [] { return dipole(dVaricap); }, R"(\newdiode[ison=false](Da)(Db){$D$})"},
         CasLigne{"dLampe", [] { return dipole(dLampe); }, R"(\lamp(Na)(Nb){})"},  // no name: no math
         CasLigne{"dFilter", [] { return dipole(dFilter); }, R"(\filter[dipolestyle=lowpass](Na)(Nb){})"},
