@@ -272,7 +272,7 @@ void TVoltaroMainForm::construitBarres() {
 
 void TVoltaroMainForm::ChoisitOutil(TgenreObjet genre, int modele) {
     lienCourant.reset();
-    tensionCourante.reset();
+    outilTension->annule();
     frameCourant.reset();
     objetEnAttente.reset();
     objetCourant = nullptr;

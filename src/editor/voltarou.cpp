@@ -248,6 +248,7 @@ TVoltaroMainForm::TVoltaroMainForm(std::unique_ptr<TQuestions> q, QWidget* paren
     Vue->installEventFilter(this);
     Circle = new TForme(TForme::Genre::cercle, *Vue, PaintBox);
     Line = new TForme(TForme::Genre::ligne, *Vue, PaintBox);
+    outilTension = std::make_unique<TOutilTension>(*Line);
     Rectangle = new TForme(TForme::Genre::rectangle, *Vue, PaintBox);
 
     AideLabel = new QLabel("Aide", this);
@@ -312,7 +313,7 @@ void TVoltaroMainForm::FormCreate() {
     marqueEnregistre();
     AideLabel->clear();
     lienCourant.reset();
-    tensionCourante.reset();
+    outilTension->annule();
     frameCourant.reset();
     BoutonCourant = ResistanceBtn;
     etat = eNone;

@@ -23,7 +23,9 @@
 
 #include "display/scene.h"
 #include "editor/qtcanvas.h"
+#include "editor/outil_tension.h"
 #include "editor/questions.h"
+#include "editor/selection.h"
 #include "model/voltaroker.h"
 
 class QAction;
@@ -148,7 +150,7 @@ public:
     // Pending objects belong to the window until they join listeObjets.
     std::unique_ptr<TObjet> objetEnAttente;  // the element waiting to be placed (eAjoute)
     std::unique_ptr<Tlien> lienCourant;
-    std::unique_ptr<TTension> tensionCourante;
+    std::unique_ptr<TOutilTension> outilTension;  // the voltage arrow tool (eTensionDebut, eTensionFin)
     std::unique_ptr<TFrame> frameCourant;
     float oldX = 0, oldY = 0, Xinit = 0, Yinit = 0;
     std::array<QAction*, 4> MRUitem{};
@@ -160,7 +162,7 @@ public:
     // The selection: elements chosen by a rubber band, Shift+clicks or Select all, with the wires and
     // arrows whose both ends are chosen, in list order. Whatever takes elements out of the list
     // otherwise than through it (undo, redo, a new or opened document, a deletion) empties it.
-    std::vector<TObjet*> selection;
+    TSelection selection;
     // The copied group: copies of the chosen elements and of the wires and arrows between them,
     // pointing at each other. Each paste copies it again.
     std::vector<std::unique_ptr<TObjet>> GroupeCopie;
