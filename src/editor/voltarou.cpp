@@ -64,6 +64,7 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
                     QSize(static_cast<int>(std::ceil(std::max(0.0, coin.x()))),
                           static_cast<int>(std::ceil(std::max(0.0, coin.y())))),
                     &Fmemoire);
+    canvas.montreGrille(fenetre.grilleEcran);
     // Only what reaches the part being repainted is drawn: a large diagram costs what it shows.
     const QPointF haut = vue.versModele(QPointF(event->rect().topLeft()));
     const QPointF bas = vue.versModele(QPointF(event->rect().bottomRight() + QPoint(1, 1)));
@@ -259,6 +260,7 @@ TVoltaroMainForm::TVoltaroMainForm(std::unique_ptr<TQuestions> q, QWidget* paren
     statusBar()->addPermanentWidget(ZoomLabel);
     statusBar()->setSizeGripEnabled(true);
     construitVue();
+    construitGrille();
 
     setAcceptDrops(true);  // a diagram file dropped on the window opens
     FormCreate();
@@ -344,6 +346,7 @@ void TVoltaroMainForm::FormCreate() {
     montreDispositionMemorisee();
     montreApercuMemorise();
     montreZoomMemorise();
+    montreGrilleMemorisee();
     actualiseMenus();
     AideLabel->setText(QString::fromStdString(texteAideRepos()));  // nothing is armed yet
 }
@@ -354,6 +357,7 @@ void TVoltaroMainForm::FormClose() {
     try {
         ecritReglages(recents, LangueSysteme());
         memoriseZoom();
+        memoriseGrille();
         memoriseDisposition();
     } catch (const ErreurFichier& e) {
         // One message: the zoom would have gone to the same file, and failed the same way.

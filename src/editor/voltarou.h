@@ -201,6 +201,12 @@ public:
     QAction *ApercuItem = nullptr, *TikzItem = nullptr, *PstItem = nullptr, *ExportPdfItem = nullptr,
             *ExportSvgItem = nullptr, *ExportPngItem = nullptr;
     QToolBar* DialecteToolBar = nullptr;
+    // The grid the surface shows (grille.cpp): the View menu's switch and steps.
+    TGrilleEcran grilleEcran;
+    QAction* GrilleItem = nullptr;
+    QMenu* PasGrilleMenu = nullptr;
+    std::array<QAction*, 3> pasGrilleItems{};
+    void choisitPasGrille(int pas);
 
     TQuestions& questions() { return *Fquestions; }
     // Redraws every tool icon with the symbols now chosen (dialect, simple symbols).
@@ -351,6 +357,9 @@ private:
     void apresZoom(double zoom);
     void montreApercuMemorise();
     void montreZoomMemorise();
+    void construitGrille();
+    void montreGrilleMemorisee();
+    void memoriseGrille();  // throws ErreurFichier when the settings file cannot be written
     // The window's place, size, tool bars and panel as the last session left them; without them, most
     // of the screen it opens on (disposition.cpp).
     void montreDispositionMemorisee();

@@ -164,7 +164,7 @@ std::string nomElement(const TObjet& o) {
     return o.Fnom.empty() ? genre : genre + " " + o.Fnom;
 }
 
-const std::array<TTexteMenu, 33> textesMenus{{
+const std::array<TTexteMenu, 38> textesMenus{{
     {"AboutMenu", "A propos", "About"},
     {"ExitMenu", "Quitter Voltaro", "Quit Voltaro"},
     {"FileMenu", "Fichier", "File"},
@@ -198,6 +198,11 @@ const std::array<TTexteMenu, 33> textesMenus{{
     {"Zoom100Item", "Taille réelle (100 %)", "Actual size (100 %)"},
     {"AjustePageItem", "Ajuster à la page", "Fit page"},
     {"AjusteSchemaItem", "Ajuster au schéma", "Fit diagram"},
+    {"GrilleItem", "Grille", "Grid"},
+    {"PasGrilleMenu", "Pas de la grille", "Grid step"},
+    {"PasGrille20", "0,5 cm", "0.5 cm"},
+    {"PasGrille40", "1,0 cm", "1.0 cm"},
+    {"PasGrille80", "2,0 cm", "2.0 cm"},
 }};
 
 std::string texteMenu(const std::string& nom) {
