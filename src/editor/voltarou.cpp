@@ -261,6 +261,7 @@ TVoltaroMainForm::TVoltaroMainForm(std::unique_ptr<TQuestions> q, QWidget* paren
     statusBar()->setSizeGripEnabled(true);
     construitVue();
     construitGrille();
+    construitAlignement();
 
     setAcceptDrops(true);  // a diagram file dropped on the window opens
     FormCreate();
@@ -451,6 +452,7 @@ void TVoltaroMainForm::actualiseMenus() {
     CutItem->setEnabled(m.CopyItem && !selection.empty());
     SelectAllItem->setEnabled(etat == eNone && listeObjets.Count() > 0);
     EditionItem->menuAction()->setEnabled(m.EditionItem || SelectAllItem->isEnabled());
+    actualiseAlignement();
     // A LaTeX command or a dialog may have changed the dialect.
     TikzItem->setChecked(modeTikz);
     PstItem->setChecked(!modeTikz);

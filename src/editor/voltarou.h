@@ -23,6 +23,7 @@
 
 #include "display/scene.h"
 #include "editor/qtcanvas.h"
+#include "editor/alignement.h"
 #include "editor/outil_tension.h"
 #include "editor/questions.h"
 #include "editor/selection.h"
@@ -207,6 +208,12 @@ public:
     QMenu* PasGrilleMenu = nullptr;
     std::array<QAction*, 3> pasGrilleItems{};
     void choisitPasGrille(int pas);
+    // Align and space the selection (alignement.cpp): one undo record each, none when nothing moves.
+    QMenu* AligneMenu = nullptr;
+    std::array<QAction*, 6> alignementItems{};
+    QAction *RepartitHItem = nullptr, *RepartitVItem = nullptr;
+    void AligneSelection(TAlignement alignement);
+    void RepartitSelection(bool horizontal);
 
     TQuestions& questions() { return *Fquestions; }
     // Redraws every tool icon with the symbols now chosen (dialect, simple symbols).
@@ -358,6 +365,9 @@ private:
     void montreApercuMemorise();
     void montreZoomMemorise();
     void construitGrille();
+    void construitAlignement();
+    void actualiseAlignement();
+    void decaleParElement(const std::vector<TPointF>& decalages);
     void montreGrilleMemorisee();
     void memoriseGrille();  // throws ErreurFichier when the settings file cannot be written
     // The window's place, size, tool bars and panel as the last session left them; without them, most
