@@ -239,6 +239,7 @@ TVoltaroMainForm::TVoltaroMainForm(std::unique_ptr<TQuestions> q, QWidget* paren
     setWindowTitle("Voltaro");
     construitMenus();
     construitBarres();
+    construitTouchesOutils();
     construitApercu();
     setWindowIcon(iconeOutil(Un_dipole, dR));
 

@@ -365,6 +365,10 @@ private:
     void montreApercuMemorise();
     void montreZoomMemorise();
     void construitGrille();
+    // A key for each common tool (touches_outils.cpp): the Tools menu and the keys in the tool tips.
+    QMenu* OutilsMenu = nullptr;
+    void construitTouchesOutils();
+    void traduitTouchesOutils();
     void construitAlignement();
     void actualiseAlignement();
     void decaleParElement(const std::vector<TPointF>& decalages);

@@ -164,7 +164,7 @@ std::string nomElement(const TObjet& o) {
     return o.Fnom.empty() ? genre : genre + " " + o.Fnom;
 }
 
-const std::array<TTexteMenu, 47> textesMenus{{
+const std::array<TTexteMenu, 48> textesMenus{{
     {"AboutMenu", "A propos", "About"},
     {"ExitMenu", "Quitter Voltaro", "Quit Voltaro"},
     {"FileMenu", "Fichier", "File"},
@@ -212,6 +212,7 @@ const std::array<TTexteMenu, 47> textesMenus{{
     {"AligneCentreVItem", "Centrer sur une horizontale", "Centre on a horizontal line"},
     {"RepartitHItem", "Espacer également à l'horizontale", "Space evenly across"},
     {"RepartitVItem", "Espacer également à la verticale", "Space evenly down"},
+    {"OutilsMenu", "Outils", "Tools"},
 }};
 
 std::string texteMenu(const std::string& nom) {
