@@ -65,12 +65,7 @@ void TVoltaroMainForm::Echappe() {
         if (objetCourant == objetEnAttente.get()) objetCourant = nullptr;
         objetEnAttente.reset();
     }
-    if (FdeplacementGroupe) {
-        // A group drag given up puts the group back where it was taken.
-        for (TObjet* o : selection) o->Offset(-FdecalageGroupe.X, -FdecalageGroupe.Y);
-        FdeplacementGroupe.reset();
-        FdecalageGroupe = {};
-    }
+    FglisseGroupe.annule(selection);
     if (FdecalageSchema) {
         // So does a shift of the whole diagram, and the drag of one element still in the list.
         FdecalageSchema->Restaure();

@@ -191,9 +191,7 @@ float TVoltaroMainForm::pasSelection() const {
 }
 
 void TVoltaroMainForm::commenceDeplacementGroupe(float X, float Y) {
-    FdeplacementGroupe = std::make_unique<Tsauvegarde>();
-    for (TObjet* o : selection) FdeplacementGroupe->AjouteEtat(o);
-    FdecalageGroupe = {};
+    FglisseGroupe.commence(selection, {X, Y});
     Xinit = X;
     Yinit = Y;
     etat = eDeplace;
@@ -201,24 +199,14 @@ void TVoltaroMainForm::commenceDeplacementGroupe(float X, float Y) {
 }
 
 void TVoltaroMainForm::deplaceGroupe(float X, float Y) {
-    // The group keeps its shape and moves by whole grid steps from where it was taken.
-    const float pas = pasSelection();
-    const TPointF voulu{arrondi(X - Xinit, pas), arrondi(Y - Yinit, pas)};
-    const float dx = voulu.X - FdecalageGroupe.X;
-    const float dy = voulu.Y - FdecalageGroupe.Y;
-    if (dx == 0 && dy == 0) return;
-    for (TObjet* o : selection) o->Offset(dx, dy);
-    FdecalageGroupe = voulu;
-    PaintBox->update();
+    if (FglisseGroupe.suit(selection, {X, Y})) PaintBox->update();
 }
 
 void TVoltaroMainForm::finitDeplacementGroupe(float X, float Y) {
-    deplaceGroupe(X, Y);
-    if (FdeplacementGroupe && (FdecalageGroupe.X != 0 || FdecalageGroupe.Y != 0)) {
-        pileSauvegarde.push(std::move(FdeplacementGroupe));
+    if (std::unique_ptr<Tsauvegarde> record = FglisseGroupe.finit(selection, {X, Y})) {
+        pileSauvegarde.push(std::move(record));
         suitJournal();
     }
-    FdeplacementGroupe.reset();
     etat = eNone;
     montreSelection();
 }

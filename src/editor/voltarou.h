@@ -24,6 +24,7 @@
 #include "display/scene.h"
 #include "editor/qtcanvas.h"
 #include "editor/alignement.h"
+#include "editor/glisse_groupe.h"
 #include "editor/outil_tension.h"
 #include "editor/questions.h"
 #include "editor/selection.h"
@@ -410,9 +411,8 @@ private:
     TCarrefourDlg* carrefourDlg = nullptr;
     TAboutBox* aboutBox = nullptr;
     TAideDlg* aideDlg = nullptr;
-    // The group drag in progress: the selection's states before it, and the offset applied so far.
-    std::unique_ptr<Tsauvegarde> FdeplacementGroupe;
-    TPointF FdecalageGroupe;
+    // The group drag in progress.
+    TGlisseGroupe FglisseGroupe;
     // The shift of the whole diagram in progress: every element's state before it, taken at its first
     // step and pushed as one record when the drag ends; whether its last step was refused.
     std::unique_ptr<Tsauvegarde> FdecalageSchema;
