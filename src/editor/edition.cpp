@@ -65,7 +65,7 @@ void TVoltaroMainForm::Echappe() {
         if (objetCourant == objetEnAttente.get()) objetCourant = nullptr;
         objetEnAttente.reset();
     }
-    FglisseGroupe.annule(selection);
+    FglisseGroupe.annule();
     if (FdecalageSchema) {
         // So does a shift of the whole diagram, and the drag of one element still in the list.
         FdecalageSchema->Restaure();

@@ -35,9 +35,11 @@ std::unique_ptr<Tsauvegarde> TGlisseGroupe::finit(const TSelection& groupe, TPoi
     return bouge ? std::move(record) : nullptr;
 }
 
-void TGlisseGroupe::annule(const TSelection& groupe) {
+void TGlisseGroupe::annule() {
+    // From the states taken at the press, not from the selection: Escape empties the selection
+    // before it gives the drag up.
     if (!Favant) return;
-    for (TObjet* o : groupe) o->Offset(-Fdecalage.X, -Fdecalage.Y);
+    Favant->Restaure();
     Favant.reset();
     Fdecalage = {};
 }

@@ -16,7 +16,7 @@ public:
     bool suit(const TSelection& groupe, TPointF point);
     // The last step, then the record to push; nullptr when the group is where it was taken.
     std::unique_ptr<Tsauvegarde> finit(const TSelection& groupe, TPointF point);
-    void annule(const TSelection& groupe);
+    void annule();
 
 private:
     std::unique_ptr<Tsauvegarde> Favant;
