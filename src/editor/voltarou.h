@@ -5,8 +5,10 @@
 // The code is split by concern: voltarou.cpp builds the window and its overlays and runs start-up and
 // closing; outils.cpp the tool buttons and their icons; edition.cpp the mouse and key state machine;
 // decalage.cpp the shift of the whole diagram; commandes.cpp the document commands; langues.cpp the
-// menu texts and the languages. Every modal question goes through TQuestions, which tests replace by
-// scripted answers.
+// menu texts and the languages; grille.cpp the grid shown, alignement.cpp the align and spacing
+// commands, touches_outils.cpp the tools' keys. The selection (TSelection), the voltage arrow tool
+// (TOutilTension) and the group drag (TGlisseGroupe) are classes of their own that the state machine
+// forwards to. Every modal question goes through TQuestions, which tests replace by scripted answers.
 #pragma once
 
 #include <QMainWindow>
@@ -22,10 +24,10 @@
 #include <vector>
 
 #include "display/scene.h"
-#include "editor/qtcanvas.h"
 #include "editor/alignement.h"
 #include "editor/glisse_groupe.h"
 #include "editor/outil_tension.h"
+#include "editor/qtcanvas.h"
 #include "editor/questions.h"
 #include "editor/selection.h"
 #include "model/voltaroker.h"
