@@ -59,18 +59,13 @@ void TVoltaroMainForm::relacheBoutons() {
 
 void TVoltaroMainForm::Echappe() {
     lienCourant.reset();
-    tensionCourante.reset();
+    outilTension->annule();
     frameCourant.reset();
     if (objetEnAttente) {
         if (objetCourant == objetEnAttente.get()) objetCourant = nullptr;
         objetEnAttente.reset();
     }
-    if (FdeplacementGroupe) {
-        // A group drag given up puts the group back where it was taken.
-        for (TObjet* o : selection) o->Offset(-FdecalageGroupe.X, -FdecalageGroupe.Y);
-        FdeplacementGroupe.reset();
-        FdecalageGroupe = {};
-    }
+    FglisseGroupe.annule();
     if (FdecalageSchema) {
         // So does a shift of the whole diagram, and the drag of one element still in the list.
         FdecalageSchema->Restaure();
@@ -215,7 +210,7 @@ void TVoltaroMainForm::PaintBoxMouseMove(float X, float Y) {
                 Line->show();
                 Line->raise();
             }
-            if (etat == eTensionFin && Line->isVisible()) Line->etire(Line->ancre(), QPointF(X, Y));
+            if (etat == eTensionFin) outilTension->suit({X, Y});
             if (etat == eFrameFin && Rectangle->isVisible())
                 Rectangle->etire(Rectangle->ancre(), QPointF(X, Y));
             break;
@@ -362,39 +357,20 @@ void TVoltaroMainForm::PaintBoxMouseDown(Qt::MouseButton bouton, Qt::KeyboardMod
             break;
         case eTensionDebut:
             if (objetCourant == nullptr) CreeCarrefour(X, Y);
-            if (objetCourant != nullptr && borneCourante != 0) {
-                tensionCourante = TTension::Create();
-                tensionCourante->Debut = objetCourant;
-                tensionCourante->BorneDebut = borneCourante;
-                // A junction made by this press has no node until the next discovery: its own
-                // position is where the arrow starts.
-                const TPointF P = objetCourant->indexBorne(borneCourante) != 0
-                                      ? objetCourant->getNoeud(borneCourante).FPointF
-                                      : objetCourant->getBorne(borneCourante);
-                Line->etire(QPointF(P.X, P.Y), QPointF(P.X + 20, P.Y + 20));
-                Line->show();
-                Line->raise();
-                etat = eTensionFin;
-            } else {
-                etat = eNone;
-            }
+            etat = outilTension->commence(objetCourant, borneCourante) ? eTensionFin : eNone;
             break;
-        case eTensionFin:
+        case eTensionFin: {
             etat = eNone;
             if (objetCourant == nullptr) CreeCarrefour(X, Y);
-            if (objetCourant != nullptr && borneCourante > 0 && tensionCourante) {
-                tensionCourante->Fin = objetCourant;
-                tensionCourante->BorneFin = borneCourante;
-                TTension* tension = tensionCourante.release();
+            if (std::unique_ptr<TTension> fini = outilTension->finit(objetCourant, borneCourante)) {
+                TTension* tension = fini.release();
                 listeObjets.Add(tension);
                 EnregistreAjout(tension);
                 tension->ChercheNoeuds();
-            } else {
-                tensionCourante.reset();
             }
-            Line->hide();
             BidonBtn->setFocus();
             break;
+        }
         case eFrameDebut:
             frameCourant = TFrame::Create();
             frameCourant->Debut = TPointF{X, Y};

@@ -185,6 +185,7 @@ void TVoltaroMainForm::rafraichitIcones() {
 void TVoltaroMainForm::TraduitBulles() {
     for (const TOutil& o : outils)
         if (QToolButton* b = bouton(o.nom)) b->setToolTip(QString::fromUtf8(anglais ? o.bulleEn : o.bulleFr));
+    if (OutilsMenu != nullptr) traduitTouchesOutils();
 }
 
 void TVoltaroMainForm::SymbolesSimplesClick(bool simples) {
@@ -272,7 +273,7 @@ void TVoltaroMainForm::construitBarres() {
 
 void TVoltaroMainForm::ChoisitOutil(TgenreObjet genre, int modele) {
     lienCourant.reset();
-    tensionCourante.reset();
+    outilTension->annule();
     frameCourant.reset();
     objetEnAttente.reset();
     objetCourant = nullptr;

@@ -11,6 +11,11 @@
 
 namespace {
 
+// The grid's pens, as the page draws its centimetre grid.
+constexpr TAlphaColor grisGrille = 0xFF808080;
+constexpr TAlphaColor grisClairGrille = 0xFFD3D3D3;
+constexpr float opaciteGrille = 0.3f;
+
 QColor couleur(TAlphaColor c) {
     return QColor::fromRgba(static_cast<QRgb>(c));
 }
@@ -108,10 +113,39 @@ const QtCanvas::Police& QtCanvas::police() {
     return polices.back();
 }
 
+void QtCanvas::fondAvecGrille(TDessinFond dessine) {
+    if (Fgrille == TGrilleEcran{}) {
+        dessine(*this);
+        return;
+    }
+    FsansLignes = true;
+    dessine(*this);
+    FsansLignes = false;
+    if (!Fgrille.visible || Fgrille.pas <= 0) return;
+    // The pen is left as the page's own drawing leaves it.
+    const TEtatPinceau garde = etat;
+    const float pas = static_cast<float>(Fgrille.pas);
+    const float W = Largeur(), H = Hauteur();
+    const auto famille = [&](float decalage) {
+        for (float x = decalage; x <= W; x += pas) DrawLine({x, 0}, {x, H}, opaciteGrille);
+        for (float y = decalage; y <= H; y += pas) DrawLine({0, y}, {W, y}, opaciteGrille);
+    };
+    etat.remplissage = TGenreRemplissage::aucun;
+    etat.epaisseur = 1;
+    etat.trait = TGenreTrait::plein;
+    etat.tiret = TTiret::continu;
+    etat.couleurTrait = grisGrille;
+    famille(0);
+    etat.tiret = TTiret::tirets;
+    etat.couleurTrait = grisClairGrille;
+    famille(pas / 2);
+    etat = garde;
+}
+
 void QtCanvas::DessineFond(TDessinFond dessine) {
     QPaintDevice* appareil = painter.device();
     if (memoire == nullptr || appareil == nullptr) {
-        dessine(*this);
+        fondAvecGrille(dessine);
         return;
     }
     const qreal ratio = appareil->devicePixelRatioF();
@@ -119,7 +153,7 @@ void QtCanvas::DessineFond(TDessinFond dessine) {
     const QTransform versAppareil = painter.deviceTransform();
     TMemoireCanvas& m = *memoire;
     if (m.fond.size() != pixels || m.fond.devicePixelRatio() != ratio || m.transformation != versAppareil ||
-        m.taille != taille) {
+        m.taille != taille || !(m.grille == Fgrille)) {
         // Drawn on transparency: where the page does not reach, what the window had shows through.
         QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
@@ -129,11 +163,13 @@ void QtCanvas::DessineFond(TDessinFond dessine) {
             peintre.setTransform(transformation);
             QtCanvas canvas(peintre, taille);
             canvas.etat = etat;
-            dessine(canvas);
+            canvas.montreGrille(Fgrille);
+            canvas.fondAvecGrille(dessine);
         }
         m.fond = std::move(image);
         m.transformation = versAppareil;
         m.taille = taille;
+        m.grille = Fgrille;
     }
     // The pen is left as the drawing leaves it, whether or not it was drawn.
     if (m.dessinDuPinceau != dessine || m.tailleDuPinceau != taille || !(m.pinceauAvant == etat)) {
@@ -156,6 +192,7 @@ void QtCanvas::DessineFond(TDessinFond dessine) {
 }
 
 void QtCanvas::DrawLine(TPointF a, TPointF b, float opacite) {
+    if (FsansLignes) return;  // the page's only lines are its grid
     if (prepareTrait(opacite)) painter.drawLine(point(a), point(b));
 }
 

@@ -16,6 +16,15 @@
 #include "display/canvas.h"
 #include "display/libelle.h"
 
+// How the window shows the grid. Only its drawing: elements still snap to the file's grid of half
+// centimetres, whatever the step shown. Solid lines every step, dashed ones halfway, as the
+// centimetre grid every picture of the page has.
+struct TGrilleEcran {
+    bool visible = true;
+    int pas = 40;  // model pixels between two solid lines
+    bool operator==(const TGrilleEcran&) const = default;
+};
+
 // What a window's canvas keeps from one paint to the next. The page and grid as last drawn, in
 // device pixels, with the view they were drawn for: while the view neither scrolls, zooms nor
 // resizes, a paint puts the picture back instead of stroking some hundred grid lines again. And the
@@ -25,6 +34,7 @@ struct TMemoireCanvas {
     QImage fond;
     QTransform transformation;                        // the painter's device transform
     QSize taille;                                     // the canvas's surface, in model pixels
+    TGrilleEcran grille;                              // the grid the picture shows
     std::unordered_map<std::string, float> largeurs;  // by face and text
     TCacheLibelles libelles;                          // laid out, as the last paints drew them
     // The pen the page's drawing left, on a surface of that size, from the pen it was given, the last
@@ -56,6 +66,8 @@ public:
     float TextHeight(const std::string& texte) override;
     void FillText(const TRectF& boite, const std::string& texte, float opacite) override;
     void DessineFond(TDessinFond dessine) override;
+    // The grid this canvas's page shows, when it is not the centimetre grid.
+    void montreGrille(TGrilleEcran grille) { Fgrille = grille; }
     TCacheLibelles* cacheLibelles() override { return memoire != nullptr ? &memoire->libelles : nullptr; }
 
 private:
@@ -72,6 +84,10 @@ private:
         std::string cle;  // what tells the face apart among the remembered widths
     };
     const Police& police();
+    // The page's drawing with the grid asked for: the page's own without its lines, then this one's.
+    void fondAvecGrille(TDessinFond dessine);
+    TGrilleEcran Fgrille;
+    bool FsansLignes = false;  // while the page is drawn without its grid
 
     QPainter& painter;
     QSize taille;

@@ -5,6 +5,8 @@
 // wires and arrows whose both ends it holds; a wire or arrow follows its ends, so moving the group
 // moves what it draws between them. Every group edit is one record of the undo journal (a group
 // record of element states, additions or removals), so one Ctrl+Z takes it all back.
+#include "editor/selection.h"
+
 #include <QAction>
 #include <QLabel>
 #include <algorithm>
@@ -17,26 +19,6 @@
 #include "model/undo.h"
 
 namespace {
-
-// The two ends of a wire or arrow, nullptr for every other element.
-std::pair<TObjet*, TObjet*> bouts(const TObjet& o) {
-    if (const auto* l = dynamic_cast<const Tlien*>(&o)) return {l->Debut, l->Fin};
-    if (const auto* t = dynamic_cast<const TTension*>(&o)) return {t->Debut, t->Fin};
-    return {nullptr, nullptr};
-}
-
-bool estLien(const TObjet& o) {
-    return o.genreObjet() == Un_lien || o.genreObjet() == Une_tension;
-}
-
-// The points that must lie inside a band for the element to be taken: its position and terminals,
-// a frame's two corners.
-std::vector<TPointF> pointsDe(const TObjet& o) {
-    if (const auto* f = dynamic_cast<const TFrame*>(&o)) return {f->Debut, f->Fin};
-    std::vector<TPointF> r{o.Point()};
-    for (int i = 1; i <= std::min(o.Nbornes, maxBornes); ++i) r.push_back(o.getBorne(i));
-    return r;
-}
 
 // Adds to the set, in list order, every wire and arrow whose both ends are in it; a wire may end on
 // another wire, so this goes on until nothing more joins.
@@ -104,22 +86,28 @@ TPointF coinHautGauche(const std::vector<std::unique_ptr<TObjet>>& groupe) {
 
 }  // namespace
 
-bool TVoltaroMainForm::estSelectionne(const TObjet* o) const {
-    return std::find(selection.begin(), selection.end(), o) != selection.end();
+std::pair<TObjet*, TObjet*> bouts(const TObjet& o) {
+    if (const auto* l = dynamic_cast<const Tlien*>(&o)) return {l->Debut, l->Fin};
+    if (const auto* t = dynamic_cast<const TTension*>(&o)) return {t->Debut, t->Fin};
+    return {nullptr, nullptr};
 }
 
-void TVoltaroMainForm::videSelection() {
-    selection.clear();
+bool estLien(const TObjet& o) {
+    return o.genreObjet() == Un_lien || o.genreObjet() == Une_tension;
 }
 
-void TVoltaroMainForm::montreSelection() {
-    AideLabel->setText(selection.empty()
-                           ? QString()
-                           : QString::fromStdString(texteSelection(static_cast<int>(selection.size()))));
-    PaintBox->update();
+std::vector<TPointF> pointsDe(const TObjet& o) {
+    if (const auto* f = dynamic_cast<const TFrame*>(&o)) return {f->Debut, f->Fin};
+    std::vector<TPointF> r{o.Point()};
+    for (int i = 1; i <= std::min(o.Nbornes, maxBornes); ++i) r.push_back(o.getBorne(i));
+    return r;
 }
 
-void TVoltaroMainForm::selectionneDans(float x1, float y1, float x2, float y2) {
+bool TSelection::contient(const TObjet* o) const {
+    return std::find(Felements.begin(), Felements.end(), o) != Felements.end();
+}
+
+void TSelection::choisitDans(float x1, float y1, float x2, float y2) {
     const float gauche = std::min(x1, x2), droite = std::max(x1, x2);
     const float haut = std::min(y1, y2), bas = std::max(y1, y2);
     std::unordered_set<const TObjet*> choisis;
@@ -131,18 +119,17 @@ void TVoltaroMainForm::selectionneDans(float x1, float y1, float x2, float y2) {
             }))
             choisis.insert(o);
     }
-    selection = avecLiens(std::move(choisis));
-    montreSelection();
+    Felements = avecLiens(std::move(choisis));
 }
 
-void TVoltaroMainForm::basculeSelection(TObjet* o) {
-    std::unordered_set<const TObjet*> choisis(selection.begin(), selection.end());
+void TSelection::bascule(TObjet* o) {
+    std::unordered_set<const TObjet*> choisis(Felements.begin(), Felements.end());
     if (choisis.count(o) != 0) {
         // A wire or arrow stays only while both its ends do.
         choisis.erase(o);
         for (bool retrait = true; retrait;) {
             retrait = false;
-            for (const TObjet* l : selection) {
+            for (const TObjet* l : Felements) {
                 if (!estLien(*l) || choisis.count(l) == 0) continue;
                 const auto [debut, fin] = bouts(*l);
                 if (choisis.count(debut) == 0 || choisis.count(fin) == 0) {
@@ -154,27 +141,57 @@ void TVoltaroMainForm::basculeSelection(TObjet* o) {
     } else {
         choisis.insert(o);
     }
-    selection = avecLiens(std::move(choisis));
-    montreSelection();
+    Felements = avecLiens(std::move(choisis));
 }
 
-void TVoltaroMainForm::SelectAllItemClick() {
-    if (etat != eNone) return;
-    selection.assign(listeObjets.begin(), listeObjets.end());
-    montreSelection();
+void TSelection::choisitTout() {
+    Felements.assign(listeObjets.begin(), listeObjets.end());
 }
 
-float TVoltaroMainForm::pasSelection() const {
-    const bool fin = std::all_of(selection.begin(), selection.end(), [](const TObjet* o) {
+float TSelection::pas() const {
+    const bool fin = std::all_of(Felements.begin(), Felements.end(), [](const TObjet* o) {
         return estLien(*o) || o->genreObjet() == Un_Carrefour || o->genreObjet() == Un_frame;
     });
     return fin ? 10 : 20;
 }
 
+bool TVoltaroMainForm::estSelectionne(const TObjet* o) const {
+    return selection.contient(o);
+}
+
+void TVoltaroMainForm::videSelection() {
+    selection.vide();
+}
+
+void TVoltaroMainForm::montreSelection() {
+    AideLabel->setText(selection.empty()
+                           ? QString()
+                           : QString::fromStdString(texteSelection(static_cast<int>(selection.size()))));
+    PaintBox->update();
+}
+
+void TVoltaroMainForm::selectionneDans(float x1, float y1, float x2, float y2) {
+    selection.choisitDans(x1, y1, x2, y2);
+    montreSelection();
+}
+
+void TVoltaroMainForm::basculeSelection(TObjet* o) {
+    selection.bascule(o);
+    montreSelection();
+}
+
+void TVoltaroMainForm::SelectAllItemClick() {
+    if (etat != eNone) return;
+    selection.choisitTout();
+    montreSelection();
+}
+
+float TVoltaroMainForm::pasSelection() const {
+    return selection.pas();
+}
+
 void TVoltaroMainForm::commenceDeplacementGroupe(float X, float Y) {
-    FdeplacementGroupe = std::make_unique<Tsauvegarde>();
-    for (TObjet* o : selection) FdeplacementGroupe->AjouteEtat(o);
-    FdecalageGroupe = {};
+    FglisseGroupe.commence(selection, {X, Y});
     Xinit = X;
     Yinit = Y;
     etat = eDeplace;
@@ -182,24 +199,14 @@ void TVoltaroMainForm::commenceDeplacementGroupe(float X, float Y) {
 }
 
 void TVoltaroMainForm::deplaceGroupe(float X, float Y) {
-    // The group keeps its shape and moves by whole grid steps from where it was taken.
-    const float pas = pasSelection();
-    const TPointF voulu{arrondi(X - Xinit, pas), arrondi(Y - Yinit, pas)};
-    const float dx = voulu.X - FdecalageGroupe.X;
-    const float dy = voulu.Y - FdecalageGroupe.Y;
-    if (dx == 0 && dy == 0) return;
-    for (TObjet* o : selection) o->Offset(dx, dy);
-    FdecalageGroupe = voulu;
-    PaintBox->update();
+    if (FglisseGroupe.suit(selection, {X, Y})) PaintBox->update();
 }
 
 void TVoltaroMainForm::finitDeplacementGroupe(float X, float Y) {
-    deplaceGroupe(X, Y);
-    if (FdeplacementGroupe && (FdecalageGroupe.X != 0 || FdecalageGroupe.Y != 0)) {
-        pileSauvegarde.push(std::move(FdeplacementGroupe));
+    if (std::unique_ptr<Tsauvegarde> record = FglisseGroupe.finit(selection, {X, Y})) {
+        pileSauvegarde.push(std::move(record));
         suitJournal();
     }
-    FdeplacementGroupe.reset();
     etat = eNone;
     montreSelection();
 }
@@ -234,7 +241,7 @@ void TVoltaroMainForm::TourneSelection() {
 }
 
 void TVoltaroMainForm::SupprimeSelection() {
-    const std::vector<TObjet*> objets = selection;
+    const std::vector<TObjet*> objets = selection.elements();
     if (objetCourant != nullptr && std::find(objets.begin(), objets.end(), objetCourant) != objets.end())
         objetCourant = nullptr;
     videSelection();
@@ -242,7 +249,7 @@ void TVoltaroMainForm::SupprimeSelection() {
 }
 
 void TVoltaroMainForm::copieGroupe() {
-    GroupeCopie = copieAvecLiens(selection);
+    GroupeCopie = copieAvecLiens(selection.elements());
     ObjetCopie.reset();
 }
 
@@ -270,13 +277,13 @@ void TVoltaroMainForm::colleGroupe() {
         if (decalage.X == 0 && decalage.Y == 0) decalage = {40, 40};
     }
     auto record = std::make_unique<Tsauvegarde>();
-    selection.clear();
+    selection.vide();
     for (auto& o : collage) {
         o->Offset(decalage.X, decalage.Y);
         TObjet* place = o.release();
         listeObjets.Add(place);
         record->AjouteAjout(place);
-        selection.push_back(place);
+        selection.ajoute(place);
     }
     pileSauvegarde.push(std::move(record));
     suitJournal();

@@ -64,6 +64,7 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
                     QSize(static_cast<int>(std::ceil(std::max(0.0, coin.x()))),
                           static_cast<int>(std::ceil(std::max(0.0, coin.y())))),
                     &Fmemoire);
+    canvas.montreGrille(fenetre.grilleEcran);
     // Only what reaches the part being repainted is drawn: a large diagram costs what it shows.
     const QPointF haut = vue.versModele(QPointF(event->rect().topLeft()));
     const QPointF bas = vue.versModele(QPointF(event->rect().bottomRight() + QPoint(1, 1)));
@@ -238,6 +239,7 @@ TVoltaroMainForm::TVoltaroMainForm(std::unique_ptr<TQuestions> q, QWidget* paren
     setWindowTitle("Voltaro");
     construitMenus();
     construitBarres();
+    construitTouchesOutils();
     construitApercu();
     setWindowIcon(iconeOutil(Un_dipole, dR));
 
@@ -248,6 +250,7 @@ TVoltaroMainForm::TVoltaroMainForm(std::unique_ptr<TQuestions> q, QWidget* paren
     Vue->installEventFilter(this);
     Circle = new TForme(TForme::Genre::cercle, *Vue, PaintBox);
     Line = new TForme(TForme::Genre::ligne, *Vue, PaintBox);
+    outilTension = std::make_unique<TOutilTension>(*Line);
     Rectangle = new TForme(TForme::Genre::rectangle, *Vue, PaintBox);
 
     AideLabel = new QLabel("Aide", this);
@@ -258,6 +261,8 @@ TVoltaroMainForm::TVoltaroMainForm(std::unique_ptr<TQuestions> q, QWidget* paren
     statusBar()->addPermanentWidget(ZoomLabel);
     statusBar()->setSizeGripEnabled(true);
     construitVue();
+    construitGrille();
+    construitAlignement();
 
     setAcceptDrops(true);  // a diagram file dropped on the window opens
     FormCreate();
@@ -312,7 +317,7 @@ void TVoltaroMainForm::FormCreate() {
     marqueEnregistre();
     AideLabel->clear();
     lienCourant.reset();
-    tensionCourante.reset();
+    outilTension->annule();
     frameCourant.reset();
     BoutonCourant = ResistanceBtn;
     etat = eNone;
@@ -343,6 +348,7 @@ void TVoltaroMainForm::FormCreate() {
     montreDispositionMemorisee();
     montreApercuMemorise();
     montreZoomMemorise();
+    montreGrilleMemorisee();
     actualiseMenus();
     AideLabel->setText(QString::fromStdString(texteAideRepos()));  // nothing is armed yet
 }
@@ -353,6 +359,7 @@ void TVoltaroMainForm::FormClose() {
     try {
         ecritReglages(recents, LangueSysteme());
         memoriseZoom();
+        memoriseGrille();
         memoriseDisposition();
     } catch (const ErreurFichier& e) {
         // One message: the zoom would have gone to the same file, and failed the same way.
@@ -446,6 +453,7 @@ void TVoltaroMainForm::actualiseMenus() {
     CutItem->setEnabled(m.CopyItem && !selection.empty());
     SelectAllItem->setEnabled(etat == eNone && listeObjets.Count() > 0);
     EditionItem->menuAction()->setEnabled(m.EditionItem || SelectAllItem->isEnabled());
+    actualiseAlignement();
     // A LaTeX command or a dialog may have changed the dialect.
     TikzItem->setChecked(modeTikz);
     PstItem->setChecked(!modeTikz);

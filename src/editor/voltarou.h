@@ -5,8 +5,10 @@
 // The code is split by concern: voltarou.cpp builds the window and its overlays and runs start-up and
 // closing; outils.cpp the tool buttons and their icons; edition.cpp the mouse and key state machine;
 // decalage.cpp the shift of the whole diagram; commandes.cpp the document commands; langues.cpp the
-// menu texts and the languages. Every modal question goes through TQuestions, which tests replace by
-// scripted answers.
+// menu texts and the languages; grille.cpp the grid shown, alignement.cpp the align and spacing
+// commands, touches_outils.cpp the tools' keys. The selection (TSelection), the voltage arrow tool
+// (TOutilTension) and the group drag (TGlisseGroupe) are classes of their own that the state machine
+// forwards to. Every modal question goes through TQuestions, which tests replace by scripted answers.
 #pragma once
 
 #include <QMainWindow>
@@ -22,8 +24,12 @@
 #include <vector>
 
 #include "display/scene.h"
+#include "editor/alignement.h"
+#include "editor/glisse_groupe.h"
+#include "editor/outil_tension.h"
 #include "editor/qtcanvas.h"
 #include "editor/questions.h"
+#include "editor/selection.h"
 #include "model/voltaroker.h"
 
 class QAction;
@@ -148,7 +154,7 @@ public:
     // Pending objects belong to the window until they join listeObjets.
     std::unique_ptr<TObjet> objetEnAttente;  // the element waiting to be placed (eAjoute)
     std::unique_ptr<Tlien> lienCourant;
-    std::unique_ptr<TTension> tensionCourante;
+    std::unique_ptr<TOutilTension> outilTension;  // the voltage arrow tool (eTensionDebut, eTensionFin)
     std::unique_ptr<TFrame> frameCourant;
     float oldX = 0, oldY = 0, Xinit = 0, Yinit = 0;
     std::array<QAction*, 4> MRUitem{};
@@ -160,7 +166,7 @@ public:
     // The selection: elements chosen by a rubber band, Shift+clicks or Select all, with the wires and
     // arrows whose both ends are chosen, in list order. Whatever takes elements out of the list
     // otherwise than through it (undo, redo, a new or opened document, a deletion) empties it.
-    std::vector<TObjet*> selection;
+    TSelection selection;
     // The copied group: copies of the chosen elements and of the wires and arrows between them,
     // pointing at each other. Each paste copies it again.
     std::vector<std::unique_ptr<TObjet>> GroupeCopie;
@@ -199,6 +205,18 @@ public:
     QAction *ApercuItem = nullptr, *TikzItem = nullptr, *PstItem = nullptr, *ExportPdfItem = nullptr,
             *ExportSvgItem = nullptr, *ExportPngItem = nullptr;
     QToolBar* DialecteToolBar = nullptr;
+    // The grid the surface shows (grille.cpp): the View menu's switch and steps.
+    TGrilleEcran grilleEcran;
+    QAction* GrilleItem = nullptr;
+    QMenu* PasGrilleMenu = nullptr;
+    std::array<QAction*, 3> pasGrilleItems{};
+    void choisitPasGrille(int pas);
+    // Align and space the selection (alignement.cpp): one undo record each, none when nothing moves.
+    QMenu* AligneMenu = nullptr;
+    std::array<QAction*, 6> alignementItems{};
+    QAction *RepartitHItem = nullptr, *RepartitVItem = nullptr;
+    void AligneSelection(TAlignement alignement);
+    void RepartitSelection(bool horizontal);
 
     TQuestions& questions() { return *Fquestions; }
     // Redraws every tool icon with the symbols now chosen (dialect, simple symbols).
@@ -349,6 +367,16 @@ private:
     void apresZoom(double zoom);
     void montreApercuMemorise();
     void montreZoomMemorise();
+    void construitGrille();
+    // A key for each common tool (touches_outils.cpp): the Tools menu and the keys in the tool tips.
+    QMenu* OutilsMenu = nullptr;
+    void construitTouchesOutils();
+    void traduitTouchesOutils();
+    void construitAlignement();
+    void actualiseAlignement();
+    void decaleParElement(const std::vector<TPointF>& decalages);
+    void montreGrilleMemorisee();
+    void memoriseGrille();  // throws ErreurFichier when the settings file cannot be written
     // The window's place, size, tool bars and panel as the last session left them; without them, most
     // of the screen it opens on (disposition.cpp).
     void montreDispositionMemorisee();
@@ -385,9 +413,8 @@ private:
     TCarrefourDlg* carrefourDlg = nullptr;
     TAboutBox* aboutBox = nullptr;
     TAideDlg* aideDlg = nullptr;
-    // The group drag in progress: the selection's states before it, and the offset applied so far.
-    std::unique_ptr<Tsauvegarde> FdeplacementGroupe;
-    TPointF FdecalageGroupe;
+    // The group drag in progress.
+    TGlisseGroupe FglisseGroupe;
     // The shift of the whole diagram in progress: every element's state before it, taken at its first
     // step and pushed as one record when the drag ends; whether its last step was refused.
     std::unique_ptr<Tsauvegarde> FdecalageSchema;

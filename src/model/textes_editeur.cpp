@@ -164,7 +164,7 @@ std::string nomElement(const TObjet& o) {
     return o.Fnom.empty() ? genre : genre + " " + o.Fnom;
 }
 
-const std::array<TTexteMenu, 33> textesMenus{{
+const std::array<TTexteMenu, 48> textesMenus{{
     {"AboutMenu", "A propos", "About"},
     {"ExitMenu", "Quitter Voltaro", "Quit Voltaro"},
     {"FileMenu", "Fichier", "File"},
@@ -198,6 +198,21 @@ const std::array<TTexteMenu, 33> textesMenus{{
     {"Zoom100Item", "Taille réelle (100 %)", "Actual size (100 %)"},
     {"AjustePageItem", "Ajuster à la page", "Fit page"},
     {"AjusteSchemaItem", "Ajuster au schéma", "Fit diagram"},
+    {"GrilleItem", "Grille", "Grid"},
+    {"PasGrilleMenu", "Pas de la grille", "Grid step"},
+    {"PasGrille20", "0,5 cm", "0.5 cm"},
+    {"PasGrille40", "1,0 cm", "1.0 cm"},
+    {"PasGrille80", "2,0 cm", "2.0 cm"},
+    {"AligneMenu", "Aligner", "Align"},
+    {"AligneGaucheItem", "À gauche", "Left"},
+    {"AligneDroiteItem", "À droite", "Right"},
+    {"AligneHautItem", "En haut", "Top"},
+    {"AligneBasItem", "En bas", "Bottom"},
+    {"AligneCentreHItem", "Centrer sur une verticale", "Centre on a vertical line"},
+    {"AligneCentreVItem", "Centrer sur une horizontale", "Centre on a horizontal line"},
+    {"RepartitHItem", "Espacer également à l'horizontale", "Space evenly across"},
+    {"RepartitVItem", "Espacer également à la verticale", "Space evenly down"},
+    {"OutilsMenu", "Outils", "Tools"},
 }};
 
 std::string texteMenu(const std::string& nom) {

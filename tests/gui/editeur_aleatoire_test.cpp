@@ -157,9 +157,29 @@ protected:
         }
     }
 
+    // An align or spacing command of the Edition menu, as the menu offers it, often on a group
+    // chosen around a wire.
+    void aligneAuHasard() {
+        constexpr const char* commandes[] = {"AligneGaucheItem", "AligneDroiteItem",  "AligneHautItem",
+                                             "AligneBasItem",    "AligneCentreHItem", "AligneCentreVItem",
+                                             "RepartitHItem",    "RepartitVItem"};
+        if (hasard() % 2 == 0) choisitAutourDUnFil();
+        peint();
+        auto* a = fenetre->findChild<QAction*>(commandes[hasard() % 8]);
+        if (a != nullptr && a->isEnabled()) {
+            a->trigger();
+            ++alignements;
+        }
+        peint();
+    }
+
     // The gestures on groups: zoom, bands, Shift+clicks, Select all, drags, nudges, rotations,
-    // deletions, cut, paste, redo.
+    // deletions, cut, paste, redo, align and spacing.
     void unPasDeGroupe() {
+        if (hasard() % 8 == 0) {
+            aligneAuHasard();
+            return;
+        }
         const QPoint p = point();
         const QPoint q = point();
         const auto fx = [](QPoint a) { return static_cast<float>(a.x()); };
@@ -348,6 +368,7 @@ protected:
     int filsParDebut = 0, filsParFin = 0, flechesParDebut = 0, flechesParFin = 0;
     // Groups holding wires or arrows that a Delete or a cut removed, or a paste brought; zooms.
     int groupesSupprimes = 0, groupesColles = 0, zooms_ = 0;
+    int alignements = 0;  // align and spacing commands given while enough elements were chosen
 };
 
 TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
@@ -370,8 +391,9 @@ TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
     EXPECT_GE(flechesParDebut, 4);
     EXPECT_GE(flechesParFin, 4);
     SCOPED_TRACE(::testing::Message() << groupesSupprimes << " groups deleted, " << groupesColles
-                                      << " pasted, " << zooms_ << " zooms");
+                                      << " pasted, " << zooms_ << " zooms, " << alignements << " aligns");
     EXPECT_GE(groupesSupprimes, 2);
+    EXPECT_GE(alignements, 3);
     EXPECT_GE(groupesColles, 2);
     EXPECT_GE(zooms_, 5);
 
@@ -381,13 +403,15 @@ TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
     const std::string fin = octetsDiagramme();
     ASSERT_EQ(fenetre->etat, eNone);
     const int pas = pileSauvegarde.count();
+    // A session may end just after an undo: what it left to redo stays to redo.
+    const int aRefaire = pileSauvegarde.countRefaire();
     EXPECT_GT(pas, 20);
     for (int i = 0; i < pas; ++i) fenetre->UndoItemClick();
     EXPECT_EQ(pileSauvegarde.count(), 0);
     ASSERT_TRUE(schemaCoherent());
     fenetre->PaintBox->repaint();
     for (int i = 0; i < pas; ++i) fenetre->RedoItemClick();
-    EXPECT_EQ(pileSauvegarde.countRefaire(), 0);
+    EXPECT_EQ(pileSauvegarde.countRefaire(), aRefaire);
     EXPECT_EQ(octetsDiagramme(), fin);
 }
 

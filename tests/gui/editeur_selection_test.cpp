@@ -393,6 +393,28 @@ TEST_F(EditeurTest, ApresUnDecalageLePointDeLaBorneNeTombePasDansLeCercle) {
     EXPECT_GT(sombres({160, 220}), 0) << "the window shows no terminal dots at all";
 }
 
+// Escape in the middle of a group drag puts the group back where it was taken and leaves nothing
+// to undo; the next drag starts afresh from where the group is.
+TEST_P(SelectionTest, EscapeDuringAGroupDragPutsTheGroupBack) {
+    const std::string avant = octetsDiagramme();
+    const int records = pileSauvegarde.count();
+    bandeAutour();
+    ASSERT_EQ(fenetre->selection.size(), 4u);
+    appuie(160, 160);
+    bouge(200, 200, Qt::LeftButton);
+    bouge(240, 220, Qt::LeftButton);
+    ASSERT_EQ(r1->Point(), (TPointF{240, 220}));
+    touche(Qt::Key_Escape);
+    relache(240, 220);
+    EXPECT_EQ(octetsDiagramme(), avant);
+    EXPECT_EQ(pileSauvegarde.count(), records);
+    bandeAutour();
+    glisse({160, 160}, {200, 160});
+    EXPECT_EQ(r1->Point(), (TPointF{200, 160}));
+    EXPECT_EQ(r2->Point(), (TPointF{340, 160}));
+    EXPECT_EQ(pileSauvegarde.count(), records + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Zooms, SelectionTest, ::testing::Values(1.0, 2.0),
                          [](const ::testing::TestParamInfo<double>& i) {
                              return "zoom" + std::to_string(static_cast<int>(i.param * 100));

@@ -88,10 +88,10 @@ TEST_F(SymbolesOutils, ChaqueOutilASonIconeEtSaBulle) {
         bulles.insert(b->toolTip());
     }
     EXPECT_EQ(bulles.size(), boutonsOutils(*fenetre).size()) << "one model per tool";
-    EXPECT_EQ(fenetre->bouton("ResistanceBtn")->toolTip(), QString::fromUtf8("Résistance"));
+    EXPECT_EQ(fenetre->bouton("ResistanceBtn")->toolTip(), QString::fromUtf8("Résistance (R)"));
     EXPECT_NE(fenetre->bouton("ToolButton6")->text(), fenetre->bouton("InterBtn")->text());
     fenetre->EnglishMenu->trigger();
-    EXPECT_EQ(fenetre->bouton("ResistanceBtn")->toolTip(), QString::fromUtf8("Resistor"));
+    EXPECT_EQ(fenetre->bouton("ResistanceBtn")->toolTip(), QString::fromUtf8("Resistor (R)"));
     EXPECT_EQ(fenetre->bouton("ToolButton6")->text(), QString::fromUtf8("Switch"));
     EXPECT_EQ(fenetre->bouton("InterBtn")->text(), QString::fromUtf8("Changeover"));
     EXPECT_EQ(fenetre->AffichageMenu->title(), QString::fromUtf8("View"));
