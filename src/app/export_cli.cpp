@@ -77,13 +77,19 @@ Element defaults and the "Straight" option of voltage arrows come from the user'
 settings file, as in the editor: $XDG_CONFIG_HOME/voltaro.ini, or
 ~/.config/voltaro.ini when XDG_CONFIG_HOME is not set.
 
+The TeX chain may run for 30 seconds, or for the TimeLimit of the [Latex]
+section of that file. --pdf and --svg keep the preamble compiled once, as the
+editor does, in $XDG_CACHE_HOME/voltaro/formats (~/.cache/voltaro/formats).
+
 Files are replaced whole: a write that fails leaves the previous file as it was.
-The output is never written over DIAGRAM.pst itself.
+The output is never written over DIAGRAM.pst itself. A diagram whose last save
+was cut short is read back from the copy that save kept, and the standard error
+says so.
 
 Exit status: 0 on success, 1 when a file cannot be read or written, 2 on a
 usage error (an output file that is the diagram included), 3 when a program of
-the TeX chain is missing, fails or runs for more than 30 seconds (its error
-lines then go to the standard error).
+the TeX chain is missing, fails or runs out of time (its error lines then go to
+the standard error).
 
 Example:
   voltaro-export --standalone -o filtre.tex filtre.pst && pdflatex filtre.tex
