@@ -142,6 +142,13 @@ void TVoltaroMainForm::finitDeplacementElement() {
     suitJournal();
 }
 
+std::string TVoltaroMainForm::texteAideAuRepos() const {
+    if (dernierPointConnu)
+        if (const TObjet* o = objetSous(dernierPoint.X, dernierPoint.Y))
+            return nomElement(*o) + texteAideElement(*o);
+    return selection.empty() ? texteAideRepos() : texteSelection(static_cast<int>(selection.size()));
+}
+
 void TVoltaroMainForm::PaintBoxMouseMove(float X, float Y) {
     dernierPoint = {X, Y};
     dernierPointConnu = true;
@@ -149,16 +156,8 @@ void TVoltaroMainForm::PaintBoxMouseMove(float X, float Y) {
         case eNone: {
             // What is under the mouse now: an element, else what the mouse can do over empty space
             // (or the selection's count), never the element it just left.
-            TObjet* proche = objetSous(X, Y);
-            if (proche != nullptr) {
-                AideLabel->setText(QString::fromStdString(nomElement(*proche) + texteAideElement(*proche)));
-                PaintBox->setCursor(Qt::PointingHandCursor);
-            } else {
-                AideLabel->setText(QString::fromStdString(
-                    selection.empty() ? texteAideRepos()
-                                      : texteSelection(static_cast<int>(selection.size()))));
-                PaintBox->setCursor(Qt::ArrowCursor);
-            }
+            AideLabel->setText(QString::fromStdString(texteAideAuRepos()));
+            PaintBox->setCursor(objetSous(X, Y) != nullptr ? Qt::PointingHandCursor : Qt::ArrowCursor);
             break;
         }
         case eLienDebut:
@@ -401,14 +400,19 @@ void TVoltaroMainForm::PaintBoxMouseDown(Qt::MouseButton bouton, Qt::KeyboardMod
         AideLabel->setText(QString::fromStdString(texteBande()));
     else if (etat == eDeplace && glisseQuoi == Glisse::groupe)
         AideLabel->setText(QString::fromStdString(texteSelection(static_cast<int>(selection.size()))));
-    else if (etat != eNone || selection.empty())
+    else if (etat != eNone)
         AideLabel->setText(QString::fromStdString(TexteAide(etat)));
+    else if (selection.empty())
+        AideLabel->setText(QString::fromStdString(texteAideAuRepos()));
     else
         montreSelection();
     if (etat == eNone) relacheBoutons();
 }
 
 void TVoltaroMainForm::PaintBoxMouseUp(Qt::MouseButton bouton, float X, float Y) {
+    // A click with no move before it leaves the mouse where it was released.
+    dernierPoint = {X, Y};
+    dernierPointConnu = true;
     if (bouton == Qt::RightButton || bouton == Qt::MiddleButton) {
         // The options of the element there, as a double click opens them.
         ChercheObjetProche(X, Y);
@@ -456,7 +460,7 @@ void TVoltaroMainForm::finitOptions() {
     Echappe();  // whatever was being drawn is given up, as the state returns to eNone
     objetCourant = nullptr;
     PaintBox->update();
-    AideLabel->setText(QString::fromStdString(TexteAide(eNone)));
+    AideLabel->setText(QString::fromStdString(texteAideAuRepos()));
     relacheBoutons();
 }
 
@@ -565,7 +569,7 @@ void TVoltaroMainForm::FormKeyDown(int touche) {
             Echappe();
             EditionItem->menuAction()->setEnabled(objetCourant != nullptr);
             relacheBoutons();
-            AideLabel->clear();
+            AideLabel->setText(QString::fromStdString(texteAideAuRepos()));
             PaintBox->update();
             break;
         case Qt::Key_F2:

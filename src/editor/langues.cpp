@@ -163,7 +163,7 @@ void TVoltaroMainForm::installeLangue(const std::string& code) {
     TraduitBulles();
     codeLangue = code;
     // The status line follows at once rather than at the next state change.
-    AideLabel->setText(QString::fromStdString(TexteAide(etat)));
+    AideLabel->setText(QString::fromStdString(etat == eNone ? texteAideAuRepos() : TexteAide(etat)));
 }
 
 void TVoltaroMainForm::FrenchMenuClick() {

@@ -311,7 +311,7 @@ void TVoltaroMainForm::ChoisitOutil(TgenreObjet genre, int modele) {
         etat = eAjoute;
         PaintBox->setCursor(Qt::CrossCursor);
     }
-    AideLabel->setText(QString::fromStdString(TexteAide(etat)));
+    AideLabel->setText(QString::fromStdString(etat == eNone ? texteAideAuRepos() : TexteAide(etat)));
     LienBtn->setChecked(etat == eLienDebut);
     EditionItem->menuAction()->setEnabled(etat == eNone);
     PaintBox->update();

@@ -164,9 +164,8 @@ void TVoltaroMainForm::videSelection() {
 }
 
 void TVoltaroMainForm::montreSelection() {
-    AideLabel->setText(selection.empty()
-                           ? QString()
-                           : QString::fromStdString(texteSelection(static_cast<int>(selection.size()))));
+    AideLabel->setText(QString::fromStdString(
+        selection.empty() ? texteAideAuRepos() : texteSelection(static_cast<int>(selection.size()))));
     PaintBox->update();
 }
 

@@ -238,6 +238,9 @@ public:
     // The element a click at (X, Y) picks: the nearest within the picking radius, else a large
     // symbol whose box holds the point; nullptr when none.
     TObjet* objetSous(float X, float Y) const;
+    // The status line with no tool armed: the element under the mouse, else the selection's count,
+    // else what the mouse can do over empty space.
+    std::string texteAideAuRepos() const;
     void ChercheObjetProche(float X, float Y);
     void OuvreOptions();
     void DecaleSchema(float dx, float dy);

@@ -127,6 +127,23 @@ TEST_F(ChoixTest, TheStatusLineNamesWhatIsUnderTheMouseNow) {
     EXPECT_FALSE(aide().contains("rotate")) << aide().toStdString();
 }
 
+// At rest the status line says at once what is under the mouse: after a click on empty space, after
+// a tool given up with Escape, after a language switch; never blank until the mouse moves again.
+TEST_F(ChoixTest, TheStatusLineAtRestIsNeverBlank) {
+    fenetre->EnglishMenu->trigger();
+    bouge(r->Point().X, r->Point().Y);
+    ASSERT_TRUE(aide().startsWith(QString::fromStdString(nomElement(*r)))) << aide().toStdString();
+    clique(600, 700);  // no move first: the mouse was last seen over the resistor
+    EXPECT_TRUE(aide().startsWith("Choose a tool")) << aide().toStdString();
+    outil("ResistanceBtn");
+    bouge(c->Point().X, c->Point().Y);
+    touche(Qt::Key_Escape);
+    EXPECT_TRUE(aide().startsWith(QString::fromStdString(nomElement(*c)))) << aide().toStdString();
+    fenetre->FrenchMenu->trigger();
+    fenetre->EnglishMenu->trigger();
+    EXPECT_TRUE(aide().startsWith(QString::fromStdString(nomElement(*c)))) << aide().toStdString();
+}
+
 TEST_F(ChoixTest, AGateIsNamedInItsDialog) {
     TObjet* porte = pose("NandBtn", 600, 600);
     ASSERT_NE(porte, nullptr);
