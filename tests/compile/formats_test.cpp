@@ -215,6 +215,24 @@ TEST_F(Formats, AChangedPreambleOrInstallationOrABrokenFormatFallsBackToTheFullR
     }
 }
 
+// One request of a compiler that lives on, as the preview's does: its result, once the dump it started
+// (if any) is over too, so that the TeX started after it is waiting.
+TResultatCompilation demande(TCompilateur& compilateur, bool tikz, const QByteArray& document) {
+    TResultatCompilation r;
+    bool fini = false;
+    QObject::connect(
+        &compilateur, &TCompilateur::termine, &compilateur,
+        [&](const TResultatCompilation& t) {
+            r = t;
+            fini = true;
+        },
+        Qt::SingleShotConnection);
+    compilateur.lance(tikz, document);
+    while (!fini || compilateur.formeEnCours())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return r;
+}
+
 // A preamble TeX cannot dump gives the full run's error, and is not dumped again at every run.
 TEST_F(Formats, APreambleThatDoesNotCompileReportsTheFullRunsError) {
     const QByteArray document =
@@ -227,18 +245,7 @@ TEST_F(Formats, APreambleThatDoesNotCompileReportsTheFullRunsError) {
         ++dumps;
     });
     for (int i = 0; i < 2; ++i) {
-        TResultatCompilation r;
-        bool fini = false;
-        QObject::connect(
-            &compilateur, &TCompilateur::termine, &compilateur,
-            [&](const TResultatCompilation& t) {
-                r = t;
-                fini = true;
-            },
-            Qt::SingleShotConnection);
-        compilateur.lance(true, document);
-        while (!fini || compilateur.formeEnCours())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const TResultatCompilation r = demande(compilateur, true, document);
         EXPECT_EQ(r.etat, Etat::erreurTex);
         ASSERT_FALSE(r.erreurs.isEmpty());
         EXPECT_TRUE(r.erreurs[0].message.contains("pasdetelpaquet.sty' not found"))
@@ -322,23 +329,6 @@ TEST_F(Formats, OnlyTheNewestFormatsAreKept) {
     EXPECT_EQ(QDir(cache).entryList(QDir::Files).size(), 2 * formatsGardes);
 }
 
-// One request of a compiler that lives on, as the preview's does: its result, once the dump it started
-// (if any) is over too, so that the TeX started after it is waiting.
-TResultatCompilation demande(TCompilateur& compilateur, bool tikz, const QByteArray& document) {
-    TResultatCompilation r;
-    bool fini = false;
-    QObject::connect(
-        &compilateur, &TCompilateur::termine, &compilateur,
-        [&](const TResultatCompilation& t) {
-            r = t;
-            fini = true;
-        },
-        Qt::SingleShotConnection);
-    compilateur.lance(tikz, document);
-    while (!fini || compilateur.formeEnCours())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return r;
-}
 
 bool vivant(qint64 pid) {
     return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0;
