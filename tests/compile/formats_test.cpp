@@ -329,7 +329,6 @@ TEST_F(Formats, OnlyTheNewestFormatsAreKept) {
     EXPECT_EQ(QDir(cache).entryList(QDir::Files).size(), 2 * formatsGardes);
 }
 
-
 bool vivant(qint64 pid) {
     return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0;
 }
