@@ -116,6 +116,7 @@ void TDipole::EcritFichier(TMemIniFile& F, int index) {
     F.WriteBool(S, "CourantI", inverseCourant);
     F.WriteBool(S, "TensionI", inverseTension);
     if (filtre != pBas) F.WriteInteger(S, "Filtre", filtre);
+    if (positionNom != pnDefaut) F.WriteInteger(S, "PositionNom", positionNom);
 }
 
 void TDipole::LitFichier(TMemIniFile& F, const std::string& S) {
@@ -128,6 +129,7 @@ void TDipole::LitFichier(TMemIniFile& F, const std::string& S) {
     inverseCourant = F.ReadBool(S, "CourantI", false);
     inverseTension = F.ReadBool(S, "TensionI", false);
     filtre = litEnum(F, S, "Filtre", pBas, nombreFiltres);
+    positionNom = litEnum(F, S, "PositionNom", pnDefaut, nombrePositionsNom);
 }
 
 void TTripole::EcritFichier(TMemIniFile& F, int index) {
