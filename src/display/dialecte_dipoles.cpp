@@ -559,7 +559,7 @@ void dipoleDialecte(TDipole& d) {
             traceLibelle(r.point(0, -coteNom * std::max(etendue, 0.7f * cm - 8)), hx, hy, d.Fnom, true, ecart,
                          &boite);
         }
-        d.nomDessine = {true, {boite.Left, boite.Top}, {boite.Right, boite.Bottom}, dessine};
+        d.nomDessine = {true, {boite.Left, boite.Top}, {boite.Right, boite.Bottom}, dessine, a, b};
     }
     fleches(d, r, L, f, cote);
 }

@@ -27,7 +27,7 @@ void etiquette(TDipole& d, TPointRel p) {
     const float w = canvasCourant->TextWidth(d.Fnom) / 2, h = canvasCourant->TextHeight(d.Fnom) / 2;
     TPositionNom cote = pnDefaut;
     if (p.haut != 0) cote = p.haut < 0 ? pnDessus : pnDessous;
-    d.nomDessine = {true, {c.X - w, c.Y - h}, {c.X + w, c.Y + h}, cote};
+    d.nomDessine = {true, {c.X - w, c.Y - h}, {c.X + w, c.Y + h}, cote, d.getBorne(1), d.getBorne(2)};
 }
 
 // The word in the filter's box, in the interface language.

@@ -16,6 +16,7 @@
 #include "editor/geste_repos.h"
 #include "editor/glisse_element.h"
 #include "editor/glisse_groupe.h"
+#include "editor/glisse_nom.h"
 #include "editor/outil_cadre.h"
 #include "editor/outil_fil.h"
 #include "editor/outil_pose.h"
@@ -34,6 +35,7 @@ public:
     TOutilCadre cadre;
     // What a left press at rest may start.
     TClicElement clic;
+    TGlisseNom nom;
     TGesteGroupe groupe;
     TGlisseElement element;
     TDecaleSchema decale;

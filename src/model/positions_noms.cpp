@@ -12,7 +12,11 @@ bool nomDeplacable(const TObjet& o) {
 }
 
 std::optional<TPositionNom> coteDuPoint(const TDipole& d, TPointF p) {
-    const TPointF a = d.getBorne(1), b = d.getBorne(2);
+    // The axis the last paint drew, which runs between the nodes the element is stretched to; the
+    // terminals before any paint.
+    const bool dessine = d.nomDessine.visible && !(d.nomDessine.axe1 == d.nomDessine.axe2);
+    const TPointF a = dessine ? d.nomDessine.axe1 : d.getBorne(1);
+    const TPointF b = dessine ? d.nomDessine.axe2 : d.getBorne(2);
     const double ux = static_cast<double>(b.X) - a.X, uy = static_cast<double>(b.Y) - a.Y;
     const double vx = static_cast<double>(p.X) - (a.X + b.X) / 2.0;
     const double vy = static_cast<double>(p.Y) - (a.Y + b.Y) / 2.0;

@@ -83,6 +83,11 @@ std::string texteBande() {
                  "Select the elements inside the band (Shift+drag: shift diagram)");
 }
 
+std::string texteGlisseNom() {
+    return choix("Relâcher du côté de l'élément où placer son nom",
+                 "Release on the side of the element where its name goes");
+}
+
 std::string texteSelection(int n) {
     const std::string nombre = std::to_string(n);
     return anglais ? nombre + " element(s) selected; Shift+drag on empty space shifts the diagram"

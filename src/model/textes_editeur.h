@@ -19,6 +19,8 @@ std::string texteAideElement(const TObjet& o);
 std::string texteAideRepos();
 // The status bar while a rubber band is drawn.
 std::string texteBande();
+// The status bar while an element's name is dragged to another side.
+std::string texteGlisseNom();
 // The status bar once a rubber band or a Shift+click has chosen n elements.
 std::string texteSelection(int n);
 // The edge of the page or of the window that a shift of the whole diagram would have crossed.

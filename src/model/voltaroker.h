@@ -253,6 +253,7 @@ public:
         bool visible = false;
         TPointF coin1, coin2;          // the box, top left and bottom right
         TPositionNom cote = pnDefaut;  // the side it stood on; pnDefaut: on the axis itself
+        TPointF axe1, axe2;            // the axis drawn, from the end of terminal 1 to that of 2
     } nomDessine;
 
     void Affiche(TAlphaColor couleur) override;

@@ -1,6 +1,7 @@
 // Long random sessions on the real window: tools armed, presses, drags, releases, double clicks,
 // Ctrl+clicks, keys, undo and redo, copy, cut and paste, zooms, rubber bands, Shift+clicks, Select
-// all, and group drags, nudges, rotations and deletions, options confirmed or abandoned, in any order
+// all, and group drags, nudges, rotations and deletions, names dragged to another side of their
+// element, options confirmed or abandoned, in any order
 // a restless user could produce. After every step the diagram must hold together: no wire or arrow may point
 // at an element that left the list, and a paint (node discovery included) must go through. Under the
 // sanitizers this also proves that nothing is used after being freed.
@@ -14,6 +15,7 @@
 #include <random>
 
 #include "editeur_fixture.h"
+#include "model/positions_noms.h"
 #include "model/undo.h"
 #include "persistence/diagramme.h"
 
@@ -122,6 +124,31 @@ protected:
             if (x.debut == choisi) ++(x.fleche ? flechesParDebut : filsParDebut);
             if (x.fin == choisi) ++(x.fleche ? flechesParFin : filsParFin);
         }
+    }
+
+    // Drags the name of a dipole that shows it beside itself, to the other side or anywhere; counts
+    // the names that changed side.
+    void glisseUnNom() {
+        touche(Qt::Key_Escape);
+        peint();  // the names are picked where this paint put them
+        std::vector<TDipole*> c;
+        for (TObjet* o : listeObjets)
+            if (auto* d = dynamic_cast<TDipole*>(o);
+                d != nullptr && nomDeplacable(*d) && d->nomDessine.visible && d->nomDessine.cote != pnDefaut)
+                c.push_back(d);
+        if (c.empty()) return;
+        TDipole* d = c[hasard() % c.size()];
+        const TPointF a{(d->nomDessine.coin1.X + d->nomDessine.coin2.X) / 2,
+                        (d->nomDessine.coin1.Y + d->nomDessine.coin2.Y) / 2};
+        const TPointF centre = d->Point();
+        const QPoint q = point();
+        const TPointF b = hasard() % 2 == 0 ? TPointF{2 * centre.X - a.X, 2 * centre.Y - a.Y}
+                                            : TPointF{static_cast<float>(q.x()), static_cast<float>(q.y())};
+        const TPositionNom avant = d->positionNom;
+        appuie(a.X, a.Y);
+        bouge(b.X, b.Y, Qt::LeftButton);
+        relache(b.X, b.Y);
+        if (d->positionNom != avant) ++nomsDeplaces;
     }
 
     static bool estLien(const TObjet* o) {
@@ -270,7 +297,7 @@ protected:
     }
 
     void unPasSimple(QPoint p) {
-        switch (hasard() % 20) {
+        switch (hasard() % 21) {
             case 0:
             case 1:
                 QTest::mouseClick(outils[hasard() % outils.size()], Qt::LeftButton);
@@ -330,6 +357,9 @@ protected:
             case 17:
                 tireFleche();
                 break;
+            case 20:
+                glisseUnNom();
+                break;
             default:
                 supprimeUnBout();
                 break;
@@ -368,7 +398,8 @@ protected:
     int filsParDebut = 0, filsParFin = 0, flechesParDebut = 0, flechesParFin = 0;
     // Groups holding wires or arrows that a Delete or a cut removed, or a paste brought; zooms.
     int groupesSupprimes = 0, groupesColles = 0, zooms_ = 0;
-    int alignements = 0;  // align and spacing commands given while enough elements were chosen
+    int alignements = 0;   // align and spacing commands given while enough elements were chosen
+    int nomsDeplaces = 0;  // names a drag put on another side
 };
 
 TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
@@ -390,12 +421,14 @@ TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
     EXPECT_GE(filsParFin, 10);
     EXPECT_GE(flechesParDebut, 4);
     EXPECT_GE(flechesParFin, 4);
-    SCOPED_TRACE(::testing::Message() << groupesSupprimes << " groups deleted, " << groupesColles
-                                      << " pasted, " << zooms_ << " zooms, " << alignements << " aligns");
+    SCOPED_TRACE(::testing::Message()
+                 << groupesSupprimes << " groups deleted, " << groupesColles << " pasted, " << zooms_
+                 << " zooms, " << alignements << " aligns, " << nomsDeplaces << " names moved");
     EXPECT_GE(groupesSupprimes, 2);
     EXPECT_GE(alignements, 3);
     EXPECT_GE(groupesColles, 2);
     EXPECT_GE(zooms_, 5);
+    EXPECT_GE(nomsDeplaces, 3);
 
     // Undo everything the journal holds, then redo it all: the same saved bytes, and a diagram that
     // holds together at the far end.
