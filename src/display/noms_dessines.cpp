@@ -7,7 +7,7 @@ TObjet* nomSousLePoint(TPointF p, float marge) {
     TObjet* trouve = nullptr;
     for (TObjet* o : listeObjets) {
         if (!nomDeplacable(*o)) continue;
-        const TDipole::TNomDessine& n = static_cast<const TDipole*>(o)->nomDessine;
+        const TNomDessine& n = o->nomDessine;
         if (n.visible && p.X >= n.coin1.X - marge && p.X <= n.coin2.X + marge && p.Y >= n.coin1.Y - marge &&
             p.Y <= n.coin2.Y + marge)
             trouve = o;

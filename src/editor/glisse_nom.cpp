@@ -19,7 +19,7 @@ constexpr float margeNom = 2;
 bool TGlisseNom::prend(const TAppui& appui) {
     if (appui.touches & (Qt::ShiftModifier | Qt::ControlModifier)) return false;
     TObjet* o = nomSousLePoint(appui.point, margeNom / static_cast<float>(Ff.Vue->zoom()));
-    if (o == nullptr || static_cast<const TDipole*>(o)->nomDessine.cote == pnDefaut) return false;
+    if (o == nullptr || nomSurLeCorps(*o)) return false;
     Ff.videSelection();
     Ff.objetCourant = o;
     Fobjet = o;

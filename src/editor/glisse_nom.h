@@ -1,6 +1,7 @@
 // The drag of an element's name (eDeplace): a press on a name drawn beside its element picks it, a
-// grey copy follows the mouse, and the release puts the name on the side of the element nearest the
-// mouse, one undo record. A release on the side the name already shows changes nothing.
+// grey copy follows the mouse, and the release puts the name at the place beside the element nearest
+// the mouse (a side of a dipole, a direction of a junction), one undo record. A release where the
+// name already shows changes nothing.
 #pragma once
 
 #include "editor/geste.h"

@@ -140,6 +140,15 @@ using TAlphaColor = std::uint32_t;  // ARGB, as the canvas takes it
 // reads like the rules it follows.
 constexpr int maxBornes = 4;
 
+// Where the last paint put an element's name, for picking it and for telling where it stands:
+// display state, neither copied nor saved.
+struct TNomDessine {
+    bool visible = false;
+    TPointF coin1, coin2;          // the box, top left and bottom right
+    TPositionNom cote = pnDefaut;  // a dipole's: the side it stood on; pnDefaut: on the axis itself
+    TPointF axe1, axe2;            // a dipole's axis drawn, from the end of terminal 1 to that of 2
+};
+
 class TObjet {
 public:
     TObjet(const TObjet&) = delete;
@@ -211,6 +220,7 @@ public:
     int LabelOffset = 0;
     int Fangle = 0;
     std::string Fnom;
+    TNomDessine nomDessine;
 
 protected:
     TObjet() = default;
@@ -247,14 +257,6 @@ public:
     gFiltre filtre = pBas;
     bool ison = false;
     TPositionNom positionNom = pnDefaut;
-
-    // Where the last paint put the name, for picking it: display state, neither copied nor saved.
-    struct TNomDessine {
-        bool visible = false;
-        TPointF coin1, coin2;          // the box, top left and bottom right
-        TPositionNom cote = pnDefaut;  // the side it stood on; pnDefaut: on the axis itself
-        TPointF axe1, axe2;            // the axis drawn, from the end of terminal 1 to that of 2
-    } nomDessine;
 
     void Affiche(TAlphaColor couleur) override;
 

@@ -34,7 +34,7 @@ protected:
         d->Fnom = "C_1";
         return d;
     }
-    static TPointF milieu(const TDipole::TNomDessine& n) {
+    static TPointF milieu(const TNomDessine& n) {
         return {(n.coin1.X + n.coin2.X) / 2, (n.coin1.Y + n.coin2.Y) / 2};
     }
 };
@@ -117,6 +117,17 @@ TEST_F(PositionsNoms, LeNomSePrendOuLaPeintureLaMis) {
     EXPECT_EQ(nomSousLePoint({c->nomDessine.coin2.X + 3, avant.Y}, 4), c);
     EXPECT_EQ(nomSousLePoint({c->nomDessine.coin2.X + 6, avant.Y}, 4), nullptr);
 
+    // A junction's name, drawn on the side its angle holds.
+    auto* k = ajoute(TCarrefour::Create());
+    k->FPointF = {600, 200};
+    k->Fnom = "N_1";
+    k->Fangle = 2;
+    peint();
+    ASSERT_TRUE(k->nomDessine.visible);
+    EXPECT_LT(milieu(k->nomDessine).Y, 200);
+    EXPECT_EQ(nomSousLePoint(milieu(k->nomDessine), 2), k);
+    EXPECT_FALSE(nomSurLeCorps(*k));
+
     ASSERT_TRUE(deplaceNom(*c, {200, 240}));
     peint();
     const TPointF apres = milieu(c->nomDessine);
@@ -133,6 +144,50 @@ TEST_F(PositionsNoms, LeNomSePrendOuLaPeintureLaMis) {
     e->tension = "U";
     peint();
     EXPECT_EQ(nomSousLePoint(nomSource, 2), nullptr);
+}
+
+struct CasCarrefour {
+    TPointF vers;  // relative to the junction
+    int attendu;   // its angle, in eighths of a turn counter-clockwise from the right
+};
+
+TEST_F(PositionsNoms, LeNomDUnCarrefourPrendLHuitiemeLePlusProche) {
+    const CasCarrefour cas[] = {
+        {{30, 0}, 0},    // right
+        {{30, -28}, 1},  // above right, a little short of the diagonal
+        {{-2, -30}, 2},  // above, a little left
+        {{-30, 0}, 4},   // left
+        {{-30, 30}, 5},  // below left
+        {{10, 30}, 6},   // below: 18 degrees off the vertical still rounds to it
+        {{30, 30}, 7},   // below right
+        {{30, 10}, 0},   // 18 degrees under the horizontal
+    };
+    for (const CasCarrefour& c : cas) {
+        SCOPED_TRACE(std::to_string(c.vers.X) + "," + std::to_string(c.vers.Y));
+        reinitialiseDocument();
+        auto* k = ajoute(TCarrefour::Create());
+        k->FPointF = {200, 200};
+        k->Fnom = "N";
+        k->Fangle = 3;  // above left, where none of the cases goes
+        ASSERT_TRUE(deplaceNom(*k, {200 + c.vers.X, 200 + c.vers.Y}));
+        EXPECT_EQ(k->Fangle, c.attendu);
+        EXPECT_EQ(pileSauvegarde.count(), 1);
+        ASSERT_TRUE(pileSauvegarde.annule());
+        EXPECT_EQ(k->Fangle, 3);
+    }
+    // An angle of more than a turn already points there: nothing changes; nor for a junction with no
+    // name, nor on the junction's own point.
+    reinitialiseDocument();
+    auto* k = ajoute(TCarrefour::Create());
+    k->FPointF = {200, 200};
+    k->Fnom = "N";
+    k->Fangle = 10;
+    EXPECT_FALSE(deplaceNom(*k, {200, 170}));
+    EXPECT_FALSE(deplaceNom(*k, {200, 200}));
+    k->Fnom.clear();
+    EXPECT_FALSE(deplaceNom(*k, {230, 200}));
+    EXPECT_EQ(k->Fangle, 10);
+    EXPECT_EQ(pileSauvegarde.count(), 0);
 }
 
 TEST_F(PositionsNoms, LaCleNApparaitQueQuandLeNomABouge) {
@@ -157,7 +212,7 @@ TEST_F(PositionsNoms, LaCleNApparaitQueQuandLeNomABouge) {
 
 TEST_F(PositionsNoms, LeSchemaAuxNomsDeplacesSeRelitOctetPourOctet) {
     OuvreFichier(fixture);
-    ASSERT_EQ(listeObjets.Count(), 11);
+    ASSERT_EQ(listeObjets.Count(), 12);
     EXPECT_EQ(octetsDiagramme(), litFichier(fixture));
 }
 
@@ -166,8 +221,9 @@ TEST_F(PositionsNoms, ExportsDesNomsDeplaces) {
     // negative offset on the right of the line in pst-circ; a resistor's and a meter's name out of
     // the body; the LED's below it at a plain diode's offset, clear of the light arrows; the source's
     // long name beside its circle on the right; the capacitor that the path enters by terminal 2
-    // takes "l_" for its top, which faces down.
+    // takes "l_" for its top, which faces down; the junction's name above left, where its angle says.
     EXPECT_EQ(exporte(fixture, true), R"(\begin{tikzpicture}
+\draw (11,0) node[above left]{$N_1$} ;
 \draw  (0.5,8) to [R,l_=$R_1$]  (1.5,8)  ;
 \draw  (4.5,8) to [C,l_=$C_1$]  (5.5,8)  ;
 \draw  (8.5,8) to [L,l_=$L_1$]  (9.5,8)  ;
@@ -185,6 +241,7 @@ TEST_F(PositionsNoms, ExportsDesNomsDeplaces) {
 \begin{pspicture}(-1,-1)(16,9)
 %\psset{intensitywidth=3\pslinewidth}
 \pnode (4,0) {R_2b}
+\pnode (11,0) {N0}
 \pnode (0.5,8) {R_1a}
 \pnode (1.5,8) {R_1b}
 \resistor[labeloffset=-0.7](R_1a)(R_1b){$R_1$}
@@ -214,6 +271,8 @@ TEST_F(PositionsNoms, ExportsDesNomsDeplaces) {
 \resistor[labeloffset=0.7](R_2a)(R_2b){$R_2$}
 \pnode (6.5,0) {C_2a}
 \capacitor(C_2a)(R_2b){$C_2$}
+\uput[ul](N0){$N_1$}
+\pscircle*(N0){2\pslinewidth}
 \end{pspicture}
 %\normalsize)");
 }

@@ -126,29 +126,27 @@ protected:
         }
     }
 
-    // Drags the name of a dipole that shows it beside itself, to the other side or anywhere; counts
-    // the names that changed side.
+    // Drags the name of a dipole or junction that shows it beside itself, across the element or
+    // anywhere; counts the names that moved.
     void glisseUnNom() {
         touche(Qt::Key_Escape);
         peint();  // the names are picked where this paint put them
-        std::vector<TDipole*> c;
+        std::vector<TObjet*> c;
         for (TObjet* o : listeObjets)
-            if (auto* d = dynamic_cast<TDipole*>(o);
-                d != nullptr && nomDeplacable(*d) && d->nomDessine.visible && d->nomDessine.cote != pnDefaut)
-                c.push_back(d);
+            if (nomDeplacable(*o) && o->nomDessine.visible && !nomSurLeCorps(*o)) c.push_back(o);
         if (c.empty()) return;
-        TDipole* d = c[hasard() % c.size()];
+        TObjet* d = c[hasard() % c.size()];
         const TPointF a{(d->nomDessine.coin1.X + d->nomDessine.coin2.X) / 2,
                         (d->nomDessine.coin1.Y + d->nomDessine.coin2.Y) / 2};
         const TPointF centre = d->Point();
         const QPoint q = point();
         const TPointF b = hasard() % 2 == 0 ? TPointF{2 * centre.X - a.X, 2 * centre.Y - a.Y}
                                             : TPointF{static_cast<float>(q.x()), static_cast<float>(q.y())};
-        const TPositionNom avant = d->positionNom;
+        const std::string avant = octetsDiagramme();
         appuie(a.X, a.Y);
         bouge(b.X, b.Y, Qt::LeftButton);
         relache(b.X, b.Y);
-        if (d->positionNom != avant) ++nomsDeplaces;
+        if (octetsDiagramme() != avant) ++nomsDeplaces;
     }
 
     static bool estLien(const TObjet* o) {

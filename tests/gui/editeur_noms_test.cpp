@@ -1,7 +1,7 @@
-// Dragging a dipole's name to the other side of its element on the real window, at 100 % and 200 %:
-// the name goes where the release says, as one undo step that gives the file back byte for byte,
-// redone, saved and read back; a release on the side the name shows, Escape, and a press on the body
-// leave the name alone.
+// Dragging a dipole's name to the other side of its element, and a junction's name round it, on the
+// real window at 100 % and 200 %: the name goes where the release says, as one undo step that gives
+// the file back byte for byte, redone, saved and read back; a release on the side the name shows,
+// Escape, and a press on the body leave the name alone.
 #include <QAction>
 
 #include "editeur_fixture.h"
@@ -27,7 +27,7 @@ protected:
         fenetre->Vue->amene(QPointF(300, 220), QPointF(300, 220));
         peint();
     }
-    static TPointF centreNom(const TDipole& d) {
+    static TPointF centreNom(const TObjet& d) {
         return {(d.nomDessine.coin1.X + d.nomDessine.coin2.X) / 2,
                 (d.nomDessine.coin1.Y + d.nomDessine.coin2.Y) / 2};
     }
@@ -119,6 +119,31 @@ TEST_P(NomsTest, ANameLeftOnItsSideOrGivenUpStaysAndTheBodyStillDragsTheElement)
     EXPECT_EQ(c->Point(), (TPointF{200, 320}));
     EXPECT_EQ(c->positionNom, pnDefaut);
     EXPECT_EQ(pileSauvegarde.count(), records + 1);
+}
+
+TEST_P(NomsTest, AJunctionsNameGoesToTheEighthOfATurnWhereItIsReleased) {
+    auto* k = ajoute(TCarrefour::Create());
+    k->FPointF = {500, 300};
+    k->Fnom = "N_1";
+    peint();
+    ASSERT_TRUE(k->nomDessine.visible);
+    const std::string avant = octetsDiagramme();
+    const TPointF nom = centreNom(*k);
+    EXPECT_GT(nom.X, 500);  // an angle of 0: on the right
+    // Up and to the left of the junction: its name goes above left, one step of undo.
+    glisse(nom, {470, 270});
+    EXPECT_EQ(k->Fangle, 3);
+    EXPECT_EQ(k->Point(), (TPointF{500, 300}));
+    const TPointF ailleurs = centreNom(*k);
+    EXPECT_LT(ailleurs.X, 500);
+    EXPECT_LT(ailleurs.Y, 300);
+    const std::string apres = octetsDiagramme();
+    fenetre->UndoItemClick();
+    peint();
+    EXPECT_EQ(octetsDiagramme(), avant);
+    fenetre->RedoItemClick();
+    peint();
+    EXPECT_EQ(octetsDiagramme(), apres);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, NomsTest, ::testing::Values(1.0, 2.0));
