@@ -47,6 +47,7 @@ class TCarrefourDlg;
 class TAboutBox;
 class TAideDlg;
 class TApercuLatex;
+class TRechercheOutil;
 class TVue;
 class Tsauvegarde;
 
@@ -217,6 +218,9 @@ public:
     QAction *RepartitHItem = nullptr, *RepartitVItem = nullptr;
     void AligneSelection(TAlignement alignement);
     void RepartitSelection(bool horizontal);
+    // The quick search of tools (recherche_outil.cpp) and its Tools menu item.
+    TRechercheOutil* RechercheOutil = nullptr;
+    QAction* RechercheOutilItem = nullptr;
 
     TQuestions& questions() { return *Fquestions; }
     // Redraws every tool icon with the symbols now chosen (dialect, simple symbols).
@@ -375,6 +379,7 @@ private:
     QMenu* OutilsMenu = nullptr;
     void construitTouchesOutils();
     void traduitTouchesOutils();
+    void construitRechercheOutil();
     void construitAlignement();
     void actualiseAlignement();
     void decaleParElement(const std::vector<TPointF>& decalages);
