@@ -9,6 +9,7 @@
 #include <array>
 
 #include "display/canvas.h"
+#include "editor/glisse_outil.h"
 #include "editor/noyau_edition.h"
 #include "editor/qtcanvas.h"
 #include "editor/rangee.h"
@@ -111,6 +112,26 @@ void dessineLienOuTension(QPainter& p, bool tension) {
     }
 }
 }  // namespace
+
+bool outilPoseDUnClic(const QString& bouton) {
+    for (const TOutil& o : outils) {
+        if (bouton != QLatin1String(o.nom)) continue;
+        switch (o.genre) {
+            case Un_monopole:
+            case Un_dipole:
+            case Un_tripole:
+            case Un_quadripole:
+            case Un_Carrefour:
+            case Un_texte:
+                return true;
+            case Un_lien:
+            case Une_tension:
+            case Un_frame:
+                return false;
+        }
+    }
+    return false;
+}
 
 std::vector<TNomsOutil> nomsOutils() {
     std::vector<TNomsOutil> noms;
@@ -234,6 +255,7 @@ void TVoltaroMainForm::construitBarres() {
         rangees[static_cast<std::size_t>(i)] = new TRangeeOutils(barre);
         barre->addWidget(rangees[static_cast<std::size_t>(i)]);
     }
+    auto* glisse = new TGlisseOutil(this);
     int x = 0, barreCourante = -1;
     for (const TOutil& o : outils) {
         TRangeeOutils* barre = rangees[static_cast<std::size_t>(o.barre)];
@@ -255,6 +277,7 @@ void TVoltaroMainForm::construitBarres() {
         b->setFocusPolicy(Qt::NoFocus);
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setIcon(iconeOutil(o.genre, o.tag));
+        if (outilPoseDUnClic(QString::fromLatin1(o.nom))) b->installEventFilter(glisse);
         barre->ajoute(b);
         x += o.largeur;
         const TgenreObjet genre = o.genre;

@@ -129,7 +129,9 @@ void TRechercheOutil::filtre() {
     Fliste->setVisible(Fliste->count() > 0);
     const int ligne = Fliste->count() > 0 ? Fliste->sizeHintForRow(0) : 0;
     Fliste->setFixedHeight(ligne * std::min(Fliste->count(), lignesVisibles) + 2 * Fliste->frameWidth());
-    adjustSize();
+    // The box shrinks to what it shows now, not to the size the last list asked for.
+    layout()->activate();
+    setFixedHeight(sizeHint().height());
 }
 
 void TRechercheOutil::choisit() {

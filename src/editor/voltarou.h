@@ -378,6 +378,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
@@ -397,6 +398,9 @@ private:
     void construitTouchesOutils();
     void traduitTouchesOutils();
     void construitRechercheOutil();
+    // A tool dragged from its button (glisse_outil.cpp): accepted over the page only, where a drop
+    // places its element; false when the drag carries no tool.
+    bool recoitOutil(QDropEvent* event, bool depose);
     void construitAlignement();
     void actualiseAlignement();
     void decaleParElement(const std::vector<TPointF>& decalages);
