@@ -13,7 +13,7 @@
 class QMimeData;
 class QToolButton;
 
-// The data of a drag of the tool on that button.
+// The data of a drag of the tool on that button, for the caller to own (a QDrag takes it).
 QMimeData* donneesOutil(const QString& bouton);
 // The button whose tool a drag carries, empty for anything else.
 QString outilGlisse(const QMimeData* donnees);
