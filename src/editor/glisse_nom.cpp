@@ -11,7 +11,6 @@
 #include "model/textes_editeur.h"
 
 namespace {
-constexpr TAlphaColor couleurFantome = 0xFFB4B4B4;  // light grey: not placed yet
 // How far off a name's box a press still picks it, in screen pixels.
 constexpr float margeNom = 2;
 }  // namespace

@@ -169,7 +169,7 @@ std::string nomElement(const TObjet& o) {
     return o.Fnom.empty() ? genre : genre + " " + o.Fnom;
 }
 
-const std::array<TTexteMenu, 48> textesMenus{{
+const std::array<TTexteMenu, 49> textesMenus{{
     {"AboutMenu", "A propos", "About"},
     {"ExitMenu", "Quitter Voltaro", "Quit Voltaro"},
     {"FileMenu", "Fichier", "File"},
@@ -218,6 +218,7 @@ const std::array<TTexteMenu, 48> textesMenus{{
     {"RepartitHItem", "Espacer également à l'horizontale", "Space evenly across"},
     {"RepartitVItem", "Espacer également à la verticale", "Space evenly down"},
     {"OutilsMenu", "Outils", "Tools"},
+    {"RechercheOutilItem", "Chercher un outil...", "Find a tool..."},
 }};
 
 std::string texteMenu(const std::string& nom) {

@@ -37,7 +37,7 @@ struct TTexteMenu {
     const char* francais;
     const char* anglais;
 };
-extern const std::array<TTexteMenu, 48> textesMenus;
+extern const std::array<TTexteMenu, 49> textesMenus;
 // The text of a menu item in the current language; the name must be one of textesMenus.
 std::string texteMenu(const std::string& nom);
 
