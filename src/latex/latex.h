@@ -96,3 +96,5 @@ float decalageNomPst(const TDipole& d);
 // The same for a name the user put below the axis, away from the side an LED's or a cell's light
 // arrows stand on.
 float decalageNomDessous(const TDipole& d);
+// The offset of a slanted dipole's name that the user took out of the body it is set in by default.
+float decalageNomPenche(const TDipole& d);

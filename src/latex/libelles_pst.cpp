@@ -142,9 +142,14 @@ float decalageNomPst(const TDipole& d) {
     return 0;
 }
 
+float decalageNomPenche(const TDipole& d) {
+    // As decalageNomPst sets a slanted plain body's name: its corner as far out as a level name's edge.
+    return 23 + (largeurLibelle(d.Fnom) + 12) / 2 * std::numbers::sqrt2_v<float> / 2;
+}
+
 float decalageNomDessous(const TDipole& d) {
     if (d.Modele != dLed && d.Modele != dPhotoDiode) return decalageNomPst(d);
     // The light arrows stand on the top side only: below the axis the name takes a plain diode's place.
     if (((d.Fangle % 8) + 8) % 8 % 2 == 0) return 0;
-    return 23 + (largeurLibelle(d.Fnom) + 12) / 2 * std::numbers::sqrt2_v<float> / 2;
+    return decalageNomPenche(d);
 }

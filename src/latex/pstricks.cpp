@@ -101,8 +101,11 @@ std::string prefixePorte(TObjet& o, const std::vector<PointPorte>& points) {
 std::string decalageNomChoisi(const TDipole& d, float decalage) {
     constexpr float defautPstCirc = 28;  // 0.7 cm
     const bool dedans = (d.Modele == dR && !d.zigzag) || d.Modele == dAm || d.Modele == dVm;
+    // The resistor's box has no offset of its own to start from: slanted, its name takes that of any
+    // slanted body.
+    if (d.Modele == dR && !d.zigzag && ((d.Fangle % 8) + 8) % 8 % 2 == 1) decalage = decalageNomPenche(d);
     if (d.positionNom == pnDessous) {
-        const float dessous = decalageNomDessous(d);
+        const float dessous = d.Modele == dR ? decalage : decalageNomDessous(d);
         return "labeloffset=" + nombreLatex(-(dessous > 0 ? dessous : defautPstCirc));
     }
     const float distance = decalage > 0 ? decalage : defautPstCirc;

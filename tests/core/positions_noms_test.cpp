@@ -212,7 +212,7 @@ TEST_F(PositionsNoms, LaCleNApparaitQueQuandLeNomABouge) {
 
 TEST_F(PositionsNoms, LeSchemaAuxNomsDeplacesSeRelitOctetPourOctet) {
     OuvreFichier(fixture);
-    ASSERT_EQ(listeObjets.Count(), 12);
+    ASSERT_EQ(listeObjets.Count(), 15);
     EXPECT_EQ(octetsDiagramme(), litFichier(fixture));
 }
 
@@ -221,58 +221,71 @@ TEST_F(PositionsNoms, ExportsDesNomsDeplaces) {
     // negative offset on the right of the line in pst-circ; a resistor's and a meter's name out of
     // the body; the LED's below it at a plain diode's offset, clear of the light arrows; the source's
     // long name beside its circle on the right; the capacitor that the path enters by terminal 2
-    // takes "l_" for its top, which faces down; the junction's name above left, where its angle says.
+    // takes "l_" for its top, which faces down; the junction's name above left, where its angle says;
+    // slanted names, level in both, a resistor's taken out of its box as far out as any other's.
     EXPECT_EQ(exporte(fixture, true), R"(\begin{tikzpicture}
-\draw (11,0) node[above left]{$N_1$} ;
-\draw  (0.5,8) to [R,l_=$R_1$]  (1.5,8)  ;
-\draw  (4.5,8) to [C,l_=$C_1$]  (5.5,8)  ;
-\draw  (8.5,8) to [L,l_=$L_1$]  (9.5,8)  ;
-\draw  (12.75,8) to [Do,l_=$D_1$]  (13.25,8)  ;
-\draw  (0.75,4) to [leDo,l_=$D_{\mathrm{led}}$]  (1.25,4)  ;
-\draw  (4.5,4) to [ammeter,l=$A_1$]  (5.5,4)  ;
-\draw  (9,3.5) to [R,l_=$R_z$]  (9,4.5)  ;
-\draw  (13,3.5) to [V,l_=$E_{\mathrm{alim}}$]  (13,4.5)  ;
-\draw  (1.5,0) to [R,l=$R_2$]  (4,0) to [C,l_=$C_2$]  (6.5,0)  ;
+\draw (11,5) node[above left]{$N_1$} ;
+\draw  (0.5,13) to [R,l_=$R_1$]  (1.5,13)  ;
+\draw  (4.5,13) to [C,l_=$C_1$]  (5.5,13)  ;
+\draw  (8.5,13) to [L,l_=$L_1$]  (9.5,13)  ;
+\draw  (12.75,13) to [Do,l_=$D_1$]  (13.25,13)  ;
+\draw  (0.75,9) to [leDo,l_=$D_{\mathrm{led}}$]  (1.25,9)  ;
+\draw  (4.5,9) to [ammeter,l=$A_1$]  (5.5,9)  ;
+\draw  (9,8.5) to [R,l_=$R_z$]  (9,9.5)  ;
+\draw  (13,8.5) to [V,l_=$E_{\mathrm{alim}}$]  (13,9.5)  ;
+\draw  (1.5,5) to [R,l=$R_2$]  (4,5) to [C,l_=$C_2$]  (6.5,5)  ;
+\draw  (0.82,0.82) to [leDo,l_=$D_2$,label/align=straight]  (1.18,1.18)  ;
+\draw  (5.85,0.65) to [C,l_=$C_3$,label/align=straight]  (5.15,1.35)  ;
+\draw  (9.65,0.65) to [R,l=$R_3$,label/align=straight]  (10.35,1.35)  ;
 \end{tikzpicture})");
     EXPECT_EQ(exporte(fixture, false), R"(%\scriptsize
 % tiny, scriptsize, footnotesize, small, normalsize, large, Large, huge, Huge
 %\psset{unit=5mm}
 % 1 cm par défaut
-\begin{pspicture}(-1,-1)(16,9)
+\begin{pspicture}(-1,-1)(16,14)
 %\psset{intensitywidth=3\pslinewidth}
-\pnode (4,0) {R_2b}
-\pnode (11,0) {N0}
-\pnode (0.5,8) {R_1a}
-\pnode (1.5,8) {R_1b}
+\pnode (4,5) {R_2b}
+\pnode (11,5) {N0}
+\pnode (0.5,13) {R_1a}
+\pnode (1.5,13) {R_1b}
 \resistor[labeloffset=-0.7](R_1a)(R_1b){$R_1$}
-\pnode (4.5,8) {C_1a}
-\pnode (5.5,8) {C_1b}
+\pnode (4.5,13) {C_1a}
+\pnode (5.5,13) {C_1b}
 \capacitor[labeloffset=-0.7](C_1a)(C_1b){$C_1$}
-\pnode (8.5,8) {L_1a}
-\pnode (9.5,8) {L_1b}
+\pnode (8.5,13) {L_1a}
+\pnode (9.5,13) {L_1b}
 \coil[dipolestyle=curved,labeloffset=-0.7](L_1a)(L_1b){$L_1$}
-\pnode (12.75,8) {D_1a}
-\pnode (13.25,8) {D_1b}
+\pnode (12.75,13) {D_1a}
+\pnode (13.25,13) {D_1b}
 \newdiode[ison=false,labeloffset=-0.7](D_1a)(D_1b){$D_1$}
-\pnode (0.75,4) {Da}
-\pnode (1.25,4) {Db}
+\pnode (0.75,9) {Da}
+\pnode (1.25,9) {Db}
 \newLED[ison=false,labeloffset=-0.7](Da)(Db){$D_{\mathrm{led}}$}
-\pnode (4.5,4) {A_1a}
-\pnode (5.5,4) {A_1b}
+\pnode (4.5,9) {A_1a}
+\pnode (5.5,9) {A_1b}
 \circledipole[labeloffset=0.7](A_1a)(A_1b){$A_1$}
-\pnode (9,3.5) {R_za}
-\pnode (9,4.5) {R_zb}
+\pnode (9,8.5) {R_za}
+\pnode (9,9.5) {R_zb}
 \resistor[dipolestyle=zigzag,labeloffset=-0.7](R_za)(R_zb){$R_z$}
-\pnode (13,3.5) {Ea}
-\pnode (13,4.5) {Eb}
+\pnode (13,8.5) {Ea}
+\pnode (13,9.5) {Eb}
 \Ucc[dipoleconvention=generator,labelInside=1](Ea)(Eb){}
-\uput{0.58}[0](13,4){$E_{\mathrm{alim}}$}
-\pnode (1.5,0) {R_2a}
+\uput{0.58}[0](13,9){$E_{\mathrm{alim}}$}
+\pnode (1.5,5) {R_2a}
 \resistor[labeloffset=0.7](R_2a)(R_2b){$R_2$}
-\pnode (6.5,0) {C_2a}
+\pnode (6.5,5) {C_2a}
 \capacitor(C_2a)(R_2b){$C_2$}
 \uput[ul](N0){$N_1$}
 \pscircle*(N0){2\pslinewidth}
+\pnode (0.82,0.82) {D_2a}
+\pnode (1.18,1.18) {D_2b}
+\newLED[ison=false,labeloffset=-0.86](D_2a)(D_2b){$D_2$}
+\pnode (5.85,0.65) {C_3a}
+\pnode (5.15,1.35) {C_3b}
+\capacitor[labeloffset=-0.86](C_3a)(C_3b){$C_3$}
+\pnode (9.65,0.65) {R_3a}
+\pnode (10.35,1.35) {R_3b}
+\resistor[labeloffset=0.86](R_3a)(R_3b){$R_3$}
 \end{pspicture}
 %\normalsize)");
 }
