@@ -15,10 +15,15 @@ namespace {
 constexpr float margeNom = 2;
 }  // namespace
 
+TObjet* TGlisseNom::sousLaSouris(TPointF p) const {
+    TObjet* o = nomSousLePoint(p, margeNom / static_cast<float>(Ff.Vue->zoom()));
+    return o != nullptr && !nomSurLeCorps(*o) ? o : nullptr;
+}
+
 bool TGlisseNom::prend(const TAppui& appui) {
     if (appui.touches & (Qt::ShiftModifier | Qt::ControlModifier)) return false;
-    TObjet* o = nomSousLePoint(appui.point, margeNom / static_cast<float>(Ff.Vue->zoom()));
-    if (o == nullptr || nomSurLeCorps(*o)) return false;
+    TObjet* o = sousLaSouris(appui.point);
+    if (o == nullptr) return false;
     Ff.videSelection();
     Ff.objetCourant = o;
     Fobjet = o;

@@ -22,6 +22,8 @@ public:
     void dessine(TCanvas& canvas) const override;
     std::string texteAide() const override;
 
+    // The element whose name a press at p would drag, null when none: the hand the mouse shows.
+    TObjet* sousLaSouris(TPointF p) const;
     // The element whose name is being dragged, null at rest.
     const TObjet* objet() const { return Fobjet; }
 

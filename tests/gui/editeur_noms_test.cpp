@@ -59,6 +59,11 @@ TEST_P(NomsTest, DraggingANameAcrossItsElementMovesItThereAsOneUndoStep) {
         const TPointF point = d->Point();
         const TPointF depart = centreNom(*d), arrivee = enFace(*d);
 
+        // Over the name the mouse shows an open hand, over the body the pointing one.
+        bouge(point.X, point.Y);
+        EXPECT_EQ(surface()->cursor().shape(), Qt::PointingHandCursor);
+        bouge(depart.X, depart.Y);
+        EXPECT_EQ(surface()->cursor().shape(), Qt::OpenHandCursor);
         appuie(depart.X, depart.Y);
         bouge(arrivee.X, arrivee.Y, Qt::LeftButton);
         EXPECT_EQ(fenetre->etat, eDeplace);
