@@ -7,7 +7,7 @@
 // cache, while its preamble is dumped beside it; "format", an edit once the dumped preamble is there,
 // TeX started for it; "warm", the same edit when TeX was started after the previous picture and waits
 // with its format loaded, where an edit compiles after a pause of 300 ms (left out of the timing), its
-// PostScript converted by ps2pdf; "short", the editor's way: the same, and for PSTricks a Ghostscript
+// PostScript converted by ps2pdf; "short", PSTricks only, the editor's way: the same, and a Ghostscript
 // started with that TeX converts the PostScript.
 #include <benchmark/benchmark.h>
 
@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
                                                 {Voie::format, "/format"},
                                                 {Voie::avance, "/warm"},
                                                 {Voie::courte, "/short"}}) {
+                if (tikz && voie == Voie::courte) continue;  // for TikZ it is the warm way
                 const std::string nom = f.path().stem().string() + (tikz ? "/tikz" : "/pst") + nomVoie;
                 benchmark::RegisterBenchmark(nom.c_str(), apercu, f.path().string(), tikz, voie)
                     ->Unit(benchmark::kMillisecond)

@@ -5,11 +5,11 @@
 // program after the other: pdflatex for TikZ; latex, dvips and ps2pdf for PSTricks; pdftocairo -svg
 // after either when an SVG is asked for. A compiler that lives on (the preview's) starts the programs of
 // the next run as soon as a picture is in: a TeX with the format loaded, and for PSTricks a Ghostscript
-// that converts the PostScript as ps2pdf does, ps2pdf's script and Ghostscript's start-up left out. At most one request runs: a new one kills the running chain
-// and its folder goes with it, so only the newest request ever reports. A chain still running after
-// the time limit is killed and reported as such. The result carries either the PDF (and SVG) bytes,
-// or what went wrong: the program that is missing, or the "!" lines of the TeX log with the line of
-// the document they point at, and the log.
+// that converts the PostScript as ps2pdf does, ps2pdf's scripts and Ghostscript's start-up left out.
+// At most one request runs: a new one kills the running chain and its folder goes with it, so only the
+// newest request ever reports. A chain still running after the time limit is killed and reported as
+// such. The result carries either the PDF (and SVG) bytes, or what went wrong: the program that is
+// missing, or the "!" lines of the TeX log with the line of the document they point at, and the log.
 //
 // The document may come from anyone's diagram, so each run is fenced in: TeX reads only its own trees
 // and the run's folder, writes only there and runs no other program; dvips takes no figure from

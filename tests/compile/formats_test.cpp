@@ -463,6 +463,7 @@ struct CasPostScript {
     Etat etat;
     const char* message;  // the start of the first error; for a time out, the program named
     const char* ecrit;    // a file the run must not have made, %1 as in corps; empty for none
+    int delai;            // the time limit, room for two conversions on a busy machine but for the loop
 };
 
 TEST_F(Formats, TheGhostscriptStartedInAdvanceKeepsTheFences) {
@@ -474,21 +475,27 @@ TEST_F(Formats, TheGhostscriptStartedInAdvanceKeepsTheFences) {
         "The diagram tried to use files outside TeX's own files (a file opened by PostScript)";
     const CasPostScript cas[] = {
         {"reads a file of the user's TMPDIR",
-         "\\special{\" (%1/secret.txt) (r) file 20 string readstring pop pop}", Etat::erreurTex, refus, ""},
+         "\\special{\" (%1/secret.txt) (r) file 20 string readstring pop pop}", Etat::erreurTex, refus, "",
+         30000},
         {"writes a file", "\\special{\" (%1/ecrit.ps) (w) file dup (x) writestring closefile}",
-         Etat::erreurTex, refus, "%1/ecrit.ps"},
+         Etat::erreurTex, refus, "%1/ecrit.ps", 30000},
         {"asks for gigabytes", "\\special{\" [ 0 1 1000 { pop 10000000 string } for ]}", Etat::erreurTex,
-         "ps2pdf was stopped: it ran out of the 1024 MB of memory", ""},
-        {"never ends", "\\special{\" { } loop}", Etat::delaiDepasse, "gs", ""},
+         "ps2pdf was stopped: it ran out of the 1024 MB of memory", "", 30000},
+        {"never ends", "\\special{\" { } loop}", Etat::delaiDepasse, "gs", "", 4000},
     };
     const QByteArray document = documentExemple(false);
     const Variable tmpdir("TMPDIR", d.toUtf8());
     TCompilateur compilateur;
     compilateur.setDossierFormats(cache);
-    compilateur.setDelai(4000);
-    ASSERT_EQ(demande(compilateur, false, document).etat, Etat::reussi);
+    int delai = 0;
     for (const CasPostScript& c : cas) {
         SCOPED_TRACE(c.nom);
+        if (c.delai != delai) {
+            // The TeX and Ghostscript that wait were started under the limit of their request.
+            delai = c.delai;
+            compilateur.setDelai(delai);
+            ASSERT_EQ(demande(compilateur, false, document).etat, Etat::reussi);
+        }
         const qint64 gs = compilateur.ghostscriptAvance();
         ASSERT_TRUE(vivant(gs)) << "a Ghostscript waits for the picture";
         QByteArray texte = document;
