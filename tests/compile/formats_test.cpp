@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -457,6 +458,19 @@ TEST_F(Formats, TheTexStartedInAdvanceIsKilledWhenItCannotServe) {
 // The Ghostscript started in advance is fenced in as ps2pdf's: SAFER, a temporary folder of its own
 // rather than the user's, the memory bound, the time limit. PostScript it refuses fails its step, and
 // ps2pdf then says what it says of it; a loop is stopped at the limit and named, with nothing left.
+// A file of /proc about a process.
+QByteArray proc(qint64 pid, const char* fichier) {
+    QFile f(QString("/proc/%1/%2").arg(pid).arg(fichier));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The soft limit of a process, as /proc writes it ("unlimited" or a number).
+QByteArray limite(qint64 pid, const char* nom) {
+    for (const QByteArray& ligne : proc(pid, "limits").split('\n'))
+        if (ligne.startsWith(nom)) return ligne.mid(26).simplified().split(' ').value(0);
+    return {};
+}
+
 struct CasPostScript {
     const char* nom;
     const char* corps;  // %1: a folder outside the run, the user's TMPDIR, holding secret.txt
@@ -487,7 +501,25 @@ TEST_F(Formats, TheGhostscriptStartedInAdvanceKeepsTheFences) {
     const Variable tmpdir("TMPDIR", d.toUtf8());
     TCompilateur compilateur;
     compilateur.setDossierFormats(cache);
-    int delai = 0;
+    // What the system holds the waiting Ghostscript to, whatever the user's environment says.
+    const Variable options("GS_OPTIONS", "-dNOSAFER");
+    int delai = cas[0].delai;
+    compilateur.setDelai(delai);
+    ASSERT_EQ(demande(compilateur, false, document).etat, Etat::reussi);
+    const qint64 attendu = compilateur.ghostscriptAvance();
+    ASSERT_TRUE(vivant(attendu));
+    EXPECT_EQ(limite(attendu, "Max address space"), QByteArray::number(TCompilateur::memoireMax));
+    EXPECT_EQ(limite(attendu, "Max file size"), QByteArray::number(TCompilateur::fichierMax));
+    EXPECT_EQ(limite(attendu, "Max cpu time"), QByteArray::number(delai / 1000 + 10));
+    const QList<QByteArray> arguments = proc(attendu, "cmdline").split('\0');
+    EXPECT_TRUE(arguments.contains("-dSAFER"));
+    const QList<QByteArray> variables = proc(attendu, "environ").split('\0');
+    const QString dossierRun = QFileInfo(QString("/proc/%1/cwd").arg(attendu)).symLinkTarget();
+    ASSERT_TRUE(dossierRun.startsWith(d + "/")) << dossierRun.toStdString();
+    EXPECT_TRUE(variables.contains("TMPDIR=" + (dossierRun + "/tmp").toUtf8()));
+    EXPECT_TRUE(variables.contains("openin_any=p"));
+    EXPECT_FALSE(std::any_of(variables.begin(), variables.end(),
+                             [](const QByteArray& v) { return v.startsWith("GS_OPTIONS="); }));
     for (const CasPostScript& c : cas) {
         SCOPED_TRACE(c.nom);
         if (c.delai != delai) {
