@@ -2,12 +2,13 @@
 // of a shipped example, the TeX chain of the dialect, and the first page rendered at the size of the
 // panel. Each case runs the whole chain, so it measures TeX Live on this machine as much as the program.
 //
-// Four ways for each example and dialect, side by side in one run: "full", every package loaded by
+// Five ways for each example and dialect, side by side in one run: "full", every package loaded by
 // TeX for every picture (the run without a folder of formats); "first", the first picture with an empty
 // cache, while its preamble is dumped beside it; "format", an edit once the dumped preamble is there,
 // TeX started for it; "warm", the same edit when TeX was started after the previous picture and waits
-// with its format loaded, as in the editor, where an edit compiles after a pause of 300 ms (left out of
-// the timing).
+// with its format loaded, where an edit compiles after a pause of 300 ms (left out of the timing), its
+// PostScript converted by ps2pdf; "short", PSTricks only, the editor's way: the same, and a Ghostscript
+// started with that TeX converts the PostScript.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -30,7 +31,7 @@
 
 namespace {
 
-enum class Voie { complete, premiere, format, avance };
+enum class Voie { complete, premiere, format, avance, courte };
 
 constexpr int pauseEditionMs = 300;  // the preview's, between an edit and its compile
 
@@ -61,8 +62,10 @@ void apercu(benchmark::State& etat, const std::string& exemple, bool tikz, Voie 
     QTemporaryDir cache;
     TCompilateur compilateur;
     if (voie != Voie::complete) compilateur.setDossierFormats(cache.path());
-    compilateur.setTexAvance(voie == Voie::avance);
-    if (voie == Voie::format || voie == Voie::avance) {
+    const bool chaude = voie == Voie::avance || voie == Voie::courte;
+    compilateur.setTexAvance(chaude);
+    compilateur.setGhostscriptAvance(voie == Voie::courte);
+    if (voie != Voie::complete && voie != Voie::premiere) {
         demande(compilateur, tikz, document);
         finitDump(compilateur);
     }
@@ -73,7 +76,7 @@ void apercu(benchmark::State& etat, const std::string& exemple, bool tikz, Voie 
             QDir(cache.path()).removeRecursively();
             etat.ResumeTiming();
         }
-        if (voie == Voie::avance) {
+        if (chaude) {
             etat.PauseTiming();
             QTest::qWait(pauseEditionMs);
             etat.ResumeTiming();
@@ -81,10 +84,10 @@ void apercu(benchmark::State& etat, const std::string& exemple, bool tikz, Voie 
         modeTikz = tikz;
         const QByteArray texte = QByteArray::fromStdString(documentAutonome(tikz));
         const TResultatCompilation r = demande(compilateur, tikz, texte);
-        const bool rapide = voie == Voie::format || voie == Voie::avance;
-        if (r.etat != TResultatCompilation::Etat::reussi || r.rapide != rapide ||
-            r.chaud != (voie == Voie::avance)) {
-            etat.SkipWithError("the example does not compile");
+        const bool rapide = voie != Voie::complete && voie != Voie::premiere;
+        if (r.etat != TResultatCompilation::Etat::reussi || r.rapide != rapide || r.chaud != chaude ||
+            r.ghostscriptChaud != (voie == Voie::courte && !tikz)) {
+            etat.SkipWithError("the example does not compile, or not the way measured");
             break;
         }
         QByteArray octets = r.pdf;
@@ -110,7 +113,9 @@ int main(int argc, char** argv) {
             for (const auto& [voie, nomVoie] : {std::pair{Voie::complete, "/full"},
                                                 {Voie::premiere, "/first"},
                                                 {Voie::format, "/format"},
-                                                {Voie::avance, "/warm"}}) {
+                                                {Voie::avance, "/warm"},
+                                                {Voie::courte, "/short"}}) {
+                if (tikz && voie == Voie::courte) continue;  // for TikZ it is the warm way
                 const std::string nom = f.path().stem().string() + (tikz ? "/tikz" : "/pst") + nomVoie;
                 benchmark::RegisterBenchmark(nom.c_str(), apercu, f.path().string(), tikz, voie)
                     ->Unit(benchmark::kMillisecond)

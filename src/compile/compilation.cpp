@@ -21,47 +21,17 @@
 #include <vector>
 
 #include "compile/clotures.h"
+#include "compile/course.h"
 #include "compile/formats.h"
 #include "compile/tube.h"
 
 namespace {
 
-constexpr const char* nomDocument = "diagramme";
-constexpr const char* nomSortie = "sortie.txt";  // what the running program prints, kept in the folder
-constexpr const char* nomTemporaire = "tmp";     // the programs' TMPDIR, empty when the run starts
-constexpr const char* nomFormat = "format";      // the job of a dump, which writes format.fmt
+constexpr const char* nomFormat = "format";  // the job of a dump, which writes format.fmt
 constexpr int surveillanceMs = 200;
 constexpr int ouvertureMs = 2;  // how often a TeX started in advance is looked at, until it read its document
 constexpr int margeCpuSecondes = 10;  // past the chain's limit, for a program that outlives its parent
 constexpr qint64 mo = 1024 * 1024;
-
-struct Etape {
-    QString programme;
-    QStringList arguments;
-    QString sortie;    // the file the step must leave behind
-    bool tex = false;  // its errors are in the TeX log
-};
-
-// format: the preloaded preamble TeX starts from, or empty for the full run.
-std::vector<Etape> chaine(bool tikz, bool avecSvg, const QString& format) {
-    const QString tex = QString(nomDocument) + ".tex";
-    const QString base = nomDocument;
-    QStringList optionsTex{"-interaction=nonstopmode", "-halt-on-error", "-no-shell-escape", tex};
-    // The format skips the document's own preamble, up to \begin{document}: the text stays the same.
-    if (!format.isEmpty()) optionsTex.prepend("-fmt=" + format.chopped(4));
-    std::vector<Etape> etapes;
-    if (tikz) {
-        etapes.push_back({"pdflatex", optionsTex, base + ".pdf", true});
-    } else {
-        etapes.push_back({"latex", optionsTex, base + ".dvi", true});
-        // -R2: no figure by an absolute path or through "..", no command from a \special or a config file.
-        etapes.push_back({"dvips", {"-R2", "-q", base + ".dvi", "-o", base + ".ps"}, base + ".ps", false});
-        etapes.push_back({"ps2pdf", {"-dSAFER", base + ".ps", base + ".pdf"}, base + ".pdf", false});
-    }
-    if (avecSvg)
-        etapes.push_back({"pdftocairo", {"-svg", base + ".pdf", base + ".svg"}, base + ".svg", false});
-    return etapes;
-}
 
 // Dumps the document's preamble: mylatexformat reads the document up to \begin{document}, on top of
 // the dialect's own format, and writes format.fmt.
@@ -74,65 +44,61 @@ std::vector<Etape> chaineFormat(bool tikz) {
              true}};
 }
 
-// A file replaced since it was read has another size or time.
-QString etatFichier(const QString& chemin) {
-    const QFileInfo f(chemin);
-    return QString::number(f.size()) + ' ' + QString::number(f.lastModified().toMSecsSinceEpoch());
-}
-
 QByteArray litTout(const QString& chemin) {
     QFile f(chemin);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
 }
 
+// Ghostscript as the ps2pdf script runs it, reading from the pipe: the same program, options and
+// PostScript, so the same picture (the PDF differs only in its dates, its identifiers and the line
+// that records the command).
+QStringList optionsGhostscript(const QString& sortie) {
+    return {"-P-",
+            "-dSAFER",
+            "-dCompatibilityLevel=1.4",
+            "-q",
+            "-dNOPAUSE",
+            "-dBATCH",
+            "-sDEVICE=pdfwrite",
+            "-sstdout=%stderr",
+            "-sOutputFile=" + sortie,
+            nomTubePostScript};
+}
+
 }  // namespace
+
+std::vector<Etape> chaine(bool tikz, bool avecSvg, const QString& format, bool ghostscript) {
+    const QString tex = QString(nomDocument) + ".tex";
+    const QString base = nomDocument;
+    QStringList optionsTex{"-interaction=nonstopmode", "-halt-on-error", "-no-shell-escape", tex};
+    // The format skips the document's own preamble, up to \begin{document}: the text stays the same.
+    if (!format.isEmpty()) optionsTex.prepend("-fmt=" + format.chopped(4));
+    std::vector<Etape> etapes;
+    if (tikz) {
+        etapes.push_back({"pdflatex", optionsTex, base + ".pdf", true});
+    } else {
+        etapes.push_back({"latex", optionsTex, base + ".dvi", true});
+        // -R2: no figure by an absolute path or through "..", no command from a \special or a config file.
+        etapes.push_back({"dvips", {"-R2", "-q", base + ".dvi", "-o", base + ".ps"}, base + ".ps", false});
+        if (ghostscript)
+            etapes.push_back(
+                {"gs", optionsGhostscript(base + ".pdf"), base + ".pdf", false, true, nomSortieGhostscript});
+        else
+            etapes.push_back({"ps2pdf", {"-dSAFER", base + ".ps", base + ".pdf"}, base + ".pdf", false});
+    }
+    if (avecSvg)
+        etapes.push_back({"pdftocairo", {"-svg", base + ".pdf", base + ".svg"}, base + ".svg", false});
+    return etapes;
+}
 
 QString paquetProgramme(const QString& programme) {
     if (programme == "pdflatex" || programme == "latex" || programme == "pdftex") return "texlive-latex-base";
     if (programme == "dvips") return "texlive-binaries";
-    if (programme == "ps2pdf") return "ghostscript";
+    if (programme == "ps2pdf" || programme == "gs") return "ghostscript";
     if (programme == "pdftocairo") return "poppler-utils";
     return {};
 }
-
-struct TCompilateur::Course {
-    QTemporaryDir dossier;
-    std::vector<Etape> etapes;
-    std::size_t index = 0;
-    QByteArray document;
-    bool tikz = true;
-    bool avecSvg = false;
-    QString format;   // the format the TeX step starts from (canonical path), or empty for the full run
-    QString suspect;  // a format whose run failed, for a full run that tells whether it was to blame
-    QString cible;    // for a dump: where its format goes
-    QString aFaire;   // the format to dump once the run is over
-    QProcess* processus = nullptr;  // a child of the compiler
-    QProcessEnvironment environnement;
-    int delai = 0;
-    QElapsedTimer chrono;
-    // A TeX started in advance: the pipe it reads its document from (this end, or -1), what is written
-    // there, the format file as it was when TeX loaded it, and since when it waits.
-    int tube = -1;
-    qsizetype ecrits = 0;
-    QString empreinteFormat;
-    QElapsedTimer attente;
-    bool avance = false;
-
-    // Stops the running program before the folder it works in is removed. The process object itself
-    // may be the sender of the call that got here: it is deleted once control is back in the loop.
-    ~Course() {
-        if (tube >= 0) ::close(tube);
-        if (processus == nullptr) return;
-        processus->disconnect();
-        if (processus->state() != QProcess::NotRunning) {
-            tueGroupe(*processus);
-            processus->kill();
-            processus->waitForFinished(3000);
-        }
-        processus->deleteLater();
-    }
-};
 
 TCompilateur::TCompilateur(QObject* parent) : QObject(parent) {
     qRegisterMetaType<TResultatCompilation>();
@@ -148,12 +114,22 @@ TCompilateur::TCompilateur(QObject* parent) : QObject(parent) {
     });
     // The document stays open at this end until TeX has its own end open: closed before, it would be lost.
     Fouverture.setInterval(ouvertureMs);
+    // The same for the PostScript of a Ghostscript started in advance, once it is written.
     connect(&Fouverture, &QTimer::timeout, this, [this] {
-        if (!Fcourse || Fcourse->tube < 0) {
+        if (!Fcourse) {
             Fouverture.stop();
-        } else if (tubeEntame(Fcourse->tube, Fcourse->ecrits)) {
-            ::close(Fcourse->tube);
-            Fcourse->tube = -1;
+            return;
+        }
+        Course& c = *Fcourse;
+        if (c.tube >= 0 && tubeEntame(c.tube, c.ecrits)) {
+            ::close(c.tube);
+            c.tube = -1;
+        }
+        const bool postscript = c.tubeGhostscript >= 0 && c.ecritsGhostscript > 0;
+        if (postscript && tubeEntame(c.tubeGhostscript, c.ecritsGhostscript)) {
+            ::close(c.tubeGhostscript);
+            c.tubeGhostscript = -1;
+        } else if (c.tube < 0 && !postscript) {
             Fouverture.stop();
         }
     });
@@ -211,7 +187,7 @@ void TCompilateur::lance(bool tikz, const QByteArray& document, bool avecSvg) {
         avancee->chrono = course->chrono;
         course = std::move(avancee);
     }
-    course->etapes = chaine(tikz, avecSvg, course->format);
+    course->etapes = chaine(tikz, avecSvg, course->format, course->ghostscript != nullptr);
     course->document = document;
     course->tikz = tikz;
     course->avecSvg = avecSvg;
@@ -286,6 +262,11 @@ void TCompilateur::demarre(std::unique_ptr<Course> course) {
 
 void TCompilateur::etapeSuivante() {
     Course& c = *Fcourse;
+    if (c.etapes[c.index].enAttente) {
+        if (prendGhostscript()) return;
+        // One that did not wait for the PostScript failed it as surely as one that fails on it.
+        repliGhostscript(c.ghostscript != nullptr && c.ghostscript->state() == QProcess::NotRunning);
+    }
     const Etape& e = c.etapes[c.index];
     // Looked up first: a program that is not installed is told apart from one that fails.
     const QString chemin = QStandardPaths::findExecutable(e.programme);
@@ -296,12 +277,13 @@ void TCompilateur::etapeSuivante() {
         finit(std::move(r));
         return;
     }
-    c.processus = nouveauProgramme(c, e.arguments, chemin);
+    c.processus = nouveauProgramme(c, e.arguments, chemin, e.journal);
     suit(*c.processus);
     c.processus->start();
 }
 
-QProcess* TCompilateur::nouveauProgramme(Course& c, const QStringList& arguments, const QString& chemin) {
+QProcess* TCompilateur::nouveauProgramme(Course& c, const QStringList& arguments, const QString& chemin,
+                                         const QString& journal) {
     auto* processus = new QProcess(this);
     QProcess& p = *processus;
     p.setProgram(chemin);
@@ -310,7 +292,7 @@ QProcess* TCompilateur::nouveauProgramme(Course& c, const QStringList& arguments
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.setStandardInputFile(QProcess::nullDevice());  // TeX must never wait for an answer
     // Into the folder, where its size is bounded like any file, rather than into this process's memory.
-    p.setStandardOutputFile(QDir(c.dossier.path()).filePath(nomSortie));
+    p.setStandardOutputFile(QDir(c.dossier.path()).filePath(journal));
     p.setProcessEnvironment(c.environnement);
     // Processor time only: a TeX started in advance takes none while it waits for its document.
     const auto cpu = static_cast<rlim_t>(c.delai / 1000 + margeCpuSecondes);
@@ -343,93 +325,18 @@ void TCompilateur::setDossierFormats(const QString& dossier) {
     FdossierFormats = dossier;
 }
 
-void TCompilateur::setTexAvance(bool avance) {
-    FtexAvance = avance;
-    if (!avance) Favance.reset();
-}
-
-qint64 TCompilateur::processusAvance() const {
-    return Favance && Favance->processus ? Favance->processus->processId() : 0;
-}
-
-void TCompilateur::avance(bool tikz, const QString& format) {
-    Favance.reset();
-    if (!FtexAvance || format.isEmpty()) return;
-    auto c = std::make_unique<Course>();
-    c->tikz = tikz;
-    c->format = format;
-    c->delai = Fdelai;
-    c->empreinteFormat = etatFichier(format);
-    c->avance = true;
-    const QString temporaire = QDir(c->dossier.path()).filePath(nomTemporaire);
-    c->environnement = environnement(temporaire);
-    if (!c->dossier.isValid() || !QDir().mkdir(temporaire)) return;
-    c->tube = ouvreTube(QDir(c->dossier.path()).filePath(QString(nomDocument) + ".tex"));
-    const Etape e = chaine(tikz, false, format).front();
-    const QString chemin = QStandardPaths::findExecutable(e.programme);
-    if (c->tube < 0 || chemin.isEmpty()) return;
-    // TeX would read the pipe's first line for a format to load before loading its own, and lose it.
-    QStringList arguments = e.arguments;
-    arguments.insert(arguments.size() - 1, "-no-parse-first-line");
-    c->processus = nouveauProgramme(*c, arguments, chemin);
-    // One that ends while it waits is of no use: the next request starts its own.
-    connect(c->processus, &QProcess::finished, this, [this] { Favance.reset(); });
-    connect(c->processus, &QProcess::errorOccurred, this, [this](QProcess::ProcessError erreur) {
-        if (erreur == QProcess::FailedToStart) Favance.reset();
-    });
-    c->attente.start();
-    c->processus->start();
-    Favance = std::move(c);
-}
-
-std::unique_ptr<TCompilateur::Course> TCompilateur::prendAvance(bool tikz, const QString& format,
-                                                                const QByteArray& document) {
-    if (!Favance) return nullptr;
-    std::unique_ptr<Course> c = std::move(Favance);
-    // Anything else and it is killed: the dialect, the preamble or the format changed, or the limits.
-    if (c->tikz != tikz || c->format != format || c->delai != Fdelai || c->attente.elapsed() > attenteMaxMs ||
-        c->processus->state() == QProcess::NotRunning || c->empreinteFormat != etatFichier(format) ||
-        !tubeContient(c->tube, document.size()))
-        return nullptr;
-    disconnect(c->processus, nullptr, this, nullptr);
-    return c;
-}
-
-void TCompilateur::adopte(std::unique_ptr<Course> course) {
-    Course& c = *course;
-    if (!ecritTube(c.tube, c.document)) {
-        // Nothing TeX can use was written: the run goes the usual way, from the format.
-        auto usuelle = std::make_unique<Course>();
-        usuelle->chrono = c.chrono;
-        usuelle->etapes = c.etapes;
-        usuelle->document = c.document;
-        usuelle->tikz = c.tikz;
-        usuelle->avecSvg = c.avecSvg;
-        usuelle->delai = c.delai;
-        usuelle->format = c.format;
-        course.reset();
-        demarre(std::move(usuelle));
-        return;
-    }
-    c.ecrits = c.document.size();
-    suit(*c.processus);
-    Fsurveillance.start();
-    Fouverture.start();
-    Fcourse = std::move(course);
-}
-
 void TCompilateur::finEtape(int code, bool tue) {
     Course& c = *Fcourse;
     const Etape& e = c.etapes[c.index];
     const QDir dossier(c.dossier.path());
-    const QString trace = QString::fromLocal8Bit(litBorne(dossier.filePath(nomSortie), journalMax));
+    const QString trace = QString::fromLocal8Bit(litBorne(dossier.filePath(e.journal), journalMax));
     const QString sortieProgramme = sansTrace(trace);
     const bool produit = QFileInfo::exists(dossier.filePath(e.sortie));
     // A refused file fails the run even when the program went on without it: the picture would not
     // be the one the diagram's author saw.
     QStringList refus = accesRefuses(sortieProgramme);
     for (const QString& lu :
-         lusDehors(dossier.filePath(nomSortie), c.dossier.path(), c.environnement, Farbres, c.format))
+         lusDehors(dossier.filePath(e.journal), c.dossier.path(), c.environnement, Farbres, c.format))
         if (!refus.contains(lu)) refus << lu;
     const QString acces = messageAcces(refus);
     if (e.tex && !c.format.isEmpty() && !tue && acces.isEmpty() && (code != 0 || !produit) &&
@@ -449,7 +356,14 @@ void TCompilateur::finEtape(int code, bool tue) {
         demarre(std::move(complete));
         return;
     }
-    if (tue || code != 0 || !produit || !acces.isEmpty()) {
+    const bool echec = tue || code != 0 || !produit || !acces.isEmpty();
+    if (echec && e.enAttente) {
+        // ps2pdf converts the same PostScript: its picture, or its own words for what went wrong.
+        repliGhostscript(true);
+        etapeSuivante();
+        return;
+    }
+    if (echec) {
         TResultatCompilation r;
         r.etat = TResultatCompilation::Etat::erreurTex;
         r.programme = e.programme;
@@ -503,6 +417,10 @@ void TCompilateur::finEtape(int code, bool tue) {
     if (c.avecSvg) r.svg = litTout(dossier.filePath(QString(nomDocument) + ".svg"));
     r.rapide = !c.format.isEmpty();
     r.chaud = c.avance;
+    r.ghostscriptChaud =
+        std::any_of(c.etapes.begin(), c.etapes.end(), [](const Etape& t) { return t.enAttente; });
+    // ps2pdf made what the Ghostscript waiting for it could not: the next runs convert with ps2pdf.
+    if (c.repli) FghostscriptRate = true;
     // The document compiles without the format that failed it: that format is not to be used again.
     if (!c.suspect.isEmpty()) oublieFormat(c.suspect);
     finit(std::move(r));

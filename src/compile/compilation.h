@@ -3,11 +3,13 @@
 //
 // A request writes the document into a private temporary folder and runs the chain of its dialect one
 // program after the other: pdflatex for TikZ; latex, dvips and ps2pdf for PSTricks; pdftocairo -svg
-// after either when an SVG is asked for. At most one request runs: a new one kills the running chain
-// and its folder goes with it, so only the newest request ever reports. A chain still running after
-// the time limit is killed and reported as such. The result carries either the PDF (and SVG) bytes,
-// or what went wrong: the program that is missing, or the "!" lines of the TeX log with the line of
-// the document they point at, and the log.
+// after either when an SVG is asked for. A compiler that lives on (the preview's) starts the programs of
+// the next run as soon as a picture is in: a TeX with the format loaded, and for PSTricks a Ghostscript
+// that converts the PostScript as ps2pdf does, ps2pdf's scripts and Ghostscript's start-up left out.
+// At most one request runs: a new one kills the running chain and its folder goes with it, so only the
+// newest request ever reports. A chain still running after the time limit is killed and reported as
+// such. The result carries either the PDF (and SVG) bytes, or what went wrong: the program that is
+// missing, or the "!" lines of the TeX log with the line of the document they point at, and the log.
 //
 // The document may come from anyone's diagram, so each run is fenced in: TeX reads only its own trees
 // and the run's folder, writes only there and runs no other program; dvips takes no figure from
@@ -47,9 +49,10 @@ struct TResultatCompilation {
     QList<TErreurTex> erreurs;
     QString journal;  // the TeX log, or what the failing program wrote (its start and end when long)
     qint64 millisecondes = 0;
-    int delai = 0;        // the time limit the chain ran under, in milliseconds
-    bool rapide = false;  // TeX started from the dumped preamble
-    bool chaud = false;   // that TeX was started before the request, and waited for it
+    int delai = 0;                  // the time limit the chain ran under, in milliseconds
+    bool rapide = false;            // TeX started from the dumped preamble
+    bool chaud = false;             // that TeX was started before the request, and waited for it
+    bool ghostscriptChaud = false;  // the PostScript went to a Ghostscript started with that TeX
 };
 
 // The Debian package that brings a program of the chains, for the "how to install" message.
@@ -83,6 +86,12 @@ public:
     void setTexAvance(bool avance);
     // The process of the TeX waiting for the next document; 0 when none waits.
     qint64 processusAvance() const;
+    // For PSTricks, a Ghostscript is started with that TeX and waits for the PostScript, converting it as
+    // ps2pdf would; should it fail, ps2pdf converts, and after a success of ps2pdf where it failed it is no
+    // longer started. Off, ps2pdf converts every picture.
+    void setGhostscriptAvance(bool avance);
+    // The process of that Ghostscript; 0 when none waits.
+    qint64 ghostscriptAvance() const;
     // A TeX that has waited longer than this is not used: it read the clock (\today, the PDF's dates)
     // when it started.
     static constexpr int attenteMaxMs = 5 * 60 * 1000;
@@ -106,13 +115,21 @@ private:
     void lanceFormat(bool tikz, const QByteArray& document, const QString& cible);
     void etapeSuivante();
     // The process of the step, fenced in, not yet started.
-    QProcess* nouveauProgramme(Course& c, const QStringList& arguments, const QString& chemin);
+    QProcess* nouveauProgramme(Course& c, const QStringList& arguments, const QString& chemin,
+                               const QString& journal);
     void suit(QProcess& p);  // its end goes to finEtape
     // Starts the TeX of the next run from format, waiting for its document.
     void avance(bool tikz, const QString& format);
     // The TeX waiting for this request, when one fits it; else null.
     std::unique_ptr<Course> prendAvance(bool tikz, const QString& format, const QByteArray& document);
     void adopte(std::unique_ptr<Course> course);
+    // Starts the Ghostscript of the run started in advance, waiting for its PostScript.
+    void avanceGhostscript(Course& c);
+    // Hands the PostScript that dvips wrote to the waiting Ghostscript, whose step it is; false when
+    // that Ghostscript cannot take it.
+    bool prendGhostscript();
+    // The step goes to ps2pdf, Ghostscript having failed it (echec) or been unable to take it.
+    void repliGhostscript(bool echec);
     void finEtape(int code, bool tue);  // tue: ended by a signal, whose number is code
     void finit(TResultatCompilation resultat);
 
@@ -128,6 +145,8 @@ private:
     bool FtikzFormat = true;                 // its dialect
     std::unique_ptr<Course> Favance;         // the TeX started for the next request
     bool FtexAvance = true;
+    bool FghostscriptAvance = true;
+    bool FghostscriptRate = false;    // it failed where ps2pdf then succeeded
     QTimer Fouverture;                // waits for the running TeX to open its pipe, to end the document there
     QStringList Frates;               // formats whose dump failed
     bool FdumpAvecLaRequete = false;  // a dump runs beside its request, not after it

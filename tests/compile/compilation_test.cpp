@@ -19,6 +19,7 @@
 
 #include "fixture.h"
 #include "latex/autonome.h"
+#include "outils.h"
 #include "persistence/diagramme.h"
 #include "persistence/reglages.h"
 
@@ -53,28 +54,6 @@ QStringList processusDans(const QString& dossier) {
     }
     return trouves;
 }
-
-// Sets an environment variable for the life of the object, as a user's shell would have it.
-class Variable {
-public:
-    Variable(const char* nom, const QByteArray& valeur)
-        : Fnom(nom), Favant(qgetenv(nom)), Fdefini(qEnvironmentVariableIsSet(nom)) {
-        qputenv(nom, valeur);
-    }
-    ~Variable() {
-        if (Fdefini)
-            qputenv(Fnom, Favant);
-        else
-            qunsetenv(Fnom);
-    }
-    Variable(const Variable&) = delete;
-    Variable& operator=(const Variable&) = delete;
-
-private:
-    const char* Fnom;
-    QByteArray Favant;
-    bool Fdefini;
-};
 
 class Compilation : public DocumentTest {
 protected:

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "compile/compilation.h"
 #include "fixture.h"
 #include "latex/autonome.h"
+#include "outils.h"
 #include "persistence/diagramme.h"
 
 namespace {
@@ -215,24 +217,6 @@ TEST_F(Formats, AChangedPreambleOrInstallationOrABrokenFormatFallsBackToTheFullR
     }
 }
 
-// One request of a compiler that lives on, as the preview's does: its result, once the dump it started
-// (if any) is over too, so that the TeX started after it is waiting.
-TResultatCompilation demande(TCompilateur& compilateur, bool tikz, const QByteArray& document) {
-    TResultatCompilation r;
-    bool fini = false;
-    QObject::connect(
-        &compilateur, &TCompilateur::termine, &compilateur,
-        [&](const TResultatCompilation& t) {
-            r = t;
-            fini = true;
-        },
-        Qt::SingleShotConnection);
-    compilateur.lance(tikz, document);
-    while (!fini || compilateur.formeEnCours())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return r;
-}
-
 // A preamble TeX cannot dump gives the full run's error, and is not dumped again at every run.
 TEST_F(Formats, APreambleThatDoesNotCompileReportsTheFullRunsError) {
     const QByteArray document =
@@ -352,8 +336,11 @@ TEST_F(Formats, TheTexStartedInAdvanceDrawsWhatTheFullRunDrawsForEveryExample) {
             ASSERT_EQ(r.etat, Etat::reussi) << r.journal.toStdString();
             EXPECT_EQ(r.chaud, exemple != exemples.front());
             EXPECT_EQ(r.rapide, r.chaud);
+            // For PSTricks, the Ghostscript started with that TeX converted the PostScript.
+            EXPECT_EQ(r.ghostscriptChaud, r.chaud && !tikz);
             EXPECT_TRUE(memeImage(complet.pdf, r.pdf));
             EXPECT_NE(compilateur.processusAvance(), 0) << "the next TeX waits";
+            EXPECT_EQ(compilateur.ghostscriptAvance() != 0, !tikz) << "and for PSTricks, its Ghostscript";
         }
     }
 }
@@ -434,6 +421,8 @@ TEST_F(Formats, TheTexStartedInAdvanceIsKilledWhenItCannotServe) {
          }},
         {"other folder", [](TCompilateur& c, bool, const QByteArray&) { c.setDossierFormats({}); }},
         {"turned off", [](TCompilateur& c, bool, const QByteArray&) { c.setTexAvance(false); }},
+        {"Ghostscript turned off",
+         [](TCompilateur& c, bool, const QByteArray&) { c.setGhostscriptAvance(false); }},
     };
     for (const bool tikz : {true, false}) {
         const QByteArray document = documentExemple(tikz);
@@ -443,21 +432,125 @@ TEST_F(Formats, TheTexStartedInAdvanceIsKilledWhenItCannotServe) {
             compilateur.setDossierFormats(cache);
             demande(compilateur, tikz, document);
             const qint64 pid = compilateur.processusAvance();
+            const qint64 gs = compilateur.ghostscriptAvance();
             ASSERT_TRUE(vivant(pid));
+            ASSERT_EQ(vivant(gs), !tikz);
             c.change(compilateur, tikz, document);
             EXPECT_FALSE(vivant(pid));
+            EXPECT_FALSE(vivant(gs));
             compilateur.annule();
         }
         qint64 pid = 0;
+        qint64 gs = 0;
         {
             TCompilateur compilateur;
             compilateur.setDossierFormats(cache);
             demande(compilateur, tikz, document);
             pid = compilateur.processusAvance();
+            gs = compilateur.ghostscriptAvance();
             ASSERT_TRUE(vivant(pid));
         }
         EXPECT_FALSE(vivant(pid)) << "the compiler gone";
+        EXPECT_FALSE(vivant(gs)) << "the compiler gone";
     }
+}
+
+// The Ghostscript started in advance is fenced in as ps2pdf's: SAFER, a temporary folder of its own
+// rather than the user's, the memory bound, the time limit. PostScript it refuses fails its step, and
+// ps2pdf then says what it says of it; a loop is stopped at the limit and named, with nothing left.
+// A file of /proc about a process.
+QByteArray proc(qint64 pid, const char* fichier) {
+    QFile f(QString("/proc/%1/%2").arg(pid).arg(fichier));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The soft limit of a process, as /proc writes it ("unlimited" or a number).
+QByteArray limite(qint64 pid, const char* nom) {
+    for (const QByteArray& ligne : proc(pid, "limits").split('\n'))
+        if (ligne.startsWith(nom)) return ligne.mid(26).simplified().split(' ').value(0);
+    return {};
+}
+
+struct CasPostScript {
+    const char* nom;
+    const char* corps;  // %1: a folder outside the run, the user's TMPDIR, holding secret.txt
+    Etat etat;
+    const char* message;  // the start of the first error; for a time out, the program named
+    const char* ecrit;    // a file the run must not have made, %1 as in corps; empty for none
+    int delai;            // the time limit, room for two conversions on a busy machine but for the loop
+};
+
+TEST_F(Formats, TheGhostscriptStartedInAdvanceKeepsTheFences) {
+    QTemporaryDir dehors;
+    ASSERT_TRUE(dehors.isValid());
+    const QString d = dehors.path();
+    ASSERT_TRUE(reecrit(d + "/secret.txt", "SECRETWORD\n"));
+    const char* refus =
+        "The diagram tried to use files outside TeX's own files (a file opened by PostScript)";
+    const CasPostScript cas[] = {
+        {"reads a file of the user's TMPDIR",
+         "\\special{\" (%1/secret.txt) (r) file 20 string readstring pop pop}", Etat::erreurTex, refus, "",
+         30000},
+        {"writes a file", "\\special{\" (%1/ecrit.ps) (w) file dup (x) writestring closefile}",
+         Etat::erreurTex, refus, "%1/ecrit.ps", 30000},
+        {"asks for gigabytes", "\\special{\" [ 0 1 1000 { pop 10000000 string } for ]}", Etat::erreurTex,
+         "ps2pdf was stopped: it ran out of the 1024 MB of memory", "", 30000},
+        {"never ends", "\\special{\" { } loop}", Etat::delaiDepasse, "gs", "", 4000},
+    };
+    const QByteArray document = documentExemple(false);
+    const Variable tmpdir("TMPDIR", d.toUtf8());
+    TCompilateur compilateur;
+    compilateur.setDossierFormats(cache);
+    // What the system holds the waiting Ghostscript to, whatever the user's environment says.
+    const Variable options("GS_OPTIONS", "-dNOSAFER");
+    int delai = cas[0].delai;
+    compilateur.setDelai(delai);
+    ASSERT_EQ(demande(compilateur, false, document).etat, Etat::reussi);
+    const qint64 attendu = compilateur.ghostscriptAvance();
+    ASSERT_TRUE(vivant(attendu));
+    EXPECT_EQ(limite(attendu, "Max address space"), QByteArray::number(TCompilateur::memoireMax));
+    EXPECT_EQ(limite(attendu, "Max file size"), QByteArray::number(TCompilateur::fichierMax));
+    EXPECT_EQ(limite(attendu, "Max cpu time"), QByteArray::number(delai / 1000 + 10));
+    const QList<QByteArray> arguments = proc(attendu, "cmdline").split('\0');
+    EXPECT_TRUE(arguments.contains("-dSAFER"));
+    const QList<QByteArray> variables = proc(attendu, "environ").split('\0');
+    const QString dossierRun = QFileInfo(QString("/proc/%1/cwd").arg(attendu)).symLinkTarget();
+    ASSERT_TRUE(dossierRun.startsWith(d + "/")) << dossierRun.toStdString();
+    EXPECT_TRUE(variables.contains("TMPDIR=" + (dossierRun + "/tmp").toUtf8()));
+    EXPECT_TRUE(variables.contains("openin_any=p"));
+    EXPECT_FALSE(std::any_of(variables.begin(), variables.end(),
+                             [](const QByteArray& v) { return v.startsWith("GS_OPTIONS="); }));
+    for (const CasPostScript& c : cas) {
+        SCOPED_TRACE(c.nom);
+        if (c.delai != delai) {
+            // The TeX and Ghostscript that wait were started under the limit of their request.
+            delai = c.delai;
+            compilateur.setDelai(delai);
+            ASSERT_EQ(demande(compilateur, false, document).etat, Etat::reussi);
+        }
+        const qint64 gs = compilateur.ghostscriptAvance();
+        ASSERT_TRUE(vivant(gs)) << "a Ghostscript waits for the picture";
+        QByteArray texte = document;
+        texte.replace("\\end{document}", QString(c.corps).replace("%1", d).toUtf8() + "\n\\end{document}");
+        const TResultatCompilation r = demande(compilateur, false, texte);
+        EXPECT_EQ(r.etat, c.etat) << r.journal.toStdString();
+        EXPECT_TRUE(r.pdf.isEmpty());
+        if (c.etat == Etat::delaiDepasse) {
+            EXPECT_EQ(r.programme.toStdString(), c.message);
+        } else if (r.erreurs.isEmpty()) {
+            ADD_FAILURE() << "no error: " << r.journal.toStdString();
+        } else {
+            EXPECT_TRUE(r.erreurs[0].message.startsWith(c.message)) << r.erreurs[0].message.toStdString();
+        }
+        if (*c.ecrit != 0) {
+            EXPECT_FALSE(QFileInfo::exists(QString(c.ecrit).replace("%1", d)));
+        }
+        EXPECT_FALSE(vivant(gs));
+    }
+    // None of them was the fault of the way: the next picture still goes to a waiting Ghostscript.
+    const TResultatCompilation r = demande(compilateur, false, document);
+    ASSERT_EQ(r.etat, Etat::reussi) << r.journal.toStdString();
+    EXPECT_TRUE(r.ghostscriptChaud);
 }
 
 }  // namespace

@@ -303,6 +303,34 @@ TEST_F(Apercu, WhatTheLatexDoesNotSeeCompilesNothing) {
         << apercu->etat()->text().toStdString();
 }
 
+// After the first picture in PSTricks, an edit's PostScript goes to the Ghostscript that was started
+// for it, and File > Export writes that picture as it is, with no TeX on the PATH.
+TEST_F(Apercu, APstricksEditIsConvertedByTheGhostscriptThatWaits) {
+    ouvreExemple("filtre_rc.pst");
+    fenetre->PstItem->trigger();
+    fenetre->ApercuItem->trigger();
+    attend();
+    EXPECT_FALSE(apercu->resultat().ghostscriptChaud);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return apercu->compilateur().ghostscriptAvance() != 0; }, 30000));
+    fenetre->SelectAllItem->trigger();
+    touche(Qt::Key_Right);
+    attend();
+    ASSERT_EQ(apercu->resultat().etat, TResultatCompilation::Etat::reussi)
+        << apercu->etat()->text().toStdString();
+    EXPECT_TRUE(apercu->resultat().ghostscriptChaud);
+    EXPECT_TRUE(apercu->etat()->text().startsWith("PSTricks : compilé en"))
+        << apercu->etat()->text().toStdString();
+    EXPECT_GT(encre(apercu->imageApercu()->image()).sombres, 100) << "the picture is blank";
+    const QByteArray chemin = qgetenv("PATH");
+    qputenv("PATH", "");
+    const QString pdf = QString::fromStdString((dossier / "ghostscript.pdf").string());
+    questions->exportations = {pdf};
+    fenetre->ExportPdfItem->trigger();
+    qputenv("PATH", chemin);
+    EXPECT_TRUE(questions->messages.isEmpty()) << questions->messages.join("\n").toStdString();
+    EXPECT_EQ(QByteArray::fromStdString(litFichier(pdf.toStdString())), apercu->dernierPdf());
+}
+
 // File > Export takes the preview's picture when the text is the same, and compiles otherwise: with
 // no TeX on the PATH, only the picture the panel already has can be exported.
 TEST_F(Apercu, ExportTakesThePreviewsPictureOfTheSameText) {
