@@ -1,6 +1,12 @@
 #include "editor/glisse_groupe.h"
 
+#include <QLabel>
 #include <cmath>
+
+#include "editor/geste_repos.h"
+#include "editor/noyau_edition.h"
+#include "editor/voltarou.h"
+#include "model/textes_editeur.h"
 
 namespace {
 float arrondi(float v, float pas) {
@@ -42,4 +48,38 @@ void TGlisseGroupe::annule() {
     Favant->Restaure();
     Favant.reset();
     Fdecalage = {};
+}
+
+bool TGesteGroupe::prend(const TAppui& appui) {
+    if (!appuiSurGroupe(Ff)) return false;
+    Fglisse.commence(Ff.selection, appui.point);
+    Ff.edition().active(*this);
+    Ff.PaintBox->setCursor(Qt::PointingHandCursor);
+    return true;
+}
+
+void TGesteGroupe::appuie(const TAppui& appui) {
+    finit(appui.point);
+}
+
+void TGesteGroupe::bouge(TPointF point) {
+    if (Fglisse.suit(Ff.selection, point)) Ff.PaintBox->update();
+    Ff.PaintBox->setCursor(Qt::SizeAllCursor);
+}
+
+void TGesteGroupe::relache(Qt::MouseButton /*bouton*/, TPointF point) {
+    finit(point);
+}
+
+std::string TGesteGroupe::texteAide() const {
+    return texteSelection(static_cast<int>(Ff.selection.size()));
+}
+
+void TGesteGroupe::finit(TPointF point) {
+    if (std::unique_ptr<Tsauvegarde> record = Fglisse.finit(Ff.selection, point)) {
+        pileSauvegarde.push(std::move(record));
+        Ff.suitJournal();
+    }
+    Ff.edition().repos();
+    Ff.montreSelection();
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "editor/geste.h"
 #include "editor/selection.h"
 #include "model/undo.h"
 
@@ -22,4 +23,25 @@ private:
     std::unique_ptr<Tsauvegarde> Favant;
     TPointF Fdepart;
     TPointF Fdecalage;  // applied so far
+};
+
+// The gesture (eDeplace) around it: a left press on a member of a group of several elements drags
+// the whole selection.
+class TGesteGroupe : public TGeste {
+public:
+    using TGeste::TGeste;
+
+    Tetat etat() const override { return eDeplace; }
+    TGlisse glisse() const override { return TGlisse::groupe; }
+    bool prend(const TAppui& appui) override;
+    // Another button pressed during the drag ends it there.
+    void appuie(const TAppui& appui) override;
+    void bouge(TPointF point) override;
+    void relache(Qt::MouseButton bouton, TPointF point) override;
+    void annule() override { Fglisse.annule(); }
+    std::string texteAide() const override;
+
+private:
+    void finit(TPointF point);
+    TGlisseGroupe Fglisse;
 };

@@ -1,17 +1,18 @@
-// The voltage arrow tool: a first press on a node starts the arrow, the rubber line follows the
-// mouse from there, the second press ends it on another node. The arrow half drawn belongs to the
-// tool until it is handed over to join the diagram; whatever ends the gesture early drops it.
+// The voltage arrow tool (eTensionDebut, then eTensionFin): a first press on a node starts the
+// arrow, the rubber line follows the mouse from there, the second press ends it on another node.
+// A press on empty space makes a junction there to start or end on. The arrow half drawn belongs to
+// the tool until it is handed over to join the diagram; whatever ends the gesture early drops it.
 #pragma once
 
 #include <memory>
 
-#include "model/voltaroker.h"
+#include "editor/geste.h"
 
 class TForme;
 
-class TOutilTension {
+class TOutilTension : public TGeste {
 public:
-    explicit TOutilTension(TForme& ligne) : Fligne(ligne) {}
+    using TGeste::TGeste;
 
     bool enCours() const { return Ftension != nullptr; }
     // The first end, at that terminal of depart; false when there is none to start from.
@@ -21,9 +22,13 @@ public:
     // The second end: the arrow, ready to join the list; nullptr when there is nothing to end on or
     // nothing was started. The rubber line goes either way.
     std::unique_ptr<TTension> finit(TObjet* arrivee, int borne);
-    void annule() { Ftension.reset(); }
+
+    Tetat etat() const override { return Ftension ? eTensionFin : eTensionDebut; }
+    void appuie(const TAppui& appui) override;
+    void bouge(TPointF point) override;
+    void annule() override { Ftension.reset(); }
 
 private:
-    TForme& Fligne;
+    TForme& ligne() const;
     std::unique_ptr<TTension> Ftension;
 };

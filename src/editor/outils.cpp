@@ -9,6 +9,7 @@
 #include <array>
 
 #include "display/canvas.h"
+#include "editor/noyau_edition.h"
 #include "editor/qtcanvas.h"
 #include "editor/rangee.h"
 #include "editor/voltarou.h"
@@ -272,45 +273,40 @@ void TVoltaroMainForm::construitBarres() {
 }
 
 void TVoltaroMainForm::ChoisitOutil(TgenreObjet genre, int modele) {
-    lienCourant.reset();
-    outilTension->annule();
-    frameCourant.reset();
-    objetEnAttente.reset();
+    TNoyauEdition& e = edition();
+    e.annuleOutils();
     objetCourant = nullptr;
     Circle->hide();
     Rectangle->hide();
     Line->hide();
-    etat = eNone;  // also what stays when the element cannot be made
+    e.repos();  // also what stays when the element cannot be made
 
+    std::unique_ptr<TObjet> aPoser;
     switch (genre) {
         case Un_monopole:
         case Un_dipole:
         case Un_tripole:
         case Un_quadripole:
         case Un_Carrefour:
-            objetEnAttente = creeObjet(genre, modele);
-            if (genre == Un_dipole) objetEnAttente->Fnom = nomNouveauDipole(static_cast<gDipole>(modele));
+            aPoser = creeObjet(genre, modele);
+            if (genre == Un_dipole) aPoser->Fnom = nomNouveauDipole(static_cast<gDipole>(modele));
             break;
         case Un_texte:
             // Its words are asked where it is dropped: nothing typed waits on a tool that another
             // tool could give up.
-            objetEnAttente = TTexte::Create(titreTexte());
+            aPoser = TTexte::Create(titreTexte());
             break;
         case Un_lien:
-            etat = eLienDebut;
+            e.active(e.fil);
             break;
         case Une_tension:
-            etat = eTensionDebut;
+            e.active(e.tension);
             break;
         case Un_frame:
-            etat = eFrameDebut;
+            e.active(e.cadre);
             break;
     }
-    if (objetEnAttente) {
-        objetCourant = objetEnAttente.get();
-        etat = eAjoute;
-        PaintBox->setCursor(Qt::CrossCursor);
-    }
+    if (aPoser) e.pose.arme(std::move(aPoser));
     AideLabel->setText(QString::fromStdString(etat == eNone ? texteAideAuRepos() : TexteAide(etat)));
     LienBtn->setChecked(etat == eLienDebut);
     EditionItem->menuAction()->setEnabled(etat == eNone);
@@ -340,10 +336,10 @@ void TVoltaroMainForm::LienItemClick() {
         ChoisitOutil(Un_lien, 0);
         return;
     }
-    lienCourant.reset();
+    edition().fil.annule();
+    edition().repos();
     Circle->hide();
     Line->hide();
-    etat = eNone;
     AideLabel->clear();
     relacheBoutons();
     PaintBox->update();

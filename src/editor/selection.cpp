@@ -189,27 +189,6 @@ float TVoltaroMainForm::pasSelection() const {
     return selection.pas();
 }
 
-void TVoltaroMainForm::commenceDeplacementGroupe(float X, float Y) {
-    FglisseGroupe.commence(selection, {X, Y});
-    Xinit = X;
-    Yinit = Y;
-    etat = eDeplace;
-    glisseQuoi = Glisse::groupe;
-}
-
-void TVoltaroMainForm::deplaceGroupe(float X, float Y) {
-    if (FglisseGroupe.suit(selection, {X, Y})) PaintBox->update();
-}
-
-void TVoltaroMainForm::finitDeplacementGroupe(float X, float Y) {
-    if (std::unique_ptr<Tsauvegarde> record = FglisseGroupe.finit(selection, {X, Y})) {
-        pileSauvegarde.push(std::move(record));
-        suitJournal();
-    }
-    etat = eNone;
-    montreSelection();
-}
-
 bool TVoltaroMainForm::DecaleSelection(int sensX, int sensY) {
     if (etat != eNone || selection.empty()) return false;
     const float pas = pasSelection();

@@ -23,6 +23,7 @@
 #include "display/canvas.h"
 #include "display/scene.h"
 #include "editor/apercu.h"
+#include "editor/noyau_edition.h"
 #include "editor/qtcanvas.h"
 #include "editor/vue.h"
 #include "latex/latex.h"
@@ -33,10 +34,6 @@
 #include "persistence/reglages.h"
 
 // ---- The drawing surface ----
-
-namespace {
-constexpr TAlphaColor couleurFantome = 0xFFB4B4B4;
-}
 
 TPaintBox::TPaintBox(TVoltaroMainForm& f) : QWidget(&f), fenetre(f) {
     setObjectName("PaintBox");
@@ -70,15 +67,10 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     const QPointF bas = vue.versModele(QPointF(event->rect().bottomRight() + QPoint(1, 1)));
     const TRectF visible{static_cast<float>(haut.x()), static_cast<float>(haut.y()),
                          static_cast<float>(bas.x()), static_cast<float>(bas.y())};
-    // An element waiting to be placed is not in the diagram yet: it is drawn as a light grey ghost
-    // where the mouse last was, once the mouse has moved over the page.
+    // An element waiting to be placed is not in the diagram yet: the active gesture draws it.
     DessineSchema(canvas, fenetre.etat == eAjoute ? nullptr : fenetre.objetCourant, visible,
                   fenetre.selection, &Fdecouverte);
-    if (fenetre.etat == eAjoute && fenetre.objetEnAttente && fenetre.objetEnAttente->Point() != TPointF{}) {
-        // A text is written in the fill colour it finds, not in the colour it is given.
-        if (fenetre.objetEnAttente->genreObjet() == Un_texte) canvas.etat.couleurRemplissage = couleurFantome;
-        fenetre.objetEnAttente->Affiche(couleurFantome);
-    }
+    fenetre.edition().dessine(canvas);
     // The canvas lives only for this paint: nothing may draw on it afterwards.
     canvasCourant = nullptr;
     // An edit may have taken an element beyond the area: the scroll bars follow, after this paint.
@@ -164,6 +156,10 @@ void TPaintBox::mouseReleaseEvent(QMouseEvent* e) {
     fenetre.Vue->ajusteEtendue();
 }
 
+void TPaintBox::leaveEvent(QEvent* /*event*/) {
+    fenetre.protege([&] { fenetre.PaintBoxLeave(); });
+}
+
 void TPaintBox::mouseDoubleClickEvent(QMouseEvent* e) {
     if (commencePanoramique(e)) return;
     // The second press of a double click is a press as well, then the double click itself.
@@ -234,7 +230,12 @@ void TForme::paintEvent(QPaintEvent*) {
 // ---- The window ----
 
 TVoltaroMainForm::TVoltaroMainForm(std::unique_ptr<TQuestions> q, QWidget* parent)
-    : QMainWindow(parent), Fquestions(q ? std::move(q) : std::make_unique<TQuestions>()) {
+    : QMainWindow(parent),
+      Fedition(std::make_unique<TNoyauEdition>(*this)),
+      objetEnAttente(Fedition->pose.enAttente()),
+      lienCourant(Fedition->fil.enCours()),
+      frameCourant(Fedition->cadre.enCours()),
+      Fquestions(q ? std::move(q) : std::make_unique<TQuestions>()) {
     setObjectName("VoltaroMainForm");
     setWindowTitle("Voltaro");
     construitMenus();
@@ -250,7 +251,6 @@ TVoltaroMainForm::TVoltaroMainForm(std::unique_ptr<TQuestions> q, QWidget* paren
     Vue->installEventFilter(this);
     Circle = new TForme(TForme::Genre::cercle, *Vue, PaintBox);
     Line = new TForme(TForme::Genre::ligne, *Vue, PaintBox);
-    outilTension = std::make_unique<TOutilTension>(*Line);
     Rectangle = new TForme(TForme::Genre::rectangle, *Vue, PaintBox);
 
     AideLabel = new QLabel("Aide", this);
@@ -316,11 +316,8 @@ QString TVoltaroMainForm::dossierDocuments() {
 void TVoltaroMainForm::FormCreate() {
     marqueEnregistre();
     AideLabel->clear();
-    lienCourant.reset();
-    outilTension->annule();
-    frameCourant.reset();
+    Fedition->annule();
     BoutonCourant = ResistanceBtn;
-    etat = eNone;
     objetCourant = nullptr;
 
     puitsPressePapier = [](const std::string& t) {

@@ -1,14 +1,15 @@
 // The main window: four tool bars of element tools over the drawing surface, the status line and the
-// main menu. It owns the editing state (etat, objetCourant and the pending objects) and turns mouse,
-// keys and menu commands into edits of listeObjets.
+// main menu. It turns menu commands into edits of listeObjets and forwards the surface's mouse events
+// and the editing keys to the editing core (TNoyauEdition), which holds the gestures and what they
+// leave pending.
 //
 // The code is split by concern: voltarou.cpp builds the window and its overlays and runs start-up and
-// closing; outils.cpp the tool buttons and their icons; edition.cpp the mouse and key state machine;
-// decalage.cpp the shift of the whole diagram; commandes.cpp the document commands; langues.cpp the
-// menu texts and the languages; grille.cpp the grid shown, alignement.cpp the align and spacing
-// commands, touches_outils.cpp the tools' keys. The selection (TSelection), the voltage arrow tool
-// (TOutilTension) and the group drag (TGlisseGroupe) are classes of their own that the state machine
-// forwards to. Every modal question goes through TQuestions, which tests replace by scripted answers.
+// closing; outils.cpp the tool buttons and their icons; edition.cpp what the gestures ask of the
+// window; decalage.cpp the shift of the whole diagram; commandes.cpp the document commands;
+// langues.cpp the menu texts and the languages; grille.cpp the grid shown, alignement.cpp the align
+// and spacing commands, touches_outils.cpp the tools' keys. The selection (TSelection) is a class of
+// its own, and so is each tool and drag (geste.h). Every modal question goes through TQuestions,
+// which tests replace by scripted answers.
 #pragma once
 
 #include <QMainWindow>
@@ -25,8 +26,7 @@
 
 #include "display/scene.h"
 #include "editor/alignement.h"
-#include "editor/glisse_groupe.h"
-#include "editor/outil_tension.h"
+#include "editor/geste.h"
 #include "editor/qtcanvas.h"
 #include "editor/questions.h"
 #include "editor/selection.h"
@@ -49,9 +49,10 @@ class TAideDlg;
 class TApercuLatex;
 class TVue;
 class Tsauvegarde;
+class TNoyauEdition;
 
-// The drawing surface: paints the scene and hands every mouse event to the window's state machine.
-// The state machine sees model points: the view maps every mouse point through its zoom and scroll.
+// The drawing surface: paints the scene and hands every mouse event to the window, for the editing core.
+// The editing core sees model points: the view maps every mouse point through its zoom and scroll.
 // A middle drag, or a left drag with Space held, pans the view instead.
 class TPaintBox : public QWidget {
     Q_OBJECT
@@ -64,6 +65,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     QPointF modele(QPointF surface) const;
@@ -145,18 +147,24 @@ public:
     // After every change of the undo journal: the modified flag and the title's mark follow it.
     void suitJournal();
     bool espaceTenu = false;  // Space held: a left drag pans
+    // The editing core: the gestures, the active one, what the tools hold pending.
+    TNoyauEdition& edition() { return *Fedition; }
+    // The active gesture's state and kind of drag, as the editing core sets them after every event.
     Tetat etat = eNone;
-    // What a left drag (eDeplace) moves: one element, a rubber band, or the whole selection.
-    enum class Glisse : std::uint8_t { element, bande, groupe };
+    using Glisse = TGlisse;
     Glisse glisseQuoi = Glisse::element;
     TObjet* objetCourant = nullptr;
     int borneCourante = 0;
-    // Pending objects belong to the window until they join listeObjets.
-    std::unique_ptr<TObjet> objetEnAttente;  // the element waiting to be placed (eAjoute)
-    std::unique_ptr<Tlien> lienCourant;
-    std::unique_ptr<TOutilTension> outilTension;  // the voltage arrow tool (eTensionDebut, eTensionFin)
-    std::unique_ptr<TFrame> frameCourant;
-    float oldX = 0, oldY = 0, Xinit = 0, Yinit = 0;
+
+private:
+    std::unique_ptr<TNoyauEdition> Fedition;
+
+public:
+    // What the tools hold until it joins listeObjets, as they hold it: the element waiting to be
+    // placed (eAjoute), the wire and the frame half drawn.
+    const std::unique_ptr<TObjet>& objetEnAttente;
+    const std::unique_ptr<Tlien>& lienCourant;
+    const std::unique_ptr<TFrame>& frameCourant;
     std::array<QAction*, 4> MRUitem{};
     std::vector<std::string> ExemplesList;  // file name per example entry, empty when hidden
     std::string dossierExemples;
@@ -229,11 +237,12 @@ public:
     void EnfonceBouton(QToolButton* b);
     void LienItemClick();
 
-    // State machine (edition.cpp); X and Y are surface pixels.
+    // The surface's events, forwarded to the editing core (edition.cpp); X and Y are model points.
     void PaintBoxMouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers touches, float X, float Y);
     void PaintBoxMouseMove(float X, float Y);
     void PaintBoxMouseUp(Qt::MouseButton bouton, float X, float Y);
     void PaintBoxDblClick(float X, float Y);
+    void PaintBoxLeave();
     void FormKeyDown(int touche);
     // The element a click at (X, Y) picks: the nearest within the picking radius, else a large
     // symbol whose box holds the point; nullptr when none.
@@ -259,6 +268,17 @@ public:
     void Echappe();
     // A left drag that moves something or draws a band is in progress: the view scrolls at its edge.
     bool glisse() const;
+    // What the gestures ask of the window.
+    void relacheBoutons();
+    // After an options dialog opened from the surface: no current element, state eNone.
+    void finitOptions();
+    // The selection after a change: the status line tells how many and where the diagram shift went.
+    void montreSelection();
+    // The shift of the whole diagram in progress: every element's state before it, taken at its first
+    // step and pushed as one record when the drag ends; whether its last step was refused.
+    std::unique_ptr<Tsauvegarde> FdecalageSchema;
+    bool FdecalageRefuse = false;
+    void finitDecalage();
 
     // Selection and group operations (selection.cpp); each group edit is one undo record.
     bool estSelectionne(const TObjet* o) const;
@@ -270,9 +290,6 @@ public:
     void SelectAllItemClick();
     // The group's grid step: 20, the step of the elements, unless it holds only junctions and frames.
     float pasSelection() const;
-    void commenceDeplacementGroupe(float X, float Y);
-    void deplaceGroupe(float X, float Y);
-    void finitDeplacementGroupe(float X, float Y);
     // Arrow keys: the selection one grid step that way; false when nothing is selected.
     bool DecaleSelection(int sensX, int sensY);
     void TourneSelection();
@@ -395,9 +412,6 @@ private:
     void TraduitBulles();
     void SymbolesSimplesClick(bool simples);
     void videDocument();
-    void relacheBoutons();
-    // After an options dialog opened from the surface: no current element, state eNone.
-    void finitOptions();
     void majCurseurEtAide();
     // After an undo or a redo: the diagram changed under the current element.
     void apresHistorique();
@@ -416,18 +430,6 @@ private:
     TCarrefourDlg* carrefourDlg = nullptr;
     TAboutBox* aboutBox = nullptr;
     TAideDlg* aideDlg = nullptr;
-    // The group drag in progress.
-    TGlisseGroupe FglisseGroupe;
-    // The shift of the whole diagram in progress: every element's state before it, taken at its first
-    // step and pushed as one record when the drag ends; whether its last step was refused.
-    std::unique_ptr<Tsauvegarde> FdecalageSchema;
-    bool FdecalageRefuse = false;
-    void finitDecalage();
-    // The drag of one element in progress: its state at the press, pushed when the drag moved it.
-    std::unique_ptr<Tsauvegarde> FdeplacementElement;
-    void finitDeplacementElement();
-    // The selection after a change: the status line tells how many and where the diagram shift went.
-    void montreSelection();
     // Arrow keys with a selection: nudge it; false when they are left to scroll the view.
     bool flecheSurSelection(QKeyEvent& event);
     // The document's file as the last open or save here left it, and as the last look at the disk
