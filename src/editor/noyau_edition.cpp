@@ -17,6 +17,7 @@ TNoyauEdition::TNoyauEdition(TVoltaroMainForm& fenetre)
       cadre(fenetre),
       clic(fenetre),
       groupe(fenetre),
+      route(fenetre),
       element(fenetre),
       decale(fenetre),
       bande(fenetre),
@@ -26,10 +27,11 @@ TNoyauEdition::TNoyauEdition(TVoltaroMainForm& fenetre)
     // A left press at rest is offered to these in this order; the band takes whatever is left.
     Frepos.inscrit(clic);
     Frepos.inscrit(groupe);
+    Frepos.inscrit(route);
     Frepos.inscrit(element);
     Frepos.inscrit(decale);
     Frepos.inscrit(bande);
-    Ftous = {&pose, &fil, &tension, &cadre, &clic, &groupe, &decale, &element, &bande, &Frepos};
+    Ftous = {&pose, &fil, &tension, &cadre, &clic, &groupe, &route, &decale, &element, &bande, &Frepos};
 }
 
 void TNoyauEdition::synchronise() {
@@ -92,6 +94,10 @@ void TNoyauEdition::relache(Qt::MouseButton bouton, TPointF point) {
 }
 
 void TNoyauEdition::doubleClic(TPointF point) {
+    if (route.doubleClic(point)) {
+        synchronise();
+        return;
+    }
     Ff.ChercheObjetProche(point.X, point.Y);
     if (Ff.objetCourant == nullptr) return;
     Ff.OuvreOptions();
