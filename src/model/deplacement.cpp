@@ -186,6 +186,15 @@ void TObjet::Offset(float dx, float dy) {
     FPointF.Y += dy;
 }
 
+void Tlien::Offset(float dx, float dy) {
+    TObjet::Offset(dx, dy);
+    if (route)
+        for (TPointF& c : *route) {
+            c.X += dx;
+            c.Y += dy;
+        }
+}
+
 void TFrame::Offset(float dx, float dy) {
     Debut.X += dx;
     Debut.Y += dy;

@@ -395,6 +395,8 @@ public:
     void LitFichier(TMemIniFile& F, const std::string& S) override;
     float Proche(float Xs, float Ys) override;
     int NoeudProche(float Xs, float Ys, float& dMin) override;
+    // Moved with a group, its corners go along.
+    void Offset(float dx, float dy) override;
 
     TObjet* Debut = nullptr;  // not owned
     TObjet* Fin = nullptr;    // not owned

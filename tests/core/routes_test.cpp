@@ -287,6 +287,20 @@ TEST_F(RoutesFichier, LesCoinsSuiventUnElementDeplace) {
     EXPECT_EQ(apres.back(), (TPointF{avant.back().X + 20, avant.back().Y + 40}));
 }
 
+TEST_F(RoutesFichier, UnGroupeDeplaceEmporteSesCoins) {
+    OuvreFichier(fixture.string());
+    auto* detour = dynamic_cast<Tlien*>(listeObjets[4]);
+    ASSERT_NE(detour, nullptr);
+    decouvreNoeuds();
+    const TChemin2D avant = cheminLien(*detour);
+    // The two resistors and the wire between them, as a group drag moves them.
+    for (const int i : {0, 1, 4}) listeObjets[i]->Offset(40, -20);
+    decouvreNoeuds();
+    TChemin2D decale;
+    for (const TPointF p : avant) decale.push_back({p.X + 40, p.Y - 20});
+    EXPECT_EQ(texte(cheminLien(*detour)), texte(decale));
+}
+
 TEST_F(RoutesFichier, UneEditionPartDeLaRouteAutomatique) {
     // Two junctions out of line: the wire turns once by itself.
     auto* a = ajoute(TCarrefour::Create());

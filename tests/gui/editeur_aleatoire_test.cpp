@@ -40,7 +40,7 @@ protected:
     void SetUp() override {
         EditeurTest::SetUp();
         hasard.seed(GetParam());
-        hasardRoutes.seed(GetParam() + 100);
+        hasardRoutes.seed(GetParam() + 200);
         // The window of the fixture answers from scripts; this one answers anything.
         fenetre.reset();
         auto q = std::make_unique<TQuestionsAuHasard>(hasard);
@@ -469,6 +469,10 @@ TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
     fenetre->PaintBox->repaint();
     for (int i = 0; i < pas; ++i) fenetre->RedoItemClick();
     EXPECT_EQ(pileSauvegarde.countRefaire(), aRefaire);
+    // A voltage arrow takes its point and turn from the nodes at each paint, as the screen does after
+    // every redo. The journal keeps the last 200 records, so an arrow drawn earlier stays through the
+    // undoing, is laid out there, and only the paint puts it back where the redone diagram puts it.
+    fenetre->PaintBox->repaint();
     EXPECT_EQ(octetsDiagramme(), fin);
 }
 
