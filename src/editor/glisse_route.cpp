@@ -114,10 +114,9 @@ bool TGlisseRoute::doubleClic(TPointF point) {
 }
 
 void TGlisseRoute::survole(TPointF point) {
-    const TCible c =
-        Ff.objetSous(point.X, point.Y) == nullptr || Ff.objetSous(point.X, point.Y)->genreObjet() == Un_lien
-            ? cherche(point)
-            : TCible{};
+    // Over another element, a press would take that element: nothing to highlight.
+    const TObjet* sous = Ff.objetSous(point.X, point.Y);
+    const TCible c = sous == nullptr || sous->genreObjet() == Un_lien ? cherche(point) : TCible{};
     Fsurvol = point;
     FsurvolConnu = c.lien != nullptr;
     if (c.lien != FsurvolCible.lien || c.segment != FsurvolCible.segment || c.coin != FsurvolCible.coin)
