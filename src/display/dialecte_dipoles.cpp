@@ -9,6 +9,7 @@
 #include "display/dialecte.h"
 #include "display/libelle.h"
 #include "latex/latex.h"
+#include "model/positions_noms.h"
 #include "model/voltaroker.h"
 
 namespace {
@@ -77,7 +78,13 @@ struct TForme {
     float demi;    // half-length along the axis: the leads stop there
     float dessus;  // extent on the label's side
     bool libelleDedans = false;
+    float dessous = -1;  // extent on the other side, where it differs (light arrows stand on one side)
 };
+
+// How far the body reaches on the side the user put the name on.
+float etendueDuCote(const TForme& f, TPositionNom cote) {
+    return cote == pnDessous && f.dessous >= 0 ? f.dessous : f.dessus;
+}
 
 TForme corpsTikz(const TRepere& r, const TDipole& d) {
     const float rs = 0.3f * Rlen;  // the sources' radius
@@ -201,7 +208,7 @@ TForme corpsTikz(const TRepere& r, const TDipole& d) {
                 default:
                     break;
             }
-            return {d.Modele == dVaricap ? l + 4 : l, dessus};
+            return {d.Modele == dVaricap ? l + 4 : l, dessus, false, h};
         }
         case dFilter:
             filtre(r, 17, d.filtre);
@@ -336,7 +343,7 @@ TForme corpsPst(const TRepere& r, const TDipole& d) {
                 default:
                     break;
             }
-            return {10, dessus};
+            return {10, dessus, false, 12};
         }
         case dinterC:
             // The controlled switch the preamble defines.
@@ -359,7 +366,7 @@ TForme corpsPst(const TRepere& r, const TDipole& d) {
             fleche(r, ps(0.6f, 1), ps(0.2f, 0.6f));
             trait(r, ps(-0.6f, 0), ps(-0.1f, 0));
             trait(r, ps(0.6f, 0), ps(0.1f, 0));
-            return {24, 40};
+            return {24, 40, false, 20};
         case dFilter:
             filtre(r, 20, d.filtre);
             return {20, 20};
@@ -521,8 +528,6 @@ void dipoleDialecte(TDipole& d) {
     }
     // circuitikz writes the label on the left of its path, which may enter by terminal 2.
     const float cote = (modeTikz && entresParLaBorne2.contains(&d)) ? -1.0f : 1.0f;
-    const TPointF haut = r.point(0, -cote);
-    const float nx = haut.X - r.origine.X, ny = haut.Y - r.origine.Y;
     // The sources that carry a voltage show it instead of their name; the motor writes its name
     // inside.
     bool nomCache = false;
@@ -530,18 +535,31 @@ void dipoleDialecte(TDipole& d) {
         const bool source = d.Modele == dGT || d.Modele == dGC || d.Modele == dBat || d.Modele == dGTac;
         nomCache = source && !d.tension.empty();
     }
+    // A name the user put on one side of the axis stands there in both dialects, out of the body
+    // even where the package would set it inside.
+    const bool choisi = d.positionNom != pnDefaut && nomDeplacable(d);
+    const float coteNom = !choisi ? cote : d.positionNom == pnDessus ? 1.0f : -1.0f;
+    const TPointF dessus = r.point(0, -1);
+    const float hx = coteNom * (dessus.X - r.origine.X), hy = coteNom * (dessus.Y - r.origine.Y);
+    TRectF boite;
+    TPositionNom dessine = coteNom > 0 ? pnDessus : pnDessous;
     if (!nomCache && !d.Fnom.empty()) {
-        if (f.libelleDedans || (modeTikz && d.Modele == dMotor)) {
-            traceLibelle(r.origine, 0, 0, d.Fnom, !(modeTikz && d.Modele == dMotor));
+        if (!choisi && (f.libelleDedans || (modeTikz && d.Modele == dMotor))) {
+            traceLibelle(r.origine, 0, 0, d.Fnom, !(modeTikz && d.Modele == dMotor), 3, &boite);
+            dessine = pnDefaut;
         } else if (modeTikz) {
-            traceLibelle(r.point(0, -cote * f.dessus), nx, ny, d.Fnom, true);
+            const float etendue = choisi ? etendueDuCote(f, d.positionNom) : f.dessus;
+            traceLibelle(r.point(0, -coteNom * etendue), hx, hy, d.Fnom, true, 3, &boite);
         } else {
             // A slanted motor's name keeps off its circle as the export sets it, further along the
             // diagonal.
             const bool moteurPenche = d.Modele == dMotor && ((d.Fangle % 8) + 8) % 8 % 2 == 1;
             const float ecart = moteurPenche ? 3 + ecartNomMoteur / std::numbers::sqrt2_v<float> : 3;
-            traceLibelle(r.point(0, -std::max(f.dessus, 0.7f * cm - 8)), nx, ny, d.Fnom, true, ecart);
+            const float etendue = choisi ? etendueDuCote(f, d.positionNom) : f.dessus;
+            traceLibelle(r.point(0, -coteNom * std::max(etendue, 0.7f * cm - 8)), hx, hy, d.Fnom, true, ecart,
+                         &boite);
         }
+        d.nomDessine = {true, {boite.Left, boite.Top}, {boite.Right, boite.Bottom}, dessine, a, b};
     }
     fleches(d, r, L, f, cote);
 }

@@ -115,7 +115,9 @@ void carrefourDialecte(TCarrefour& c) {
     pole(c.Point(), !modeTikz || c.Fconnected);
     float dx = 0, dy = 0;
     direction(c.Fangle, dx, dy);
-    traceLibelle(c.Point(), dx, dy, c.Fnom, modeTikz, modeTikz ? 4.7f : 7);
+    TRectF boite;
+    traceLibelle(c.Point(), dx, dy, c.Fnom, modeTikz, modeTikz ? 4.7f : 7, &boite);
+    c.nomDessine = {true, {boite.Left, boite.Top}, {boite.Right, boite.Bottom}, pnDefaut, {}, {}};
 }
 
 void flecheSansPlace(const TTension& t) {

@@ -8,6 +8,7 @@
 
 #include "display/dialecte.h"
 #include "display/symboles.h"
+#include "model/positions_noms.h"
 #include "model/voltaroker.h"
 
 namespace {
@@ -17,8 +18,16 @@ void boite(const TDipole& d, const char* mot) {
     traceTexte(d.Point(), mot);
 }
 
-void etiquette(const TDipole& d, TPointRel p) {
-    traceTexte(d.PointRel(p.larg, p.haut), d.Fnom);
+// A name the user put on one side of the axis goes there, out of the body.
+void etiquette(TDipole& d, TPointRel p) {
+    if (d.positionNom != pnDefaut && nomDeplacable(d)) p = {0, d.positionNom == pnDessus ? -18.0f : 18.0f};
+    const TPointF c = d.PointRel(p.larg, p.haut);
+    traceTexte(c, d.Fnom);
+    if (d.Fnom.empty()) return;
+    const float w = canvasCourant->TextWidth(d.Fnom) / 2, h = canvasCourant->TextHeight(d.Fnom) / 2;
+    TPositionNom cote = pnDefaut;
+    if (p.haut != 0) cote = p.haut < 0 ? pnDessus : pnDessous;
+    d.nomDessine = {true, {c.X - w, c.Y - h}, {c.X + w, c.Y + h}, cote, d.getBorne(1), d.getBorne(2)};
 }
 
 // The word in the filter's box, in the interface language.
@@ -76,7 +85,7 @@ void bobine(const TDipole& d) {
 }
 
 // Triangle and bar of the diode family; the LED adds its two light strokes to the same path.
-void diode(const TDipole& d) {
+void diode(TDipole& d) {
     TChemin chemin;
     ajouteTrait(chemin, d, {{10, 0}, {-10, 10}, {-10, -10}, {10, 0}});
     if (d.Modele == dZener)
@@ -111,6 +120,7 @@ void fleches(const TDipole& d) {
 
 void TDipole::Affiche(TAlphaColor couleur) {
     TObjet::Affiche(couleur);
+    nomDessine = {};
     recentreEntreCarrefours(*this);
     if (!symbolesSimples) {
         dipoleDialecte(*this);

@@ -146,6 +146,7 @@ void TTension::Affiche(TAlphaColor couleur) {
 
 void TCarrefour::Affiche(TAlphaColor couleur) {
     TObjet::Affiche(couleur);
+    nomDessine = {};
     if (!symbolesSimples) {
         carrefourDialecte(*this);
         return;
@@ -153,7 +154,12 @@ void TCarrefour::Affiche(TAlphaColor couleur) {
     canvasCourant->etat.remplissage = TGenreRemplissage::plein;
     traceCercle(Point(), 5, Fconnected);
     // Fangle holds the direction of the label.
-    if (!Fnom.empty()) traceTexte(PointRel(10, 0), Fnom);
+    if (!Fnom.empty()) {
+        const TPointF c = PointRel(10, 0);
+        traceTexte(c, Fnom);
+        const float w = canvasCourant->TextWidth(Fnom) / 2, h = canvasCourant->TextHeight(Fnom) / 2;
+        nomDessine = {true, {c.X - w, c.Y - h}, {c.X + w, c.Y + h}, pnDefaut, {}, {}};
+    }
 }
 
 void TTexte::Affiche(TAlphaColor) {

@@ -503,7 +503,8 @@ std::size_t TCacheLibelles::nombre() const {
     return n;
 }
 
-void traceLibelle(TPointF p, float dx, float dy, const std::string& s, bool enMath, float ecart) {
+void traceLibelle(TPointF p, float dx, float dy, const std::string& s, bool enMath, float ecart,
+                  TRectF* boite) {
     if (s.empty() || canvasCourant == nullptr) return;
     TCacheLibelles* cache = canvasCourant->cacheLibelles();
     TLibelle compose;
@@ -530,4 +531,8 @@ void traceLibelle(TPointF p, float dx, float dy, const std::string& s, bool enMa
         }
     }
     traceMorceaux(*canvasCourant, l, c, pose != nullptr ? &pose->tailles : nullptr);
+    if (boite != nullptr) {
+        const float hl = (l.haut + l.bas) / 2;
+        *boite = {c.X - l.largeur / 2, c.Y - hl, c.X + l.largeur / 2, c.Y + hl};
+    }
 }

@@ -67,4 +67,6 @@ private:
 };
 // Draws s beside p, in the direction (dx, dy) from it, its nearest border point `ecart` pixels
 // away as TeX's node anchors put it. (0, 0) centres it on p.
-void traceLibelle(TPointF p, float dx, float dy, const std::string& s, bool enMath, float ecart = 3);
+// When boite is given, it receives the box the label was drawn in.
+void traceLibelle(TPointF p, float dx, float dy, const std::string& s, bool enMath, float ecart = 3,
+                  TRectF* boite = nullptr);

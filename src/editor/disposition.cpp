@@ -1,5 +1,6 @@
 // The window on the screen: where it opens and how large, what it keeps of its place, tool bars and
-// preview panel between sessions, the first view of the page, and diagram files dropped on it.
+// preview panel between sessions, the first view of the page, and diagram files dropped on it
+// (tools dragged onto the page are glisse_outil.cpp's).
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -93,10 +94,16 @@ void TVoltaroMainForm::showEvent(QShowEvent* event) {
 }
 
 void TVoltaroMainForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (recoitOutil(event, false)) return;
     if (!diagrammeDepose(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
+void TVoltaroMainForm::dragMoveEvent(QDragMoveEvent* event) {
+    if (!recoitOutil(event, false)) QMainWindow::dragMoveEvent(event);
+}
+
 void TVoltaroMainForm::dropEvent(QDropEvent* event) {
+    if (recoitOutil(event, true)) return;
     const QString chemin = diagrammeDepose(event->mimeData());
     if (chemin.isEmpty()) return;
     event->acceptProposedAction();

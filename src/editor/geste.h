@@ -15,6 +15,10 @@
 class TCanvas;
 class TVoltaroMainForm;
 
+// The light grey of what is not in the diagram yet: the element waiting to be placed, and where the
+// click of a tool would take elements.
+constexpr TAlphaColor couleurFantome = 0xFFB4B4B4;
+
 // What a left drag (eDeplace) moves: one element, a rubber band, or the whole selection.
 enum class TGlisse : std::uint8_t { element, bande, groupe };
 

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "editor/noyau_edition.h"
 #include "editor/voltarou.h"
 #include "model/textes_editeur.h"
 #include "model/undo.h"
@@ -23,8 +24,9 @@ void TRepos::bouge(TPointF point) {
     // What is under the mouse now: an element, else what the mouse can do over empty space (or the
     // selection's count), never the element it just left.
     Ff.AideLabel->setText(QString::fromStdString(Ff.texteAideAuRepos()));
-    Ff.PaintBox->setCursor(Ff.objetSous(point.X, point.Y) != nullptr ? Qt::PointingHandCursor
-                                                                     : Qt::ArrowCursor);
+    Ff.PaintBox->setCursor(Ff.edition().nom.sousLaSouris(point)        ? Qt::OpenHandCursor
+                           : Ff.objetSous(point.X, point.Y) != nullptr ? Qt::PointingHandCursor
+                                                                       : Qt::ArrowCursor);
     for (TGeste* g : Fprises) g->survole(point);
 }
 

@@ -16,6 +16,7 @@ TNoyauEdition::TNoyauEdition(TVoltaroMainForm& fenetre)
       tension(fenetre),
       cadre(fenetre),
       clic(fenetre),
+      nom(fenetre),
       groupe(fenetre),
       route(fenetre),
       element(fenetre),
@@ -26,12 +27,14 @@ TNoyauEdition::TNoyauEdition(TVoltaroMainForm& fenetre)
       Factif(&Frepos) {
     // A left press at rest is offered to these in this order; the band takes whatever is left.
     Frepos.inscrit(clic);
+    // A name beside its element before the element itself: the name is what the press is on.
+    Frepos.inscrit(nom);
     Frepos.inscrit(groupe);
     Frepos.inscrit(route);
     Frepos.inscrit(element);
     Frepos.inscrit(decale);
     Frepos.inscrit(bande);
-    Ftous = {&pose, &fil, &tension, &cadre, &clic, &groupe, &route, &decale, &element, &bande, &Frepos};
+    Ftous = {&pose, &fil, &tension, &cadre, &clic, &nom, &groupe, &route, &decale, &element, &bande, &Frepos};
 }
 
 void TNoyauEdition::synchronise() {

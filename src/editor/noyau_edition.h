@@ -16,6 +16,7 @@
 #include "editor/geste_repos.h"
 #include "editor/glisse_element.h"
 #include "editor/glisse_groupe.h"
+#include "editor/glisse_nom.h"
 #include "editor/glisse_route.h"
 #include "editor/outil_cadre.h"
 #include "editor/outil_fil.h"
@@ -35,6 +36,7 @@ public:
     TOutilCadre cadre;
     // What a left press at rest may start.
     TClicElement clic;
+    TGlisseNom nom;
     TGesteGroupe groupe;
     TGlisseRoute route;
     TGlisseElement element;

@@ -4,10 +4,6 @@
 #include "editor/noyau_edition.h"
 #include "editor/voltarou.h"
 
-namespace {
-constexpr TAlphaColor couleurFantome = 0xFFB4B4B4;  // light grey: not in the diagram yet
-}
-
 void TOutilPose::arme(std::unique_ptr<TObjet> objet) {
     Fobjet = std::move(objet);
     Ff.objetCourant = Fobjet.get();

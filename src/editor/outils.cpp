@@ -9,9 +9,11 @@
 #include <array>
 
 #include "display/canvas.h"
+#include "editor/glisse_outil.h"
 #include "editor/noyau_edition.h"
 #include "editor/qtcanvas.h"
 #include "editor/rangee.h"
+#include "editor/recherche_outil.h"
 #include "editor/voltarou.h"
 #include "editor/vue.h"
 #include "latex/latex.h"
@@ -31,19 +33,22 @@ struct TOutil {
     int x;                // left edge on its bar, -1 right after the previous button
     const char* bulleFr;  // the model the tool places, for its tool tip
     const char* bulleEn;
+    // Other names the quick search knows the tool by, comma separated, in either language.
+    const char* autresNoms = "";
 };
 
 constexpr TOutil outils[] = {
     {0, "ResistanceBtn", "R", 80, Un_dipole, dR, -1, "Résistance", "Resistor"},
-    {0, "ToolButton3", "L", 80, Un_dipole, dL, -1, "Inductance", "Inductor"},
-    {0, "ToolButton2", "C", 80, Un_dipole, dC, -1, "Condensateur", "Capacitor"},
+    {0, "ToolButton3", "L", 80, Un_dipole, dL, -1, "Inductance", "Inductor", "bobine, coil"},
+    {0, "ToolButton2", "C", 80, Un_dipole, dC, -1, "Condensateur", "Capacitor", "capacité, capacitance"},
     {0, "ToolButton5", "Diode", 80, Un_dipole, dDiode, -1, "Diode", "Diode"},
     {0, "ToolButton7", "Zener", 80, Un_dipole, dZener, -1, "Diode Zener", "Zener diode"},
     {0, "ToolButton15", "GTO", 80, Un_dipole, dGTO, -1, "Thyristor GTO", "GTO thyristor"},
-    {0, "quartzBtn", "Quartz", 80, Un_dipole, dQuartz, -1, "Quartz", "Crystal"},
-    {0, "LedBtn", "LED", 80, Un_dipole, dLed, -1, "Diode électroluminescente", "Light-emitting diode"},
+    {0, "quartzBtn", "Quartz", 80, Un_dipole, dQuartz, -1, "Quartz", "Crystal", "cristal"},
+    {0, "LedBtn", "LED", 80, Un_dipole, dLed, -1, "Diode électroluminescente", "Light-emitting diode", "DEL"},
     {0, "ToolButton6", "Inter", 80, Un_dipole, dSwitch, -1, "Interrupteur", "Switch"},
-    {0, "ToolButton4", "Géné.", 80, Un_dipole, dGT, -1, "Générateur de tension", "Voltage source"},
+    {0, "ToolButton4", "Géné.", 80, Un_dipole, dGT, -1, "Générateur de tension", "Voltage source",
+     "source, pile, battery"},
     {0, "MoteurBtn", "Moteur", 80, Un_dipole, dMotor, -1, "Moteur à courant continu", "DC motor"},
     {1, "NotBtn", "NOT", 90, Un_dipole, dNot, -1, "Porte NON", "NOT gate"},
     {1, "NandBtn", "NAND", 90, Un_tripole, tNAND, -1, "Porte NON-ET", "NAND gate"},
@@ -51,9 +56,10 @@ constexpr TOutil outils[] = {
     {1, "NorBtn", "NOR", 90, Un_tripole, tNOR, -1, "Porte NON-OU", "NOR gate"},
     {1, "OrBtn", "OR", 90, Un_tripole, tOR, -1, "Porte OU", "OR gate"},
     {1, "xorbtn", "XOR", 90, Un_tripole, tXOR, -1, "Porte OU exclusif", "XOR gate"},
-    {2, "ToolButton9", "AO", 90, Un_tripole, AO, -1, "Amplificateur opérationnel", "Operational amplifier"},
+    {2, "ToolButton9", "AO", 90, Un_tripole, AO, -1, "Amplificateur opérationnel", "Operational amplifier",
+     "ALI, ampli-op, op-amp"},
     {2, "transistorBtn", "Transistor", 90, Un_tripole, tnpn, -1, "Transistor", "Transistor"},
-    {2, "MasseBtn", "Masse", 90, Un_monopole, 0, -1, "Masse", "Ground"},
+    {2, "MasseBtn", "Masse", 90, Un_monopole, 0, -1, "Masse", "Ground", "terre, earth"},
     {2, "QuadripoleBtn", "Quadripole", 90, Un_quadripole, qTransfo, -1, "Quadripôle (transformateur)",
      "Two-port (transformer)"},
     {2, "TensionBtn", "Tension", 90, Une_tension, 0, -1, "Flèche de tension", "Voltage arrow"},
@@ -62,8 +68,9 @@ constexpr TOutil outils[] = {
      "Changeover switch"},
     {3, "CadreBtn", "Cadre", 90, Un_frame, 0, -1, "Cadre", "Frame"},
     {3, "TexteBtn", "Texte", 80, Un_texte, 0, -1, "Texte", "Text"},
-    {3, "NoeudBtn", "Noeud", 90, Un_Carrefour, 0, 270, "Noeud", "Node"},
-    {3, "LienBtn", "Lien (F2)", 135, Un_lien, 0, 450, "Lien entre deux bornes", "Wire between two terminals"},
+    {3, "NoeudBtn", "Noeud", 90, Un_Carrefour, 0, 270, "Noeud", "Node", "nœud, jonction, junction"},
+    {3, "LienBtn", "Lien (F2)", 135, Un_lien, 0, 450, "Lien entre deux bornes", "Wire between two terminals",
+     "fil"},
 };
 
 constexpr int cote = 200;
@@ -105,6 +112,39 @@ void dessineLienOuTension(QPainter& p, bool tension) {
     }
 }
 }  // namespace
+
+bool outilPoseDUnClic(const QString& bouton) {
+    for (const TOutil& o : outils) {
+        if (bouton != QLatin1String(o.nom)) continue;
+        switch (o.genre) {
+            case Un_monopole:
+            case Un_dipole:
+            case Un_tripole:
+            case Un_quadripole:
+            case Un_Carrefour:
+            case Un_texte:
+                return true;
+            case Un_lien:
+            case Une_tension:
+            case Un_frame:
+                return false;
+        }
+    }
+    return false;
+}
+
+std::vector<TNomsOutil> nomsOutils() {
+    std::vector<TNomsOutil> noms;
+    for (const TOutil& o : outils) {
+        TNomsOutil n{
+            QString::fromLatin1(o.nom),
+            {QString::fromUtf8(o.bulleFr), QString::fromUtf8(o.bulleEn), QString::fromUtf8(o.legende)}};
+        for (const QString& autre : QString::fromUtf8(o.autresNoms).split(u',', Qt::SkipEmptyParts))
+            n.noms << autre.trimmed();
+        noms.push_back(std::move(n));
+    }
+    return noms;
+}
 
 QIcon TVoltaroMainForm::iconeOutil(TgenreObjet genre, int modele) const {
     QImage image(cote, cote, QImage::Format_ARGB32_Premultiplied);
@@ -215,6 +255,7 @@ void TVoltaroMainForm::construitBarres() {
         rangees[static_cast<std::size_t>(i)] = new TRangeeOutils(barre);
         barre->addWidget(rangees[static_cast<std::size_t>(i)]);
     }
+    auto* glisse = new TGlisseOutil(this);
     int x = 0, barreCourante = -1;
     for (const TOutil& o : outils) {
         TRangeeOutils* barre = rangees[static_cast<std::size_t>(o.barre)];
@@ -236,6 +277,7 @@ void TVoltaroMainForm::construitBarres() {
         b->setFocusPolicy(Qt::NoFocus);
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setIcon(iconeOutil(o.genre, o.tag));
+        if (outilPoseDUnClic(QString::fromLatin1(o.nom))) b->installEventFilter(glisse);
         barre->ajoute(b);
         x += o.largeur;
         const TgenreObjet genre = o.genre;

@@ -241,6 +241,7 @@ TVoltaroMainForm::TVoltaroMainForm(std::unique_ptr<TQuestions> q, QWidget* paren
     construitMenus();
     construitBarres();
     construitTouchesOutils();
+    construitRechercheOutil();
     construitApercu();
     setWindowIcon(iconeOutil(Un_dipole, dR));
 

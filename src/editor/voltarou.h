@@ -47,6 +47,7 @@ class TCarrefourDlg;
 class TAboutBox;
 class TAideDlg;
 class TApercuLatex;
+class TRechercheOutil;
 class TVue;
 class Tsauvegarde;
 class TNoyauEdition;
@@ -225,6 +226,9 @@ public:
     QAction *RepartitHItem = nullptr, *RepartitVItem = nullptr;
     void AligneSelection(TAlignement alignement);
     void RepartitSelection(bool horizontal);
+    // The quick search of tools (recherche_outil.cpp) and its Tools menu item.
+    TRechercheOutil* RechercheOutil = nullptr;
+    QAction* RechercheOutilItem = nullptr;
 
     TQuestions& questions() { return *Fquestions; }
     // Redraws every tool icon with the symbols now chosen (dialect, simple symbols).
@@ -374,6 +378,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
@@ -392,6 +397,10 @@ private:
     QMenu* OutilsMenu = nullptr;
     void construitTouchesOutils();
     void traduitTouchesOutils();
+    void construitRechercheOutil();
+    // A tool dragged from its button (glisse_outil.cpp): accepted over the page only, where a drop
+    // places its element; false when the drag carries no tool.
+    bool recoitOutil(QDropEvent* event, bool depose);
     void construitAlignement();
     void actualiseAlignement();
     void decaleParElement(const std::vector<TPointF>& decalages);

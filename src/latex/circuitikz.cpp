@@ -23,6 +23,7 @@
 #include "latex/latex.h"
 #include "latex/tables_passe.h"
 #include "model/affichage.h"
+#include "model/positions_noms.h"
 #include "model/routes.h"
 #include "model/voltaroker.h"
 
@@ -243,7 +244,11 @@ std::string TDipole::TexteCircuitikz(int j) {
 
     const bool etiquette = !Fnom.empty() && (forme.etiquette == Etiquette::toujours ||
                                              (forme.etiquette == Etiquette::sansTension && tension.empty()));
-    if (etiquette) c += ",l=" + texteMath(Fnom);
+    // "l" sets the label on the left of the path, "l_" on its right: a name the user put on one side
+    // of the axis (the left of terminal 1 to terminal 2 is its top) takes the one that brings it there.
+    const bool aDroiteDuChemin =
+        positionNom != pnDefaut && nomDeplacable(*this) && (positionNom == pnDessus) != (j == 1);
+    if (etiquette) c += (aDroiteDuChemin ? ",l_=" : ",l=") + texteMath(Fnom);
     // circuitikz turns a label along a path between 20 and 70 degrees off the axes (its "smart"
     // alignment), where the editor keeps it level: it is asked for level text there.
     if (etiquette && labelTourneParCircuitikz(debutPiece, finPiece)) c += ",label/align=straight";

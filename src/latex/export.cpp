@@ -239,8 +239,9 @@ std::string cadrePST() {
         const TPointF a = d.getNoeud(1).FPointF, b = d.getNoeud(2).FPointF;
         const float dx = b.X - a.X, dy = b.Y - a.Y, n = std::hypot(dx, dy);
         if (!(n > 0)) return;
-        const float l = largeurLibelle(d.Fnom) / 2 + 4, h = 12, ecart = 0.58f * 40;
-        const TPointF c{(a.X + b.X) / 2 + dy / n * (ecart + l), (a.Y + b.Y) / 2 - dx / n * (ecart + h)};
+        const float l = largeurLibelle(d.Fnom) / 2 + 4, h = 12, ecart = 0.58f * 40, s = signeCoteNom(d);
+        const TPointF c{(a.X + b.X) / 2 + s * (dy / n * (ecart + l)),
+                        (a.Y + b.Y) / 2 - s * (dx / n * (ecart + h))};
         libelles.push_back({c.X - l, c.Y - h});
         libelles.push_back({c.X + l, c.Y + h});
     };
@@ -266,10 +267,10 @@ std::string cadrePST() {
     // node to its second.
     const auto etendNomDecale = [&](const TDipole& d) {
         if (d.Modele != dLed && d.Modele != dPhotoDiode) return;
-        const float decalage = decalageNomPst(d);
+        const float decalage = signeCoteNom(d) < 0 ? -decalageNomDessous(d) : decalageNomPst(d);
         const TPointF a = d.getNoeud(1).FPointF, b = d.getNoeud(2).FPointF;
         const float dx = b.X - a.X, dy = b.Y - a.Y, n = std::hypot(dx, dy);
-        if (!(decalage > 0) || !(n > 0)) return;
+        if (!(decalage != 0) || !(n > 0)) return;
         const float l = largeurLibelle(d.Fnom) / 2 + 4, h = 12;
         const TPointF c{(a.X + b.X) / 2 + dy / n * decalage, (a.Y + b.Y) / 2 - dx / n * decalage};
         libelles.push_back({c.X - l, c.Y - h});

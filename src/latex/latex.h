@@ -80,6 +80,9 @@ float largeurLibelle(const std::string& s);
 // name of more than two signs reaches into the circle. Such a name is left out of the macro and
 // written beside the circle by libelleSourceACote.
 bool nomDansLeCercle(const TDipole& d);
+// 1 for a dipole's name on the left of the line from its first node to its second, where pst-circ
+// puts it; -1 for one the user put on the other side.
+float signeCoteNom(const TDipole& d);
 std::string libelleSourceACote(const TDipole& d);
 // A level or upside-down PSTricks gate whose name is wider than its box: the name goes beside the
 // box's bottom edge, outside, instead of inside along it.
@@ -90,3 +93,8 @@ constexpr float ecartNomMoteur = 6;
 // The offset, in pixels, at which a PSTricks dipole's name is set off its line where pst-circ's own
 // 0.7 cm would bring it against the body; 0 where the macro's own placement stands.
 float decalageNomPst(const TDipole& d);
+// The same for a name the user put below the axis, away from the side an LED's or a cell's light
+// arrows stand on.
+float decalageNomDessous(const TDipole& d);
+// The offset of a slanted dipole's name that the user took out of the body it is set in by default.
+float decalageNomPenche(const TDipole& d);

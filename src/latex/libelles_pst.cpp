@@ -12,6 +12,7 @@
 #include <string>
 
 #include "latex/latex.h"
+#include "model/positions_noms.h"
 
 TArcTension arcTension(TPointF a, TPointF b) {
     TArcTension arc;
@@ -84,6 +85,10 @@ std::string libellePotentiometre(TPointF a, TPointF b, TPointF c, const std::str
            pointLatex({static_cast<float>(mx), static_cast<float>(my)}) + "{" + texteMath(nom) + "}";
 }
 
+float signeCoteNom(const TDipole& d) {
+    return d.positionNom == pnDessous && nomDeplacable(d) ? -1.0f : 1.0f;
+}
+
 bool nomDansLeCercle(const TDipole& d) {
     if (d.Modele != dGT || d.variable || d.Fnom.empty()) return false;
     const TPointF a = d.getNoeud(1).FPointF, b = d.getNoeud(2).FPointF;
@@ -97,7 +102,7 @@ std::string libelleSourceACote(const TDipole& d) {
     // its near side just outside the half-centimetre circle, as the editor draws it.
     const double degres = std::atan2(-(static_cast<double>(b.Y) - a.Y), static_cast<double>(b.X) - a.X) *
                               180 / 3.14159265358979323846 +
-                          90;
+                          90 * signeCoteNom(d);
     const int angle = (static_cast<int>(std::lround(degres)) % 360 + 360) % 360;
     return "\\uput{0.58}[" + std::to_string(angle) + "]" + pointLatex({(a.X + b.X) / 2, (a.Y + b.Y) / 2}) +
            "{" + texteMath(d.Fnom) + "}";
@@ -135,4 +140,16 @@ float decalageNomPst(const TDipole& d) {
         return fleches + 3 + portee;
     }
     return 0;
+}
+
+float decalageNomPenche(const TDipole& d) {
+    // As decalageNomPst sets a slanted plain body's name: its corner as far out as a level name's edge.
+    return 23 + (largeurLibelle(d.Fnom) + 12) / 2 * std::numbers::sqrt2_v<float> / 2;
+}
+
+float decalageNomDessous(const TDipole& d) {
+    if (d.Modele != dLed && d.Modele != dPhotoDiode) return decalageNomPst(d);
+    // The light arrows stand on the top side only: below the axis the name takes a plain diode's place.
+    if (((d.Fangle % 8) + 8) % 8 % 2 == 0) return 0;
+    return decalageNomPenche(d);
 }

@@ -13,6 +13,7 @@
 #include "latex/a_ses_bornes.h"
 #include "latex/latex.h"
 #include "latex/pstricks_outils.h"
+#include "model/positions_noms.h"
 #include "model/routes.h"
 #include "model/voltaroker.h"
 
@@ -96,6 +97,23 @@ std::string prefixePorte(TObjet& o, const std::vector<PointPorte>& points) {
     return prefixe;
 }
 
+// The offset option of a name the user put on one side: the package's own offset (0.7 cm) unless
+// the element needs a larger one, negative below the axis; nothing where the default says it all.
+std::string decalageNomChoisi(const TDipole& d, float decalage) {
+    constexpr float defautPstCirc = 28;  // 0.7 cm
+    const bool dedans = (d.Modele == dR && !d.zigzag) || d.Modele == dAm || d.Modele == dVm;
+    // The resistor's box has no offset of its own to start from: slanted, its name takes that of any
+    // slanted body.
+    if (d.Modele == dR && !d.zigzag && ((d.Fangle % 8) + 8) % 8 % 2 == 1) decalage = decalageNomPenche(d);
+    if (d.positionNom == pnDessous) {
+        const float dessous = d.Modele == dR ? decalage : decalageNomDessous(d);
+        return "labeloffset=" + nombreLatex(-(dessous > 0 ? dessous : defautPstCirc));
+    }
+    const float distance = decalage > 0 ? decalage : defautPstCirc;
+    if (decalage > 0 || dedans) return "labeloffset=" + nombreLatex(distance);
+    return "";
+}
+
 }  // namespace pstricks
 
 using namespace pstricks;
@@ -137,6 +155,9 @@ void TDipole::EcritLatex() {
     // run level to the right it would read sideways or upside down. It is then set upright apart.
     const bool mDroit =
         Modele == dMotor && !(memeCoordonnee(lieux[0].Y, lieux[1].Y) && lieux[1].X > lieux[0].X);
+    // A name the user put on one side of the axis: pst-circ sets it on the left of the line from the
+    // first node to the second at a positive offset, on the right at a negative one.
+    const bool nomChoisi = positionNom != pnDefaut && nomDeplacable(*this);
     std::string macro;
     std::string options;
     auto surCommande = [&] {
@@ -146,7 +167,7 @@ void TDipole::EcritLatex() {
         case dR:
             macro = "\\resistor";
             // The name goes in the box; a zigzag has none, and its name goes beside it.
-            if (!zigzag) ajouteOption(options, "labeloffset=0");
+            if (!zigzag && !nomChoisi) ajouteOption(options, "labeloffset=0");
             if (zigzag) ajouteOption(options, "dipolestyle=zigzag");
             break;
         case dC:
@@ -174,7 +195,7 @@ void TDipole::EcritLatex() {
         case dVm:
             macro = "\\circledipole";
             LabelOffset = 0;  // the meter's label sits inside its circle
-            ajouteOption(options, labelOffsetLatex());
+            if (!nomChoisi) ajouteOption(options, labelOffsetLatex());
             break;
         case dQuartz:
             macro = "\\capacitor";
@@ -262,9 +283,12 @@ void TDipole::EcritLatex() {
         ajouteOption(options, "directconvention=false");
     }
     if (variable) ajouteOption(options, "variable");
-    if (const float decalage = decalageNomPst(*this);
-        decalage > 0 && options.find("labeloffset=") == std::string::npos)
+    // A source's name set beside its circle apart takes its side there.
+    if (const float decalage = decalageNomPst(*this); nomChoisi && !nomDansLeCercle(*this)) {
+        if (const std::string o = decalageNomChoisi(*this, decalage); !o.empty()) ajouteOption(options, o);
+    } else if (decalage > 0 && options.find("labeloffset=") == std::string::npos) {
         ajouteOption(options, "labeloffset=" + nombreLatex(decalage));
+    }
 
     std::string ligne;
     if (Modele == dNot) {

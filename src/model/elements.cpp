@@ -65,6 +65,7 @@ void TDipole::Assign(const TObjet& source) {
         capaChimique = s->capaChimique;
         filtre = s->filtre;
         ison = s->ison;
+        positionNom = s->positionNom;
     }
     TObjet::Assign(source);
 }

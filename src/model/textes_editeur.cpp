@@ -83,6 +83,11 @@ std::string texteBande() {
                  "Select the elements inside the band (Shift+drag: shift diagram)");
 }
 
+std::string texteGlisseNom() {
+    return choix("Relâcher du côté de l'élément où placer son nom",
+                 "Release on the side of the element where its name goes");
+}
+
 std::string texteSelection(int n) {
     const std::string nombre = std::to_string(n);
     return anglais ? nombre + " element(s) selected; Shift+drag on empty space shifts the diagram"
@@ -164,7 +169,7 @@ std::string nomElement(const TObjet& o) {
     return o.Fnom.empty() ? genre : genre + " " + o.Fnom;
 }
 
-const std::array<TTexteMenu, 48> textesMenus{{
+const std::array<TTexteMenu, 49> textesMenus{{
     {"AboutMenu", "A propos", "About"},
     {"ExitMenu", "Quitter Voltaro", "Quit Voltaro"},
     {"FileMenu", "Fichier", "File"},
@@ -213,6 +218,7 @@ const std::array<TTexteMenu, 48> textesMenus{{
     {"RepartitHItem", "Espacer également à l'horizontale", "Space evenly across"},
     {"RepartitVItem", "Espacer également à la verticale", "Space evenly down"},
     {"OutilsMenu", "Outils", "Tools"},
+    {"RechercheOutilItem", "Chercher un outil...", "Find a tool..."},
 }};
 
 std::string texteMenu(const std::string& nom) {

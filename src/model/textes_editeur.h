@@ -19,6 +19,8 @@ std::string texteAideElement(const TObjet& o);
 std::string texteAideRepos();
 // The status bar while a rubber band is drawn.
 std::string texteBande();
+// The status bar while an element's name is dragged to another side.
+std::string texteGlisseNom();
 // The status bar once a rubber band or a Shift+click has chosen n elements.
 std::string texteSelection(int n);
 // The edge of the page or of the window that a shift of the whole diagram would have crossed.
@@ -35,7 +37,7 @@ struct TTexteMenu {
     const char* francais;
     const char* anglais;
 };
-extern const std::array<TTexteMenu, 48> textesMenus;
+extern const std::array<TTexteMenu, 49> textesMenus;
 // The text of a menu item in the current language; the name must be one of textesMenus.
 std::string texteMenu(const std::string& nom);
 

@@ -108,6 +108,10 @@ enum gMonopole : std::uint8_t { mMasse, mAntenne };
 enum gMasse : std::uint8_t { mTerre, mTrait, mTriangle, mChassis };
 enum gAntenne : std::uint8_t { aSimple, aReceiving, aTransmitting, aLineStub };
 enum gDroiteGauche : std::uint8_t { aDroite, aGauche, aCentre };
+// Where a dipole's name stands: where each dialect's package puts it by itself, or on one side of the
+// axis, the side the element's top faces (left of the line from terminal 1 to terminal 2) or the
+// other. Once the user has chosen a side, both pictures put the name there.
+enum TPositionNom : std::uint8_t { pnDefaut, pnDessus, pnDessous };
 
 enum Tetat : std::uint8_t {
     eNone,
@@ -125,7 +129,7 @@ enum Tetat : std::uint8_t {
 // Number of values of each enumeration that a file or the settings may carry; a value read from
 // outside that is not below its count becomes the enumeration's first value.
 constexpr int nombreFiltres = 4, nombreTransistors = 5, nombreQuadripoles = 4, nombreMonopoles = 2,
-              nombreMasses = 4, nombreAntennes = 4, nombreDroiteGauche = 3;
+              nombreMasses = 4, nombreAntennes = 4, nombreDroiteGauche = 3, nombrePositionsNom = 3;
 
 class TMemIniFile;
 class TNoeud;
@@ -135,6 +139,15 @@ using TAlphaColor = std::uint32_t;  // ARGB, as the canvas takes it
 // Terminal numbers run from 1 to 4; index 0 of the per-terminal arrays is unused so that the code
 // reads like the rules it follows.
 constexpr int maxBornes = 4;
+
+// Where the last paint put an element's name, for picking it and for telling where it stands:
+// display state, neither copied nor saved.
+struct TNomDessine {
+    bool visible = false;
+    TPointF coin1, coin2;          // the box, top left and bottom right
+    TPositionNom cote = pnDefaut;  // a dipole's: the side it stood on; pnDefaut: on the axis itself
+    TPointF axe1, axe2;            // a dipole's axis drawn, from the end of terminal 1 to that of 2
+};
 
 class TObjet {
 public:
@@ -207,6 +220,7 @@ public:
     int LabelOffset = 0;
     int Fangle = 0;
     std::string Fnom;
+    TNomDessine nomDessine;
 
 protected:
     TObjet() = default;
@@ -242,6 +256,7 @@ public:
     bool capaChimique = false;
     gFiltre filtre = pBas;
     bool ison = false;
+    TPositionNom positionNom = pnDefaut;
 
     void Affiche(TAlphaColor couleur) override;
 

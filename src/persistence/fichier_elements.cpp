@@ -119,6 +119,7 @@ void TDipole::EcritFichier(TMemIniFile& F, int index) {
     F.WriteBool(S, "CourantI", inverseCourant);
     F.WriteBool(S, "TensionI", inverseTension);
     if (filtre != pBas) F.WriteInteger(S, "Filtre", filtre);
+    if (positionNom != pnDefaut) F.WriteInteger(S, "PositionNom", positionNom);
 }
 
 void TDipole::LitFichier(TMemIniFile& F, const std::string& S) {
@@ -131,6 +132,7 @@ void TDipole::LitFichier(TMemIniFile& F, const std::string& S) {
     inverseCourant = F.ReadBool(S, "CourantI", false);
     inverseTension = F.ReadBool(S, "TensionI", false);
     filtre = litEnum(F, S, "Filtre", pBas, nombreFiltres);
+    positionNom = litEnum(F, S, "PositionNom", pnDefaut, nombrePositionsNom);
 }
 
 void TTripole::EcritFichier(TMemIniFile& F, int index) {

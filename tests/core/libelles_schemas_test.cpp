@@ -142,7 +142,8 @@ void verifiePST(const std::string& texte) {
             std::size_t fin = 0;
             const double largeur = largeurMinimale(groupe(l, l.rfind('{'), fin));
             const double tetes = l.starts_with("\\cell") ? 1.0 : 0.6;
-            if (debout || aPlat) {
+            // A negative offset sets the name on the other side of the line, away from the arrows.
+            if ((debout || aPlat) && decalage > 0) {
                 EXPECT_GE(decalage - (debout ? largeur / 2 : 0.15), tetes - 1e-9)
                     << "a name over the light arrows: " << l;
             }

@@ -1,6 +1,7 @@
 // Long random sessions on the real window: tools armed, presses, drags, releases, double clicks,
 // Ctrl+clicks, keys, undo and redo, copy, cut and paste, zooms, rubber bands, Shift+clicks, Select
-// all, and group drags, nudges, rotations and deletions, options confirmed or abandoned, in any order
+// all, and group drags, nudges, rotations and deletions, names dragged to another side of their
+// element, options confirmed or abandoned, in any order
 // a restless user could produce. After every step the diagram must hold together: no wire or arrow may point
 // at an element that left the list, and a paint (node discovery included) must go through. Under the
 // sanitizers this also proves that nothing is used after being freed.
@@ -14,6 +15,7 @@
 #include <random>
 
 #include "editeur_fixture.h"
+#include "model/positions_noms.h"
 #include "model/routes.h"
 #include "model/undo.h"
 #include "persistence/diagramme.h"
@@ -124,6 +126,29 @@ protected:
             if (x.debut == choisi) ++(x.fleche ? flechesParDebut : filsParDebut);
             if (x.fin == choisi) ++(x.fleche ? flechesParFin : filsParFin);
         }
+    }
+
+    // Drags the name of a dipole or junction that shows it beside itself, across the element or
+    // anywhere; counts the names that moved.
+    void glisseUnNom() {
+        touche(Qt::Key_Escape);
+        peint();  // the names are picked where this paint put them
+        std::vector<TObjet*> c;
+        for (TObjet* o : listeObjets)
+            if (nomDeplacable(*o) && o->nomDessine.visible && !nomSurLeCorps(*o)) c.push_back(o);
+        if (c.empty()) return;
+        TObjet* d = c[hasard() % c.size()];
+        const TPointF a{(d->nomDessine.coin1.X + d->nomDessine.coin2.X) / 2,
+                        (d->nomDessine.coin1.Y + d->nomDessine.coin2.Y) / 2};
+        const TPointF centre = d->Point();
+        const QPoint q = point();
+        const TPointF b = hasard() % 2 == 0 ? TPointF{2 * centre.X - a.X, 2 * centre.Y - a.Y}
+                                            : TPointF{static_cast<float>(q.x()), static_cast<float>(q.y())};
+        const std::string avant = octetsDiagramme();
+        appuie(a.X, a.Y);
+        bouge(b.X, b.Y, Qt::LeftButton);
+        relache(b.X, b.Y);
+        if (octetsDiagramme() != avant) ++nomsDeplaces;
     }
 
     static bool estLien(const TObjet* o) {
@@ -274,7 +299,7 @@ protected:
     }
 
     void unPasSimple(QPoint p) {
-        switch (hasard() % 20) {
+        switch (hasard() % 21) {
             case 0:
             case 1:
                 QTest::mouseClick(outils[hasard() % outils.size()], Qt::LeftButton);
@@ -333,6 +358,9 @@ protected:
                 break;
             case 17:
                 tireFleche();
+                break;
+            case 20:
+                glisseUnNom();
                 break;
             default:
                 supprimeUnBout();
@@ -419,9 +447,9 @@ protected:
     int filsParDebut = 0, filsParFin = 0, flechesParDebut = 0, flechesParFin = 0;
     // Groups holding wires or arrows that a Delete or a cut removed, or a paste brought; zooms.
     int groupesSupprimes = 0, groupesColles = 0, zooms_ = 0;
-    int alignements = 0;  // align and spacing commands given while enough elements were chosen
-    int segmentsGlisses = 0,
-        coinsAjoutes = 0;  // wire routes changed by a drag, corners put by a double click
+    int alignements = 0;   // align and spacing commands given while enough elements were chosen
+    int nomsDeplaces = 0;  // names a drag put on another side
+    int segmentsGlisses = 0, coinsAjoutes = 0;  // routes changed by a drag, corners put by a double click
 };
 
 TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
@@ -443,12 +471,14 @@ TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
     EXPECT_GE(filsParFin, 10);
     EXPECT_GE(flechesParDebut, 4);
     EXPECT_GE(flechesParFin, 4);
-    SCOPED_TRACE(::testing::Message() << groupesSupprimes << " groups deleted, " << groupesColles
-                                      << " pasted, " << zooms_ << " zooms, " << alignements << " aligns");
+    SCOPED_TRACE(::testing::Message()
+                 << groupesSupprimes << " groups deleted, " << groupesColles << " pasted, " << zooms_
+                 << " zooms, " << alignements << " aligns, " << nomsDeplaces << " names moved");
     EXPECT_GE(groupesSupprimes, 2);
     EXPECT_GE(alignements, 3);
     EXPECT_GE(groupesColles, 2);
     EXPECT_GE(zooms_, 5);
+    EXPECT_GE(nomsDeplaces, 3);
     SCOPED_TRACE(::testing::Message()
                  << segmentsGlisses << " segments dragged, " << coinsAjoutes << " corners added");
     EXPECT_GE(segmentsGlisses, 30);

@@ -548,9 +548,11 @@ TEST_F(EditeurTest, ArmingAToolDropsWhatThePreviousToolLeftPending) {
     outil("ResistanceBtn");
     EXPECT_EQ(fenetre->frameCourant, nullptr);
     EXPECT_EQ(fenetre->etat, eAjoute);
-    TObjet* premier = fenetre->objetCourant;
+    // Marked rather than compared by address: the new element may be built where the dropped one was.
+    fenetre->objetCourant->Fnom = "premier";
     outil("ToolButton3");
-    EXPECT_NE(fenetre->objetCourant, premier);
+    ASSERT_NE(fenetre->objetCourant, nullptr);
+    EXPECT_NE(fenetre->objetCourant->Fnom, "premier");
     EXPECT_EQ(en<TDipole>(fenetre->objetCourant)->Modele, dL);
     EXPECT_FALSE(fenetre->ResistanceBtn->isChecked());
     EXPECT_TRUE(fenetre->bouton("ToolButton3")->isChecked());

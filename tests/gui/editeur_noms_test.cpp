@@ -1,0 +1,156 @@
+// Dragging a dipole's name to the other side of its element, and a junction's name round it, on the
+// real window at 100 % and 200 %: the name goes where the release says, as one undo step that gives
+// the file back byte for byte, redone, saved and read back; a release on the side the name shows,
+// Escape, and a press on the body leave the name alone.
+#include <QAction>
+
+#include "editeur_fixture.h"
+#include "model/undo.h"
+#include "persistence/diagramme.h"
+
+namespace {
+
+class NomsTest : public EditeurTest, public ::testing::WithParamInterface<double> {
+protected:
+    void SetUp() override {
+        EditeurTest::SetUp();
+        fenetre->resize(1000, 800);
+        c = ajoute(TDipole::Create(dC));
+        c->FPointF = {200, 200};
+        c->Fnom = "C_1";
+        l = ajoute(TDipole::Create(dL));
+        l->FPointF = {400, 240};
+        l->Fangle = 2;
+        l->Fnom = "L_1";
+        fil(c, 2, l, 1);
+        fenetre->Vue->changeZoom(GetParam());
+        fenetre->Vue->amene(QPointF(300, 220), QPointF(300, 220));
+        peint();
+    }
+    static TPointF centreNom(const TObjet& d) {
+        return {(d.nomDessine.coin1.X + d.nomDessine.coin2.X) / 2,
+                (d.nomDessine.coin1.Y + d.nomDessine.coin2.Y) / 2};
+    }
+    // The point across the element from the name's centre, through the middle of the axis drawn
+    // (stretched to a wire's corner, it is not the element's point).
+    static TPointF enFace(const TDipole& d) {
+        const TPointF n = centreNom(d);
+        const TPointF m{(d.nomDessine.axe1.X + d.nomDessine.axe2.X) / 2,
+                        (d.nomDessine.axe1.Y + d.nomDessine.axe2.Y) / 2};
+        return {2 * m.X - n.X, 2 * m.Y - n.Y};
+    }
+    void glisse(TPointF de, TPointF vers) {
+        appuie(de.X, de.Y);
+        bouge((de.X + vers.X) / 2, (de.Y + vers.Y) / 2, Qt::LeftButton);
+        bouge(vers.X, vers.Y, Qt::LeftButton);
+        relache(vers.X, vers.Y);
+    }
+    TDipole *c = nullptr, *l = nullptr;
+};
+
+TEST_P(NomsTest, DraggingANameAcrossItsElementMovesItThereAsOneUndoStep) {
+    for (TDipole* d : {c, l}) {
+        SCOPED_TRACE(d->Fnom);
+        ASSERT_TRUE(d->nomDessine.visible);
+        const TPositionNom montre = d->nomDessine.cote;
+        ASSERT_NE(montre, pnDefaut);
+        const std::string avant = octetsDiagramme();
+        const int records = pileSauvegarde.count();
+        const TPointF point = d->Point();
+        const TPointF depart = centreNom(*d), arrivee = enFace(*d);
+
+        // Over the name the mouse shows an open hand, over the body the pointing one.
+        bouge(point.X, point.Y);
+        EXPECT_EQ(surface()->cursor().shape(), Qt::PointingHandCursor);
+        bouge(depart.X, depart.Y);
+        EXPECT_EQ(surface()->cursor().shape(), Qt::OpenHandCursor);
+        appuie(depart.X, depart.Y);
+        bouge(arrivee.X, arrivee.Y, Qt::LeftButton);
+        EXPECT_EQ(fenetre->etat, eDeplace);
+        EXPECT_EQ(d->Point(), point);  // the name moves, not its element
+        relache(arrivee.X, arrivee.Y);
+
+        EXPECT_EQ(fenetre->etat, eNone);
+        EXPECT_EQ(d->Point(), point);
+        EXPECT_EQ(d->positionNom, montre == pnDessus ? pnDessous : pnDessus);
+        EXPECT_EQ(d->nomDessine.cote, d->positionNom);  // drawn where it was put
+        EXPECT_EQ(pileSauvegarde.count(), records + 1);
+        const std::string apres = octetsDiagramme();
+        EXPECT_NE(apres, avant);
+
+        fenetre->UndoItemClick();
+        peint();
+        EXPECT_EQ(octetsDiagramme(), avant);
+        EXPECT_EQ(d->nomDessine.cote, montre);
+        fenetre->RedoItemClick();
+        peint();
+        EXPECT_EQ(octetsDiagramme(), apres);
+    }
+    // Saved and opened again, both names stay where the drags put them.
+    const std::string octets = octetsDiagramme();
+    const auto fichier = dossier / "noms.pst";
+    questions->sauvegardes = {QString::fromStdString(fichier.string())};
+    ASSERT_TRUE(fenetre->SaveAsItemClick());
+    questions->ouvertures = {QString::fromStdString(fichier.string())};
+    fenetre->OpenClick();
+    peint();
+    ASSERT_EQ(listeObjets.Count(), 3);
+    EXPECT_EQ(octetsDiagramme(), octets);
+    EXPECT_NE(static_cast<TDipole*>(listeObjets[0])->positionNom, pnDefaut);
+    EXPECT_NE(static_cast<TDipole*>(listeObjets[1])->positionNom, pnDefaut);
+}
+
+TEST_P(NomsTest, ANameLeftOnItsSideOrGivenUpStaysAndTheBodyStillDragsTheElement) {
+    const std::string avant = octetsDiagramme();
+    const int records = pileSauvegarde.count();
+    const TPointF nom = centreNom(*c);
+    // Released further out on the side it already shows: nothing to undo, the same bytes.
+    const TPointF enFaceDuNom = enFace(*c);
+    glisse(nom, {2 * nom.X - enFaceDuNom.X, 2 * nom.Y - enFaceDuNom.Y});
+    EXPECT_EQ(pileSauvegarde.count(), records);
+    EXPECT_EQ(octetsDiagramme(), avant);
+    EXPECT_EQ(fenetre->etat, eNone);
+
+    // Escape during the drag gives it up.
+    appuie(nom.X, nom.Y);
+    bouge(enFace(*c).X, enFace(*c).Y, Qt::LeftButton);
+    touche(Qt::Key_Escape);
+    relache(enFace(*c).X, enFace(*c).Y);
+    EXPECT_EQ(c->positionNom, pnDefaut);
+    EXPECT_EQ(pileSauvegarde.count(), records);
+
+    // A press on the body drags the element, its name with it.
+    glisse(c->Point(), {200, 320});
+    EXPECT_EQ(c->Point(), (TPointF{200, 320}));
+    EXPECT_EQ(c->positionNom, pnDefaut);
+    EXPECT_EQ(pileSauvegarde.count(), records + 1);
+}
+
+TEST_P(NomsTest, AJunctionsNameGoesToTheEighthOfATurnWhereItIsReleased) {
+    auto* k = ajoute(TCarrefour::Create());
+    k->FPointF = {500, 300};
+    k->Fnom = "N_1";
+    peint();
+    ASSERT_TRUE(k->nomDessine.visible);
+    const std::string avant = octetsDiagramme();
+    const TPointF nom = centreNom(*k);
+    EXPECT_GT(nom.X, 500);  // an angle of 0: on the right
+    // Up and to the left of the junction: its name goes above left, one step of undo.
+    glisse(nom, {470, 270});
+    EXPECT_EQ(k->Fangle, 3);
+    EXPECT_EQ(k->Point(), (TPointF{500, 300}));
+    const TPointF ailleurs = centreNom(*k);
+    EXPECT_LT(ailleurs.X, 500);
+    EXPECT_LT(ailleurs.Y, 300);
+    const std::string apres = octetsDiagramme();
+    fenetre->UndoItemClick();
+    peint();
+    EXPECT_EQ(octetsDiagramme(), avant);
+    fenetre->RedoItemClick();
+    peint();
+    EXPECT_EQ(octetsDiagramme(), apres);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, NomsTest, ::testing::Values(1.0, 2.0));
+
+}  // namespace
