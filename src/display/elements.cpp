@@ -9,6 +9,7 @@
 #include "display/libelle.h"
 #include "display/symboles.h"
 #include "latex/latex.h"
+#include "model/routes.h"
 #include "model/texte_libre.h"
 #include "model/voltaroker.h"
 
@@ -112,7 +113,7 @@ void Tlien::Affiche(TAlphaColor couleur) {
     if (Debut != nullptr && !atteintSonNoeud(*Debut, BorneDebut)) ajoute(Debut->getBorne(BorneDebut));
     if (Debut != nullptr && Nbornes == 0 && atteintSonNoeud(*Debut, BorneDebut))
         ajoute(Debut->getNoeud(BorneDebut).FPointF);
-    for (int i = 1; i <= Nbornes; ++i) ajoute(getNoeud(i).FPointF);
+    for (const int k : noeudsChemin()) ajoute(noeudDuChemin(k).FPointF);
     if (Fin != nullptr)
         ajoute(atteintSonNoeud(*Fin, BorneFin) ? Fin->getNoeud(BorneFin).FPointF : Fin->getBorne(BorneFin));
     canvasCourant->DrawPath(chemin, 1);

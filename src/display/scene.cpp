@@ -71,6 +71,9 @@ TDecouverteGardee::Passage emprise(const TObjet& o) {
             if (l.Debut != nullptr) etend(l.Debut->getBorne(l.BorneDebut));
             if (l.Fin != nullptr) etend(l.Fin->getBorne(l.BorneFin));
             if (l.Debut == nullptr || l.Fin == nullptr) etend(o.Point());
+            // Corners once lined up with the ends take their coordinates from these.
+            if (l.route)
+                for (const TPointF c : *l.route) etend(c);
             break;
         }
         case Un_frame: {
@@ -213,6 +216,10 @@ void etatDecouverte(std::vector<std::uint64_t>& v) {
         if (o->genreObjet() == Un_lien) {
             const auto& l = static_cast<const Tlien&>(*o);
             debut = l.Debut, fin = l.Fin, bd = l.BorneDebut, bf = l.BorneFin;
+            if (l.route) {
+                v.push_back(l.route->size() + 1);
+                for (const TPointF c : *l.route) point(c);
+            }
         } else if (o->genreObjet() == Une_tension) {
             const auto& t = static_cast<const TTension&>(*o);
             debut = t.Debut, fin = t.Fin, bd = t.BorneDebut, bf = t.BorneFin;

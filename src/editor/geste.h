@@ -53,6 +53,10 @@ public:
     virtual void annule() {}
     // Drawn over the diagram during the surface's paint, in model points.
     virtual void dessine(TCanvas& /*canvas*/) const {}
+    // For a gesture a press at rest may start: the mouse moves at rest, and what it would take is
+    // drawn over the diagram.
+    virtual void survole(TPointF /*point*/) {}
+    virtual void dessineAuRepos(TCanvas& /*canvas*/) const {}
     // The status line once a press made this gesture active.
     virtual std::string texteAide() const;
 

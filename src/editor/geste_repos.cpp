@@ -27,6 +27,11 @@ void TRepos::bouge(TPointF point) {
     Ff.PaintBox->setCursor(Ff.edition().nom.sousLaSouris(point)        ? Qt::OpenHandCursor
                            : Ff.objetSous(point.X, point.Y) != nullptr ? Qt::PointingHandCursor
                                                                        : Qt::ArrowCursor);
+    for (TGeste* g : Fprises) g->survole(point);
+}
+
+void TRepos::dessine(TCanvas& canvas) const {
+    for (const TGeste* g : Fprises) g->dessineAuRepos(canvas);
 }
 
 bool TClicElement::prend(const TAppui& appui) {

@@ -16,6 +16,7 @@ public:
     Tetat etat() const override { return eNone; }
     void appuie(const TAppui& appui) override;
     void bouge(TPointF point) override;
+    void dessine(TCanvas& canvas) const override;
 
 private:
     std::vector<TGeste*> Fprises;

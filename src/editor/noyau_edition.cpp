@@ -18,6 +18,7 @@ TNoyauEdition::TNoyauEdition(TVoltaroMainForm& fenetre)
       clic(fenetre),
       nom(fenetre),
       groupe(fenetre),
+      route(fenetre),
       element(fenetre),
       decale(fenetre),
       bande(fenetre),
@@ -29,10 +30,11 @@ TNoyauEdition::TNoyauEdition(TVoltaroMainForm& fenetre)
     // A name beside its element before the element itself: the name is what the press is on.
     Frepos.inscrit(nom);
     Frepos.inscrit(groupe);
+    Frepos.inscrit(route);
     Frepos.inscrit(element);
     Frepos.inscrit(decale);
     Frepos.inscrit(bande);
-    Ftous = {&pose, &fil, &tension, &cadre, &clic, &nom, &groupe, &decale, &element, &bande, &Frepos};
+    Ftous = {&pose, &fil, &tension, &cadre, &clic, &nom, &groupe, &route, &decale, &element, &bande, &Frepos};
 }
 
 void TNoyauEdition::synchronise() {
@@ -95,6 +97,10 @@ void TNoyauEdition::relache(Qt::MouseButton bouton, TPointF point) {
 }
 
 void TNoyauEdition::doubleClic(TPointF point) {
+    if (route.doubleClic(point)) {
+        synchronise();
+        return;
+    }
     Ff.ChercheObjetProche(point.X, point.Y);
     if (Ff.objetCourant == nullptr) return;
     Ff.OuvreOptions();

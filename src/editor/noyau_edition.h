@@ -17,6 +17,7 @@
 #include "editor/glisse_element.h"
 #include "editor/glisse_groupe.h"
 #include "editor/glisse_nom.h"
+#include "editor/glisse_route.h"
 #include "editor/outil_cadre.h"
 #include "editor/outil_fil.h"
 #include "editor/outil_pose.h"
@@ -37,6 +38,7 @@ public:
     TClicElement clic;
     TGlisseNom nom;
     TGesteGroupe groupe;
+    TGlisseRoute route;
     TGlisseElement element;
     TDecaleSchema decale;
     TBande bande;

@@ -24,6 +24,7 @@
 #include "latex/tables_passe.h"
 #include "model/affichage.h"
 #include "model/positions_noms.h"
+#include "model/routes.h"
 #include "model/voltaroker.h"
 
 using namespace circuitikz;
@@ -282,6 +283,19 @@ std::string TDipole::TexteCircuitikz(int j) {
 std::string Tlien::TexteCircuitikz(int j) {
     std::string piece;
     const int n = Nbornes;
+    if (route) {
+        // Ends are nodes 1 and 2, the corners between them.
+        const std::vector<int> chemin = noeudsChemin();
+        const bool avant = j == 1, arriere = !avant && j == 2 && FaTracer;
+        if (!avant && !arriere) return piece;
+        FaTracer = false;
+        for (std::size_t k = 0; k + 1 < chemin.size(); ++k) {
+            ajouteCoordonnee(piece, noeudDuChemin(chemin[avant ? k : chemin.size() - 1 - k]));
+            piece += "--";
+        }
+        suiteChemin(noeudDuChemin(avant ? chemin.back() : chemin.front()), piece);
+        return piece;
+    }
     if (j == 1) {
         FaTracer = false;
         for (int k = 1; k <= n - 1; ++k) {

@@ -89,6 +89,14 @@ void calculeOrigine() {
             xmin = std::min(xmin, q.X);
             ymax = std::max(ymax, q.Y);
         }
+        // A route's corners, once lined up with its ends, take their coordinates from the corners as
+        // stored and from the ends: these bound them.
+        if (const auto* l = o->genreObjet() == Un_lien ? static_cast<const Tlien*>(o) : nullptr;
+            l && l->route)
+            for (const TPointF c : *l->route) {
+                xmin = std::min(xmin, c.X);
+                ymax = std::max(ymax, c.Y);
+            }
     }
     origineY = std::ceil(ymax / 40) * 40;
     origineX = std::floor(xmin / 40) * 40;
@@ -128,6 +136,9 @@ void verifiePortee() {
         const TObjet* o = listeObjets[k];
         if (o->genreObjet() != Un_lien) verifie(k, o->Point());  // a wire's own point means nothing
         for (int i = 1; i <= o->Nbornes; ++i) verifie(k, o->getBorne(i));
+        if (const auto* l = o->genreObjet() == Un_lien ? static_cast<const Tlien*>(o) : nullptr;
+            l && l->route)
+            for (const TPointF c : *l->route) verifie(k, c);
         // Only frames are of this kind: the cast is not tried on every element.
         const auto* f = o->genreObjet() == Un_frame ? dynamic_cast<const TFrame*>(o) : nullptr;
         if (f != nullptr) {

@@ -13,6 +13,7 @@
 
 #include "latex/latex.h"
 #include "latex/tables_passe.h"
+#include "model/routes.h"
 #include "model/voltaroker.h"
 
 void preparerNoeuds() {
@@ -289,6 +290,7 @@ float grilleMilieu(float a, float b) {
 
 void Tlien::ChercheNoeuds() {
     Nbornes = 0;
+    noeudsCoins.clear();
     if (Debut == nullptr || Fin == nullptr) return;
     TObjet& D = *Debut;
     TObjet& F = *Fin;
@@ -306,6 +308,26 @@ void Tlien::ChercheNoeuds() {
     auto lieDebut = [&](int n) { D.setIndexBorne(bd, n); };
     auto lieFin = [&](int n) { F.setIndexBorne(bf, n); };
     auto& W = FIndexNoeud;
+    boutDebut = P1;
+    boutFin = P2;
+
+    if (route) {
+        // The user's corners, as nodes named after the first end; the ends are the places the
+        // terminals have now, so no element is drawn stretched up to a routed wire.
+        W[1] = s1 ? D.indexBorne(bd) : noeudDebut(P1);
+        if (!s1) lieDebut(W[1]);
+        int precedent = W[1];
+        for (const TPointF c : coinsAjustes(P1, P2, *route, o1)) {
+            const int k = noeudDebut(c);
+            if (k != precedent) noeudsCoins.push_back(k);
+            precedent = k;
+        }
+        W[2] = s2 ? F.indexBorne(bf) : noeudFin(P2);
+        if (!s2) lieFin(W[2]);
+        if (!noeudsCoins.empty() && noeudsCoins.back() == W[2]) noeudsCoins.pop_back();
+        Nbornes = 2;
+        return;
+    }
 
     if (s1 && s2) {
         W[1] = D.indexBorne(bd);

@@ -14,6 +14,7 @@
 #include "latex/latex.h"
 #include "latex/pstricks_outils.h"
 #include "model/positions_noms.h"
+#include "model/routes.h"
 #include "model/voltaroker.h"
 
 namespace pstricks {
@@ -368,6 +369,13 @@ void TMonopole::EcritLatex() {
 }
 
 void Tlien::EcritLatex() {
+    if (route) {
+        const std::vector<int> chemin = noeudsChemin();
+        for (std::size_t k = 0; k + 1 < chemin.size(); ++k)
+            listeLatex.push_back("\\wire(" + noeudDuChemin(chemin[k]).Fnom + ")(" +
+                                 noeudDuChemin(chemin[k + 1]).Fnom + ")");
+        return;
+    }
     for (int k = 1; k < Nbornes; ++k) {
         std::string& ligne = listeLatex.emplace_back();
         ligne.reserve(10 + getNoeud(k).Fnom.size() + getNoeud(k + 1).Fnom.size());

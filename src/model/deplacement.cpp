@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/grands_symboles.h"
+#include "model/routes.h"
 #include "model/voltaroker.h"
 
 namespace {
@@ -51,6 +52,15 @@ float Tlien::Proche(float Xs, float Ys) {
     if (Debut == nullptr || Fin == nullptr) return largeurEcran;
     const TPointF a = Debut->getBorne(BorneDebut);
     const TPointF fin = Fin->getBorne(BorneFin);
+    if (route) {
+        // Caught near the middle of any of its segments, as a wire that routes itself.
+        const std::vector<int> chemin = noeudsChemin();
+        float d = largeurEcran;
+        for (std::size_t k = 0; k + 1 < chemin.size(); ++k)
+            d = std::min(d, distanceSegment(noeudDuChemin(chemin[k]).FPointF,
+                                            noeudDuChemin(chemin[k + 1]).FPointF, Xs, Ys));
+        return d;
+    }
     if (Nbornes == 0) return distanceSegment(a, fin, Xs, Ys);
     float d = distanceSegment(a, getNoeud(1).FPointF, Xs, Ys);
     for (int k = 1; k < Nbornes; ++k)
@@ -174,6 +184,15 @@ void TObjet::SavePosition(float x, float y) {
 void TObjet::Offset(float dx, float dy) {
     FPointF.X += dx;
     FPointF.Y += dy;
+}
+
+void Tlien::Offset(float dx, float dy) {
+    TObjet::Offset(dx, dy);
+    if (route)
+        for (TPointF& c : *route) {
+            c.X += dx;
+            c.Y += dy;
+        }
 }
 
 void TFrame::Offset(float dx, float dy) {

@@ -217,6 +217,10 @@ void Tlien::Assign(const TObjet& source) {
         Fin = s->Fin;
         BorneDebut = s->BorneDebut;
         BorneFin = s->BorneFin;
+        route = s->route;
+        boutDebut = s->boutDebut;
+        boutFin = s->boutFin;
+        noeudsCoins = s->noeudsCoins;
     }
     TObjet::Assign(source);
 }

@@ -410,11 +410,26 @@ public:
     void LitFichier(TMemIniFile& F, const std::string& S) override;
     float Proche(float Xs, float Ys) override;
     int NoeudProche(float Xs, float Ys, float& dMin) override;
+    // Moved with a group, its corners go along.
+    void Offset(float dx, float dy) override;
 
     TObjet* Debut = nullptr;  // not owned
     TObjet* Fin = nullptr;    // not owned
     int BorneDebut = 0;
     int BorneFin = 0;
+
+    // The corners the user gave the route, ends left out; nothing for a wire that routes itself. A
+    // routed wire has its two ends as nodes 1 and 2 (Nbornes = 2), so that every pass that only
+    // follows a wire from end to end reads it as it reads any other; its corners have their nodes in
+    // noeudsCoins.
+    std::optional<std::vector<TPointF>> route;
+    // Pass data. Where a route starts and stops (the node already at a terminal, or the terminal),
+    // set for every wire so that a route can be taken from the one the wire chose itself.
+    TPointF boutDebut;
+    TPointF boutFin;
+    std::vector<int> noeudsCoins;
+    // Node indices from start to end, corners between: what the exports and the screen walk.
+    std::vector<int> noeudsChemin() const;
 
     void Affiche(TAlphaColor couleur) override;
 

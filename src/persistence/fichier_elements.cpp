@@ -51,6 +51,9 @@ float grille20(float v) {
 constexpr const char* cleGrilleFine = "Grille";
 constexpr int grilleFine = 10;
 
+constexpr const char* cleCoins = "Coins";
+constexpr int maxCoins = 10000;
+
 template <typename E>
 E litEnum(const TMemIniFile& F, const std::string& S, const char* cle, E defaut, int nombreValeurs) {
     return versEnum<E>(F.ReadInteger(S, cle, defaut), nombreValeurs);
@@ -220,15 +223,37 @@ void TTexte::LitFichier(TMemIniFile& F, const std::string& S) {
     TObjet::LitFichier(F, S);
 }
 
+// A wire keeps its route in its section only once the user gave it one: a wire that routes itself
+// writes what it always wrote. "Coins" is there for a routed wire even with no corner (a straight
+// route the user chose).
 void Tlien::EcritFichier(TMemIniFile& F, int index) {
     const std::string S = nomSection(*this, index);
     EcritEnTete(F, S);
     ecritExtremites(*this, F, S);
+    if (!route) return;
+    F.WriteInteger(S, cleCoins, static_cast<int>(route->size()));
+    for (std::size_t k = 0; k < route->size(); ++k) {
+        const std::string n = std::to_string(k + 1);
+        F.WriteFloat(S, "CoinX" + n, (*route)[k].X);
+        F.WriteFloat(S, "CoinY" + n, (*route)[k].Y);
+    }
 }
 
 void Tlien::LitFichier(TMemIniFile& F, const std::string& S) {
     TObjet::LitFichier(F, S);
     litExtremites(*this, F, S);
+    route.reset();
+    if (!F.ValueExists(S, cleCoins)) return;
+    // A count from a hand-edited file is only believed as far as the corners it names: a corner
+    // with a coordinate missing ends the route there.
+    const int nombre = std::clamp(F.ReadInteger(S, cleCoins, 0), 0, maxCoins);
+    route.emplace();
+    for (int k = 1; k <= nombre; ++k) {
+        const std::string n = std::to_string(k);
+        const std::string cx = "CoinX" + n, cy = "CoinY" + n;
+        if (!F.ValueExists(S, cx) || !F.ValueExists(S, cy)) break;
+        route->push_back({litSingle(F, S, cx.c_str(), 0), litSingle(F, S, cy.c_str(), 0)});
+    }
 }
 
 void TTension::EcritFichier(TMemIniFile& F, int index) {

@@ -16,6 +16,7 @@
 
 #include "editeur_fixture.h"
 #include "model/positions_noms.h"
+#include "model/routes.h"
 #include "model/undo.h"
 #include "persistence/diagramme.h"
 
@@ -41,6 +42,7 @@ protected:
     void SetUp() override {
         EditeurTest::SetUp();
         hasard.seed(GetParam());
+        hasardRoutes.seed(GetParam() + 200);
         // The window of the fixture answers from scripts; this one answers anything.
         fenetre.reset();
         auto q = std::make_unique<TQuestionsAuHasard>(hasard);
@@ -287,6 +289,8 @@ protected:
         } else {
             unPasSimple(p);
         }
+        // Drawn from a generator of their own, so the other gestures come in the order they always did.
+        if (hasardRoutes() % 6 == 0) glisseUnSegment();
         int fils = 0;
         int fleches = 0;
         for (const Bouts& b : bouts()) ++(b.fleche ? fleches : fils);
@@ -364,6 +368,52 @@ protected:
         }
     }
 
+    // A segment of a wire dragged across by its middle, a few grid steps either way, sometimes after a
+    // double click has put a corner on it; counted when the wire's route changed.
+    void glisseUnSegment() {
+        touche(Qt::Key_Escape);
+        std::vector<Tlien*> fils;
+        for (TObjet* o : listeObjets)
+            if (auto* l = dynamic_cast<Tlien*>(o); l != nullptr && l->Debut != nullptr && l->Fin != nullptr)
+                fils.push_back(l);
+        if (fils.empty()) return;
+        Tlien* l = fils[hasardRoutes() % fils.size()];
+        TChemin2D c = cheminLien(*l);
+        if (c.size() < 2) return;
+        // The longest segment, or one at random: a long one is away from the symbols at the ends.
+        auto k = static_cast<int>(hasardRoutes() % (c.size() - 1));
+        if (hasardRoutes() % 2 == 0)
+            for (int i = 0; i + 1 < static_cast<int>(c.size()); ++i) {
+                const auto longueur = [&c](int j) {
+                    const TPointF a = c[static_cast<std::size_t>(j)], b = c[static_cast<std::size_t>(j) + 1];
+                    return std::abs(a.X - b.X) + std::abs(a.Y - b.Y);
+                };
+                if (longueur(i) > longueur(k)) k = i;
+            }
+        const auto milieu = [&] {
+            const TPointF a = c[static_cast<std::size_t>(k)], b = c[static_cast<std::size_t>(k) + 1];
+            return TPointF{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+        };
+        if (hasardRoutes() % 3 == 0) {
+            const auto avant = l->route;
+            const TPointF m = milieu();
+            QTest::mouseDClick(surface(), Qt::LeftButton, {}, ecran(m.X, m.Y).toPoint());
+            peint();
+            if (l->route != avant) ++coinsAjoutes;
+            c = cheminLien(*l);
+            k = std::min(k, static_cast<int>(c.size()) - 2);
+        }
+        const TPointF m = milieu();
+        const float d = 20.0f * (static_cast<float>(hasardRoutes() % 7) - 3);
+        const bool horizontal = segmentHorizontal(c, k);
+        const TPointF q{m.X + (horizontal ? 0 : d), m.Y + (horizontal ? d : 0)};
+        const auto avant = l->route;
+        appuie(m.X, m.Y);
+        bouge(q.X, q.Y, Qt::LeftButton);
+        relache(q.X, q.Y);
+        if (l->route != avant) ++segmentsGlisses;
+    }
+
     // Every end of every wire and arrow names an element of the list.
     static ::testing::AssertionResult schemaCoherent() {
         std::vector<const TObjet*> presents(listeObjets.begin(), listeObjets.end());
@@ -390,6 +440,7 @@ protected:
     }
 
     std::mt19937 hasard;
+    std::mt19937 hasardRoutes;
     std::vector<QToolButton*> outils;
     int filsMax = 0, flechesMax = 0;  // most wires and arrows in the list at once
     // Wires and arrows that left with the element they start or end at.
@@ -398,6 +449,7 @@ protected:
     int groupesSupprimes = 0, groupesColles = 0, zooms_ = 0;
     int alignements = 0;   // align and spacing commands given while enough elements were chosen
     int nomsDeplaces = 0;  // names a drag put on another side
+    int segmentsGlisses = 0, coinsAjoutes = 0;  // routes changed by a drag, corners put by a double click
 };
 
 TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
@@ -427,6 +479,10 @@ TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
     EXPECT_GE(groupesColles, 2);
     EXPECT_GE(zooms_, 5);
     EXPECT_GE(nomsDeplaces, 3);
+    SCOPED_TRACE(::testing::Message()
+                 << segmentsGlisses << " segments dragged, " << coinsAjoutes << " corners added");
+    EXPECT_GE(segmentsGlisses, 30);
+    EXPECT_GE(coinsAjoutes, 10);
 
     // Undo everything the journal holds, then redo it all: the same saved bytes, and a diagram that
     // holds together at the far end.
@@ -443,6 +499,10 @@ TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
     fenetre->PaintBox->repaint();
     for (int i = 0; i < pas; ++i) fenetre->RedoItemClick();
     EXPECT_EQ(pileSauvegarde.countRefaire(), aRefaire);
+    // A voltage arrow takes its point and turn from the nodes at each paint, as the screen does after
+    // every redo. The journal keeps the last 200 records, so an arrow drawn earlier stays through the
+    // undoing, is laid out there, and only the paint puts it back where the redone diagram puts it.
+    fenetre->PaintBox->repaint();
     EXPECT_EQ(octetsDiagramme(), fin);
 }
 
