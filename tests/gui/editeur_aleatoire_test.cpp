@@ -11,9 +11,11 @@
 // them by either end, and deleted and pasted groups holding wires, so the coherence check is not
 // vacuous. At the end, undoing everything then redoing everything must give back the saved bytes.
 #include <QAction>
+#include <cmath>
 #include <random>
 
 #include "editeur_fixture.h"
+#include "editor/noyau_edition.h"
 #include "model/undo.h"
 #include "persistence/diagramme.h"
 
@@ -87,9 +89,37 @@ protected:
     }
     void visePoint(QPoint p) { vise(TPointF{static_cast<float>(p.x()), static_cast<float>(p.y())}); }
 
-    // A wire from a terminal to a terminal, or to an empty spot where the press makes a junction.
+    // A dipole wired outwards from both ends, in its line, a few grid steps out each: its terminals
+    // then sit on junctions, and the layout centres the dipole between them, so the second click
+    // usually moves an element already placed. False when there is no dipole.
+    bool fileUnDipoleEnLigne() {
+        std::vector<const TObjet*> dipoles;
+        for (const TObjet* o : listeObjets)
+            if (o->genreObjet() == Un_dipole) dipoles.push_back(o);
+        if (dipoles.empty()) return false;
+        const TObjet* o = dipoles[hasard() % dipoles.size()];
+        const int premiere = 1 + static_cast<int>(hasard() % 2);
+        for (const int i : {premiere, 3 - premiere}) {
+            // Read again for the second wire: the first may have moved the dipole.
+            if (std::find(listeObjets.begin(), listeObjets.end(), o) == listeObjets.end()) return true;
+            const TPointF b = o->getBorne(i), c = o->getBorne(3 - i);
+            const double dx = b.X - c.X, dy = b.Y - c.Y, l = std::hypot(dx, dy);
+            if (l < 1) return true;
+            const double pas = 20.0 * (1 + hasard() % 4);
+            const QPoint arrivee{qRound(b.X + dx / l * pas), qRound(b.Y + dy / l * pas)};
+            visePoint({qRound(b.X), qRound(b.Y)});
+            bouge(static_cast<float>(arrivee.x()), static_cast<float>(arrivee.y()));
+            if (fenetre->etat == eLienFin && !fenetre->edition().fil.fantomes().empty()) ++filsQuiDeplacent;
+            visePoint(arrivee);
+        }
+        return true;
+    }
+
+    // A wire from a terminal to a terminal, or to an empty spot where the press makes a junction;
+    // now and then the two wires that set a dipole between junctions.
     void tireFil() {
         if (fenetre->etat != eLienDebut && fenetre->etat != eLienFin) touche(Qt::Key_F2);
+        if (hasard() % 3 == 0 && fileUnDipoleEnLigne()) return;
         visePoint(borne());
         visePoint(hasard() % 3 == 0 ? point() : borne());
     }
@@ -249,10 +279,22 @@ protected:
                 break;
             }
             default:
-                if (fenetre->RedoItem->isEnabled()) fenetre->RedoItem->trigger();
-                peint();
+                historique(fenetre->RedoItem, "a redo");
                 break;
         }
+    }
+
+    // Undo or redo from the menu. Either gives back the diagram as an edit left it, the layout's moves
+    // included, so the paint after it has nothing left to move.
+    void historique(QAction* item, const char* quoi) {
+        if (!item->isEnabled()) {
+            peint();
+            return;
+        }
+        item->trigger();
+        const std::string rendu = octetsDiagramme();
+        peint();
+        EXPECT_EQ(octetsDiagramme(), rendu) << "the paint after " << quoi << " moved elements";
     }
 
     void unPas() {
@@ -306,8 +348,7 @@ protected:
                 break;
             }
             case 9:
-                if (fenetre->UndoItem->isEnabled()) fenetre->UndoItem->trigger();
-                peint();
+                historique(fenetre->UndoItem, "an undo");
                 break;
             case 10:
                 if (fenetre->CopyItem->isEnabled()) fenetre->CopyItem->trigger();
@@ -369,6 +410,7 @@ protected:
     // Groups holding wires or arrows that a Delete or a cut removed, or a paste brought; zooms.
     int groupesSupprimes = 0, groupesColles = 0, zooms_ = 0;
     int alignements = 0;  // align and spacing commands given while enough elements were chosen
+    int filsQuiDeplacent = 0;  // wires whose click the tool said would move elements already placed
 };
 
 TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
@@ -396,6 +438,8 @@ TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
     EXPECT_GE(alignements, 3);
     EXPECT_GE(groupesColles, 2);
     EXPECT_GE(zooms_, 5);
+    SCOPED_TRACE(::testing::Message() << filsQuiDeplacent << " wires moved elements by their click");
+    EXPECT_GE(filsQuiDeplacent, 3);
 
     // Undo everything the journal holds, then redo it all: the same saved bytes, and a diagram that
     // holds together at the far end.
@@ -409,7 +453,6 @@ TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
     for (int i = 0; i < pas; ++i) fenetre->UndoItemClick();
     EXPECT_EQ(pileSauvegarde.count(), 0);
     ASSERT_TRUE(schemaCoherent());
-    fenetre->PaintBox->repaint();
     for (int i = 0; i < pas; ++i) fenetre->RedoItemClick();
     EXPECT_EQ(pileSauvegarde.countRefaire(), aRefaire);
     EXPECT_EQ(octetsDiagramme(), fin);
