@@ -10,11 +10,18 @@
 // or the end of a wire or arrow. Each session then checks that it really built and removed many of
 // them by either end, and deleted and pasted groups holding wires, so the coherence check is not
 // vacuous. At the end, undoing everything then redoing everything must give back the saved bytes.
+//
+// Some wires go out from both ends of a dipole in its line, so that their click makes the layout move
+// it; an undo or a redo must give back the diagram with those moves, leaving the paint after it
+// nothing to move. Tools are also dragged from the tool bar onto the page.
 #include <QAction>
+#include <QDropEvent>
+#include <QMimeData>
 #include <cmath>
 #include <random>
 
 #include "editeur_fixture.h"
+#include "editor/glisse_outil.h"
 #include "editor/noyau_edition.h"
 #include "model/undo.h"
 #include "persistence/diagramme.h"
@@ -119,7 +126,7 @@ protected:
     // now and then the two wires that set a dipole between junctions.
     void tireFil() {
         if (fenetre->etat != eLienDebut && fenetre->etat != eLienFin) touche(Qt::Key_F2);
-        if (hasard() % 3 == 0 && fileUnDipoleEnLigne()) return;
+        if (hasard() % 2 == 0 && fileUnDipoleEnLigne()) return;
         visePoint(borne());
         visePoint(hasard() % 3 == 0 ? point() : borne());
     }
@@ -358,10 +365,12 @@ protected:
             case 11:
                 bouge(static_cast<float>(p.x()), static_cast<float>(p.y()));
                 break;
-            case 12:
-            case 13:  // an element dropped where the wires can reach it
+            case 12:  // an element dropped where the wires can reach it
                 QTest::mouseClick(outils[hasard() % outils.size()], Qt::LeftButton);
                 clique(static_cast<float>(p.x()), static_cast<float>(p.y()));
+                break;
+            case 13:  // the same, its tool dragged there from the tool bar
+                lacheUnOutil(p);
                 break;
             case 14:
             case 15:
@@ -375,6 +384,30 @@ protected:
                 supprimeUnBout();
                 break;
         }
+    }
+
+    // A tool that places its element with one click, dragged from its button and let go at p, as
+    // the window receives such a drag: it enters at the tool bars, moves, and drops.
+    void lacheUnOutil(QPoint p) {
+        std::vector<QToolButton*> c;
+        for (QToolButton* b : outils)
+            if (outilPoseDUnClic(b->objectName())) c.push_back(b);
+        if (c.empty()) return;
+        QToolButton* b = c[hasard() % c.size()];
+        const std::unique_ptr<QMimeData> donnees(donneesOutil(b->objectName()));
+        const QPoint barres = b->mapTo(fenetre.get(), QPoint(5, 5));
+        const QPoint ici = surface()->mapTo(
+            fenetre.get(), ecran(static_cast<float>(p.x()), static_cast<float>(p.y())).toPoint());
+        QDragEnterEvent entree(barres, Qt::CopyAction, donnees.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(fenetre.get(), &entree);
+        QDragMoveEvent deplace(ici, Qt::CopyAction, donnees.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(fenetre.get(), &deplace);
+        const int avant = listeObjets.Count();
+        QDropEvent depot(ici, Qt::CopyAction, donnees.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(fenetre.get(), &depot);
+        QApplication::processEvents();
+        peint();
+        if (listeObjets.Count() > avant) ++outilsLaches;
     }
 
     // Every end of every wire and arrow names an element of the list.
@@ -411,6 +444,7 @@ protected:
     int groupesSupprimes = 0, groupesColles = 0, zooms_ = 0;
     int alignements = 0;  // align and spacing commands given while enough elements were chosen
     int filsQuiDeplacent = 0;  // wires whose click the tool said would move elements already placed
+    int outilsLaches = 0;      // tools dragged onto the page that placed their element
 };
 
 TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
@@ -440,6 +474,8 @@ TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
     EXPECT_GE(zooms_, 5);
     SCOPED_TRACE(::testing::Message() << filsQuiDeplacent << " wires moved elements by their click");
     EXPECT_GE(filsQuiDeplacent, 3);
+    SCOPED_TRACE(::testing::Message() << outilsLaches << " tools dropped onto the page");
+    EXPECT_GE(outilsLaches, 10);
 
     // Undo everything the journal holds, then redo it all: the same saved bytes, and a diagram that
     // holds together at the far end.
