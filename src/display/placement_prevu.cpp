@@ -49,6 +49,7 @@ void rebranche(TObjet& copie, const std::unordered_map<const TObjet*, TObjet*>& 
         t->Fin = vers(t->Fin);
     }
 }
+
 // What the layout writes that a file keeps: the point of a dipole it centres and of an arrow, and
 // the angle it gives an arrow or takes from a text.
 struct TPlace {
