@@ -49,7 +49,58 @@ void rebranche(TObjet& copie, const std::unordered_map<const TObjet*, TObjet*>& 
         t->Fin = vers(t->Fin);
     }
 }
+
+// What the layout writes that a file keeps: the point of a dipole it centres and of an arrow, and
+// the angle it gives an arrow or takes from a text.
+struct TPlace {
+    TPointF point;
+    int angle;
+    bool operator==(const TPlace&) const = default;
+};
+TPlace placeDe(const TObjet& o) {
+    return {o.FPointF, o.Fangle};
+}
+
+// A paint moves an element from where the discovery before it found its ends, and the next paint
+// starts from there: paints follow until one moves nothing. A layout that still moves after four
+// stays where the fourth left it.
+void paintsJusquAuRepos(TCanvas& muet) {
+    constexpr int toursMax = 4;
+    std::vector<TPlace> avant(static_cast<std::size_t>(listeObjets.Count()));
+    for (int tour = 0; tour < toursMax; ++tour) {
+        for (std::size_t i = 0; i < avant.size(); ++i) avant[i] = placeDe(*listeObjets[static_cast<int>(i)]);
+        DessineSchema(muet, nullptr);
+        bool bouge = false;
+        for (std::size_t i = 0; i < avant.size(); ++i)
+            bouge = bouge || !(placeDe(*listeObjets[static_cast<int>(i)]) == avant[i]);
+        if (!bouge) break;
+    }
+}
 }  // namespace
+
+std::vector<TAvantDisposition> disposeSchema() {
+    std::vector<TPlace> debut;
+    debut.reserve(static_cast<std::size_t>(listeObjets.Count()));
+    for (const TObjet* o : listeObjets) debut.push_back(placeDe(*o));
+    TCanvas* const canvasAvant = canvasCourant;
+    {
+        TCanvasMuet muet(840, 1160);
+        paintsJusquAuRepos(muet);
+    }
+    canvasCourant = canvasAvant;
+    std::vector<TAvantDisposition> r;
+    for (std::size_t i = 0; i < debut.size(); ++i) {
+        TObjet* o = listeObjets[static_cast<int>(i)];
+        if (placeDe(*o) == debut[i]) continue;
+        // Nothing else a paint writes is kept: the copy with the place from before is the state
+        // from before.
+        std::unique_ptr<TObjet> avant = copieObjet(*o);
+        avant->FPointF = debut[i].point;
+        avant->Fangle = debut[i].angle;
+        r.push_back({o, std::move(avant)});
+    }
+    return r;
+}
 
 std::vector<TPlacementPrevu> placementsPrevus(const std::vector<const TObjet*>& ajouts) {
     std::vector<TObjet*> originaux(listeObjets.begin(), listeObjets.end());
@@ -72,18 +123,7 @@ std::vector<TPlacementPrevu> placementsPrevus(const std::vector<const TObjet*>& 
     {
         const TListeEmpruntee emprunt(liste);
         TCanvasMuet muet(840, 1160);
-        // A paint moves an element from where the discovery before it found its ends, and the next
-        // paint starts from there: paints follow until one moves nothing. A layout that still moves
-        // after four is shown where the fourth left it.
-        constexpr int toursMax = 4;
-        std::vector<TPointF> avant(liste.size());
-        for (int tour = 0; tour < toursMax; ++tour) {
-            for (std::size_t i = 0; i < liste.size(); ++i) avant[i] = liste[i]->Point();
-            DessineSchema(muet, nullptr);
-            bool bouge = false;
-            for (std::size_t i = 0; i < liste.size(); ++i) bouge = bouge || liste[i]->Point() != avant[i];
-            if (!bouge) break;
-        }
+        paintsJusquAuRepos(muet);
     }
 
     std::vector<TPlacementPrevu> r;

@@ -5,6 +5,7 @@
 // on copies of the diagram, never from a rule of its own.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "model/voltaroker.h"
@@ -19,3 +20,15 @@ struct TPlacementPrevu {
 // canvasCourant are left as they were, and the node tables as a paint's discovery of the diagram
 // leaves them. Elements that would stay put are not listed.
 std::vector<TPlacementPrevu> placementsPrevus(const std::vector<const TObjet*>& ajouts);
+
+// An element the layout changed, and a copy of it as it was before.
+struct TAvantDisposition {
+    TObjet* objet;
+    std::unique_ptr<TObjet> avant;
+};
+
+// The same layout run on the diagram itself, as the paint after an edit would run it, until it stops
+// moving (the same few paints at most). Lists every element it moved or turned, in list order, with
+// its state from before. The list keeps its elements and their order; canvasCourant is left as it was,
+// the node tables as the last paint's discovery leaves them.
+std::vector<TAvantDisposition> disposeSchema();

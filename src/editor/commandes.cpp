@@ -19,6 +19,7 @@
 
 #include "dialogs/AboutU.h"
 #include "dialogs/aideU.h"
+#include "display/placement_prevu.h"
 #include "display/scene.h"
 #include "editor/impression.h"
 #include "editor/voltarou.h"
@@ -367,6 +368,14 @@ void TVoltaroMainForm::apresHistorique() {
 }
 
 void TVoltaroMainForm::suitJournal() {
+    // The layout centres a dipole between the junctions it is wired to and puts an arrow between its
+    // nodes, and only a paint runs it: left to the paint, those moves would belong to no record, so
+    // Undo would leave the dipole where the edit had moved it, and a redo would give back arrows
+    // placed for whatever the diagram was at the paint before it.
+    if (Tsauvegarde* record = pileSauvegarde.aCompleter()) {
+        for (TAvantDisposition& d : disposeSchema()) record->AjouteEtatAvant(d.objet, std::move(d.avant));
+        pileSauvegarde.complete();
+    }
     fichierModifie = pileSauvegarde.repere() != FrepereEnregistre;
     actualiseTitre();
 }

@@ -123,6 +123,13 @@ void TNoyauEdition::annuleOutils() {
     for (TGeste* g : std::initializer_list<TGeste*>{&fil, &tension, &cadre, &pose}) g->annule();
 }
 
+void TNoyauEdition::finitGlisse() {
+    if (Ff.etat != eDeplace && Ff.etat != eDecale) return;
+    // Given up instead, the move would stay on the page with no record, and the Escape that the
+    // next tool's user presses would put it back.
+    relache(Qt::LeftButton, Ff.dernierPoint);
+}
+
 void TNoyauEdition::touche(int touche) {
     TVoltaroMainForm& f = Ff;
     switch (touche) {

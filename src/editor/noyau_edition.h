@@ -56,6 +56,9 @@ public:
     void annule();
     // The tools only: what a newly chosen tool gives up.
     void annuleOutils();
+    // A tool chosen during a drag (by its key, the button still held): the drag ends where the mouse
+    // last was, as its release there would end it, so its move is one undo step of its own.
+    void finitGlisse();
     // Delete, Backspace, Escape and F2 on the surface.
     void touche(int touche);
     void dessine(TCanvas& canvas) const { Factif->dessine(canvas); }

@@ -316,6 +316,7 @@ void TVoltaroMainForm::construitBarres() {
 
 void TVoltaroMainForm::ChoisitOutil(TgenreObjet genre, int modele) {
     TNoyauEdition& e = edition();
+    e.finitGlisse();
     e.annuleOutils();
     objetCourant = nullptr;
     Circle->hide();

@@ -145,7 +145,8 @@ public:
     // Whether closing asks: the diagram differs from the one last opened, saved or started, as the
     // undo journal tells (an edit then its undo is no change). Kept by suitJournal and marqueEnregistre.
     bool fichierModifie = false;
-    // After every change of the undo journal: the modified flag and the title's mark follow it.
+    // After every change of the undo journal: the modified flag and the title's mark follow it. After
+    // an edit, the moves the layout then makes join the edit's record first.
     void suitJournal();
     bool espaceTenu = false;  // Space held: a left drag pans
     // The editing core: the gestures, the active one, what the tools hold pending.

@@ -60,6 +60,10 @@ void Tsauvegarde::AjouteEtat(TObjet* objet) {
     Fpas.push_back(Pas{Genre::change, objet, 0, nullptr, copieObjet(*objet)});
 }
 
+void Tsauvegarde::AjouteEtatAvant(TObjet* objet, std::unique_ptr<TObjet> avant) {
+    Fpas.push_back(Pas{Genre::change, objet, 0, nullptr, std::move(avant)});
+}
+
 const TObjet* Tsauvegarde::copie() const {
     for (const Pas& p : Fpas)
         if (p.genre == Genre::change) return p.etat.get();
@@ -138,10 +142,12 @@ void TpileSauvegarde::push(std::unique_ptr<Tsauvegarde> s) {
     }
     s->Fnumero = ++Fdernier;
     Liste.push_back(std::move(s));
+    FaCompleter = true;
 }
 
 std::unique_ptr<Tsauvegarde> TpileSauvegarde::pop() {
     if (Liste.empty()) return nullptr;
+    FaCompleter = false;
     std::unique_ptr<Tsauvegarde> s = std::move(Liste.back());
     Liste.pop_back();
     return s;
@@ -157,6 +163,7 @@ bool TpileSauvegarde::annule() {
 
 bool TpileSauvegarde::refait() {
     if (Refaire.empty()) return false;
+    FaCompleter = false;  // the record is whole already: it was completed before it was undone
     std::unique_ptr<Tsauvegarde> s = std::move(Refaire.back());
     Refaire.pop_back();
     s->Refait();
@@ -169,5 +176,6 @@ void TpileSauvegarde::Reset() {
     while (!Refaire.empty()) Refaire.pop_back();
     for (auto& s : Liste) s.reset();
     Liste.clear();
+    FaCompleter = false;
     Fbase = ++Fdernier;  // a new document: no earlier state is this one
 }

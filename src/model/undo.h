@@ -34,6 +34,9 @@ public:
     void AjouteAjout(TObjet* objet);
     // An element whose fields the edit is about to change: copy is taken now.
     void AjouteEtat(TObjet* objet);
+    // An element whose fields changed after the record was made, with its state from before (a
+    // copy of the element, as copieObjet makes one).
+    void AjouteEtatAvant(TObjet* objet, std::unique_ptr<TObjet> avant);
 
     // Undo and redo; each one only after the other (a new record counts as done).
     void Restaure();
@@ -81,6 +84,11 @@ public:
     bool annule();
     // Redo the record undone last; false when there is nothing to redo.
     bool refait();
+    // The record pushed last, from its push until complete() or an undo; nullptr otherwise. What
+    // the edit sets off after its push, such as the moves the layout then makes, joins it, so that
+    // undo and redo give back the diagram as the edit left it without a paint to settle it again.
+    Tsauvegarde* aCompleter() const { return FaCompleter ? Liste.back().get() : nullptr; }
+    void complete() { FaCompleter = false; }
     int count() const { return static_cast<int>(Liste.size()); }
     int countRefaire() const { return static_cast<int>(Refaire.size()); }
     // The state of the diagram as the journal knows it: equal marks mean the same diagram, reached
@@ -94,4 +102,5 @@ private:
     std::vector<std::unique_ptr<Tsauvegarde>> Refaire;  // undone last on top
     std::uint64_t Fdernier = 0;                         // the last mark handed out
     std::uint64_t Fbase = 0;                            // the mark of the state below the oldest record kept
+    bool FaCompleter = false;                           // the newest record is still its edit's
 };

@@ -119,6 +119,58 @@ TEST_P(PlacementPrevu, ForeseesWhatTheClickAndItsPaintsMove) {
     }
 }
 
+// What a paint writes that a file keeps, element by element.
+struct Place {
+    TPointF point;
+    int angle;
+    bool operator==(const Place&) const = default;
+};
+std::vector<Place> places() {
+    std::vector<Place> r;
+    for (const TObjet* o : listeObjets) r.push_back({o->Point(), o->Fangle});
+    return r;
+}
+
+// The same layout run on the diagram once the click's elements joined it, as the editor runs it
+// after an edit: it moves what the forecast said, names every element it changed with its state
+// from before, and leaves nothing for a paint to move.
+TEST_P(PlacementPrevu, TheLayoutOfTheDiagramNamesWhatItChangedWithItsStateBefore) {
+    const CasPrevu& c = GetParam();
+    Ajouts ajouts;
+    c.construit(ajouts);
+    peintJusquAuRepos();
+    const std::vector<TPlacementPrevu> prevus = placementsPrevus(ajouts.pointeurs());
+    for (auto& o : ajouts.objets) ajoute(std::move(o));
+    const std::vector<Place> avant = places();
+
+    const std::vector<TAvantDisposition> changes = disposeSchema();
+
+    EXPECT_EQ(canvasCourant, nullptr);
+    ASSERT_EQ(listeObjets.Count(), static_cast<int>(avant.size()));
+    const std::vector<Place> apres = places();
+    std::size_t suivant = 0;  // the changes come in list order
+    for (int i = 0; i < listeObjets.Count(); ++i) {
+        const TObjet* o = listeObjets[i];
+        const auto k = static_cast<std::size_t>(i);
+        for (const TPlacementPrevu& p : prevus) {
+            if (p.objet == o) {
+                EXPECT_EQ(o->Point(), p.point) << "element " << i;
+            }
+        }
+        if (apres[k] == avant[k]) continue;
+        ASSERT_LT(suivant, changes.size()) << "element " << i << " changed unnamed";
+        EXPECT_EQ(changes[suivant].objet, o) << "element " << i;
+        EXPECT_EQ(changes[suivant].avant->Point(), avant[k].point) << "element " << i;
+        EXPECT_EQ(changes[suivant].avant->Fangle, avant[k].angle) << "element " << i;
+        EXPECT_EQ(changes[suivant].avant->genreObjet(), o->genreObjet());
+        ++suivant;
+    }
+    EXPECT_EQ(suivant, changes.size()) << "named elements that did not change";
+    EXPECT_GE(changes.size(), prevus.size());
+    peintJusquAuRepos();
+    EXPECT_EQ(places(), apres) << "left something for the paint to move";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cas, PlacementPrevu,
     ::testing::Values(
@@ -130,6 +182,24 @@ INSTANTIATE_TEST_SUITE_P(
                      TDipole* v = place(TDipole::Create(dGT), {100, 100});
                      TCarrefour* j2 = place(TCarrefour::Create(), {200, 100});
                      fil(j1, 1, v, 1);
+                     a.fil(v, 2, j2, 1);
+                 },
+                 {{1, {120, 100}}}},
+        // The same with an arrow from the source's free terminal to a resistor: the arrow follows
+        // the terminal onto the second junction, and turns.
+        CasPrevu{"flecheSurLaSource",
+                 [](Ajouts& a) {
+                     TCarrefour* j1 = place(TCarrefour::Create(), {40, 100});
+                     TDipole* v = place(TDipole::Create(dGT), {100, 100});
+                     TCarrefour* j2 = place(TCarrefour::Create(), {200, 100});
+                     TDipole* r = place(TDipole::Create(dR), {100, 200});
+                     fil(j1, 1, v, 1);
+                     auto fleche = TTension::Create();
+                     fleche->Debut = v;
+                     fleche->BorneDebut = 2;
+                     fleche->Fin = r;
+                     fleche->BorneFin = 1;
+                     ajoute(std::move(fleche));
                      a.fil(v, 2, j2, 1);
                  },
                  {{1, {120, 100}}}},

@@ -239,6 +239,44 @@ TEST_F(Journal, LeRepereRevientAvecLEtatEtJamaisApresUneAutreBranche) {
     EXPECT_NE(pileSauvegarde.repere(), vide);
 }
 
+// What an edit sets off after its push joins its record, and only the record of that edit: from the
+// push until the edit says it is complete; an undo, a redo or a reset ends it too.
+TEST_F(Journal, UnEtatNoteApresLePushSAnnuleEtSeRefaitAvecLeRecord) {
+    auto* d = ajoute(TDipole::Create(dR));
+    d->FPointF = {100, 100};
+    auto* j = ajoute(TCarrefour::Create());
+    EXPECT_EQ(pileSauvegarde.aCompleter(), nullptr);
+    pileSauvegarde.push(std::make_unique<Tsauvegarde>(j, uAdd));
+    pileSauvegarde.complete();
+    EXPECT_EQ(pileSauvegarde.aCompleter(), nullptr);
+
+    // An added wire, after which the dipole is found elsewhere: the move joins the wire's record.
+    Tlien* w = fil(j, 1, d, 1);
+    pileSauvegarde.push(std::make_unique<Tsauvegarde>(w, uAdd));
+    Tsauvegarde* record = pileSauvegarde.aCompleter();
+    ASSERT_NE(record, nullptr);
+    std::unique_ptr<TObjet> avant = copieObjet(*d);
+    d->FPointF = {140, 100};
+    d->Fangle = 2;
+    record->AjouteEtatAvant(d, std::move(avant));
+
+    ASSERT_TRUE(pileSauvegarde.annule());
+    EXPECT_EQ(pileSauvegarde.aCompleter(), nullptr);  // the record below is its own edit's, and whole
+    EXPECT_EQ(listeObjets.Count(), 2);
+    EXPECT_EQ(d->Point(), (TPointF{100, 100}));
+    EXPECT_EQ(d->Fangle, 0);
+    ASSERT_TRUE(pileSauvegarde.refait());
+    EXPECT_EQ(pileSauvegarde.aCompleter(), nullptr);  // whole already
+    EXPECT_EQ(listeObjets.Count(), 3);
+    EXPECT_EQ(d->Point(), (TPointF{140, 100}));
+    EXPECT_EQ(d->Fangle, 2);
+
+    pileSauvegarde.push(std::make_unique<Tsauvegarde>(d, uModif));
+    EXPECT_NE(pileSauvegarde.aCompleter(), nullptr);
+    pileSauvegarde.Reset();
+    EXPECT_EQ(pileSauvegarde.aCompleter(), nullptr);
+}
+
 TEST_F(Journal, ApresLaReinitialisationRienAAnnuler) {
     auto* d = ajoute(TDipole::Create(dR));
     pileSauvegarde.push(std::make_unique<Tsauvegarde>(d, uModif));

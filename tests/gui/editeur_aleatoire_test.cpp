@@ -11,12 +11,21 @@
 // or the end of a wire or arrow. Each session then checks that it really built and removed many of
 // them by either end, and deleted and pasted groups holding wires, so the coherence check is not
 // vacuous. At the end, undoing everything then redoing everything must give back the saved bytes.
+//
+// Some wires go out from both ends of a dipole in its line, so that their click makes the layout move
+// it; an undo or a redo must give back the diagram with those moves, leaving the paint after it
+// nothing to move. Tools are also dragged from the tool bar onto the page.
 #include <QAction>
+#include <QDropEvent>
+#include <QMimeData>
+#include <cmath>
 #include <random>
 
 #include "editeur_fixture.h"
 #include "model/positions_noms.h"
 #include "model/routes.h"
+#include "editor/glisse_outil.h"
+#include "editor/noyau_edition.h"
 #include "model/undo.h"
 #include "persistence/diagramme.h"
 
@@ -91,9 +100,37 @@ protected:
     }
     void visePoint(QPoint p) { vise(TPointF{static_cast<float>(p.x()), static_cast<float>(p.y())}); }
 
-    // A wire from a terminal to a terminal, or to an empty spot where the press makes a junction.
+    // A dipole wired outwards from both ends, in its line, a few grid steps out each: its terminals
+    // then sit on junctions, and the layout centres the dipole between them, so the second click
+    // usually moves an element already placed. False when there is no dipole.
+    bool fileUnDipoleEnLigne() {
+        std::vector<const TObjet*> dipoles;
+        for (const TObjet* o : listeObjets)
+            if (o->genreObjet() == Un_dipole) dipoles.push_back(o);
+        if (dipoles.empty()) return false;
+        const TObjet* o = dipoles[hasard() % dipoles.size()];
+        const int premiere = 1 + static_cast<int>(hasard() % 2);
+        for (const int i : {premiere, 3 - premiere}) {
+            // Read again for the second wire: the first may have moved the dipole.
+            if (std::find(listeObjets.begin(), listeObjets.end(), o) == listeObjets.end()) return true;
+            const TPointF b = o->getBorne(i), c = o->getBorne(3 - i);
+            const double dx = b.X - c.X, dy = b.Y - c.Y, l = std::hypot(dx, dy);
+            if (l < 1) return true;
+            const double pas = 20.0 * (1 + hasard() % 4);
+            const QPoint arrivee{qRound(b.X + dx / l * pas), qRound(b.Y + dy / l * pas)};
+            visePoint({qRound(b.X), qRound(b.Y)});
+            bouge(static_cast<float>(arrivee.x()), static_cast<float>(arrivee.y()));
+            if (fenetre->etat == eLienFin && !fenetre->edition().fil.fantomes().empty()) ++filsQuiDeplacent;
+            visePoint(arrivee);
+        }
+        return true;
+    }
+
+    // A wire from a terminal to a terminal, or to an empty spot where the press makes a junction;
+    // now and then the two wires that set a dipole between junctions.
     void tireFil() {
         if (fenetre->etat != eLienDebut && fenetre->etat != eLienFin) touche(Qt::Key_F2);
+        if (hasard() % 2 == 0 && fileUnDipoleEnLigne()) return;
         visePoint(borne());
         visePoint(hasard() % 3 == 0 ? point() : borne());
     }
@@ -276,10 +313,22 @@ protected:
                 break;
             }
             default:
-                if (fenetre->RedoItem->isEnabled()) fenetre->RedoItem->trigger();
-                peint();
+                historique(fenetre->RedoItem, "a redo");
                 break;
         }
+    }
+
+    // Undo or redo from the menu. Either gives back the diagram as an edit left it, the layout's moves
+    // included, so the paint after it has nothing left to move.
+    void historique(QAction* item, const char* quoi) {
+        if (!item->isEnabled()) {
+            peint();
+            return;
+        }
+        item->trigger();
+        const std::string rendu = octetsDiagramme();
+        peint();
+        EXPECT_EQ(octetsDiagramme(), rendu) << "the paint after " << quoi << " moved elements";
     }
 
     void unPas() {
@@ -335,8 +384,7 @@ protected:
                 break;
             }
             case 9:
-                if (fenetre->UndoItem->isEnabled()) fenetre->UndoItem->trigger();
-                peint();
+                historique(fenetre->UndoItem, "an undo");
                 break;
             case 10:
                 if (fenetre->CopyItem->isEnabled()) fenetre->CopyItem->trigger();
@@ -346,10 +394,12 @@ protected:
             case 11:
                 bouge(static_cast<float>(p.x()), static_cast<float>(p.y()));
                 break;
-            case 12:
-            case 13:  // an element dropped where the wires can reach it
+            case 12:  // an element dropped where the wires can reach it
                 QTest::mouseClick(outils[hasard() % outils.size()], Qt::LeftButton);
                 clique(static_cast<float>(p.x()), static_cast<float>(p.y()));
+                break;
+            case 13:  // the same, its tool dragged there from the tool bar
+                lacheUnOutil(p);
                 break;
             case 14:
             case 15:
@@ -357,6 +407,7 @@ protected:
                 tireFil();
                 break;
             case 17:
+            case 18:
                 tireFleche();
                 break;
             case 20:
@@ -414,6 +465,30 @@ protected:
         if (l->route != avant) ++segmentsGlisses;
     }
 
+    // A tool that places its element with one click, dragged from its button and let go at p, as
+    // the window receives such a drag: it enters at the tool bars, moves, and drops.
+    void lacheUnOutil(QPoint p) {
+        std::vector<QToolButton*> c;
+        for (QToolButton* b : outils)
+            if (outilPoseDUnClic(b->objectName())) c.push_back(b);
+        if (c.empty()) return;
+        QToolButton* b = c[hasard() % c.size()];
+        const std::unique_ptr<QMimeData> donnees(donneesOutil(b->objectName()));
+        const QPoint barres = b->mapTo(fenetre.get(), QPoint(5, 5));
+        const QPoint ici = surface()->mapTo(
+            fenetre.get(), ecran(static_cast<float>(p.x()), static_cast<float>(p.y())).toPoint());
+        QDragEnterEvent entree(barres, Qt::CopyAction, donnees.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(fenetre.get(), &entree);
+        QDragMoveEvent deplace(ici, Qt::CopyAction, donnees.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(fenetre.get(), &deplace);
+        const int avant = listeObjets.Count();
+        QDropEvent depot(ici, Qt::CopyAction, donnees.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(fenetre.get(), &depot);
+        QApplication::processEvents();
+        peint();
+        if (listeObjets.Count() > avant) ++outilsLaches;
+    }
+
     // Every end of every wire and arrow names an element of the list.
     static ::testing::AssertionResult schemaCoherent() {
         std::vector<const TObjet*> presents(listeObjets.begin(), listeObjets.end());
@@ -450,10 +525,12 @@ protected:
     int alignements = 0;   // align and spacing commands given while enough elements were chosen
     int nomsDeplaces = 0;  // names a drag put on another side
     int segmentsGlisses = 0, coinsAjoutes = 0;  // routes changed by a drag, corners put by a double click
+    int filsQuiDeplacent = 0;  // wires whose click the tool said would move elements already placed
+    int outilsLaches = 0;      // tools dragged onto the page that placed their element
 };
 
 TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
-    for (int pas = 0; pas < 800; ++pas) {
+    for (int pas = 0; pas < 1200; ++pas) {
         unPas();
         ASSERT_TRUE(schemaCoherent()) << "after step " << pas;
     }
@@ -483,6 +560,10 @@ TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
                  << segmentsGlisses << " segments dragged, " << coinsAjoutes << " corners added");
     EXPECT_GE(segmentsGlisses, 30);
     EXPECT_GE(coinsAjoutes, 10);
+    SCOPED_TRACE(::testing::Message() << filsQuiDeplacent << " wires moved elements by their click");
+    EXPECT_GE(filsQuiDeplacent, 3);
+    SCOPED_TRACE(::testing::Message() << outilsLaches << " tools dropped onto the page");
+    EXPECT_GE(outilsLaches, 10);
 
     // Undo everything the journal holds, then redo it all: the same saved bytes, and a diagram that
     // holds together at the far end.
@@ -496,13 +577,10 @@ TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
     for (int i = 0; i < pas; ++i) fenetre->UndoItemClick();
     EXPECT_EQ(pileSauvegarde.count(), 0);
     ASSERT_TRUE(schemaCoherent());
-    fenetre->PaintBox->repaint();
     for (int i = 0; i < pas; ++i) fenetre->RedoItemClick();
     EXPECT_EQ(pileSauvegarde.countRefaire(), aRefaire);
-    // A voltage arrow takes its point and turn from the nodes at each paint, as the screen does after
-    // every redo. The journal keeps the last 200 records, so an arrow drawn earlier stays through the
-    // undoing, is laid out there, and only the paint puts it back where the redone diagram puts it.
-    fenetre->PaintBox->repaint();
+    // No paint first: each record holds the moves the layout made after its edit, so the redone
+    // diagram is the one that was saved without waiting for the screen.
     EXPECT_EQ(octetsDiagramme(), fin);
 }
 
