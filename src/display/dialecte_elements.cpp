@@ -133,6 +133,16 @@ void flecheSansPlace(const TTension& t) {
     }
 }
 
+namespace {
+// A label drawn at the arrow's offset: its box, where offset 0 stands and one pixel from there to the
+// right of the line, for a drag of the label. The curved arrow's label ignores the offset.
+void nomFleche(TTension& t, const TRectF& boite, const TRepere& r) {
+    if (t.Fnom.empty()) return;
+    t.nomDessine = {true,         {boite.Left, boite.Top}, {boite.Right, boite.Bottom}, pnDefaut, r.origine,
+                    r.point(0, 1)};
+}
+}  // namespace
+
 void tensionDialecte(TTension& t) {
     const std::optional<TPointF> pa = boutFleche(t, 1), pb = boutFleche(t, 2);
     if (!pa || !pb) {
@@ -147,12 +157,13 @@ void tensionDialecte(TTension& t) {
     const TPointF n = r.point(0, 1);
     const float nx = n.X - r.origine.X, ny = n.Y - r.origine.Y;
     if (!modeTikz && straight) {
-        // \tension: a straight arrow from the first node to the second, the label at its offset.
+        // \tension: a straight arrow from the first node to the second, the label centred at its
+        // offset, labeloffset = -0.2 cm (8 pixels) a step, positive on the left of the line.
         trait(r, {-L, 0}, {L, 0});
         pointeFleche(r, {-L, 0}, {L, 0}, 8, 3);
-        const float h = -4.0f * static_cast<float>(t.LabelOffset);
-        const TPointF p = r.point(0, h);
-        traceLibelle(p, h >= 0 ? nx : -nx, h >= 0 ? ny : -ny, t.Fnom, true, 1);
+        TRectF boite;
+        traceLibelle(r.point(0, 8.0f * static_cast<float>(t.LabelOffset)), 0, 0, t.Fnom, true, 1, &boite);
+        nomFleche(t, boite, r);
         return;
     }
     const TCarrefour* c1 = carrefourDuNoeud(noeudDe(t, 1));
@@ -166,7 +177,9 @@ void tensionDialecte(TTension& t) {
             pointeFleche(r, {-L + 10, 0}, {L - 10, 0}, 8, 3);
         }
         const float s = t.LabelOffset < 0 ? -1.0f : t.LabelOffset > 0 ? 1.0f : 0.0f;
-        traceLibelle(r.origine, s * nx, s * ny, t.Fnom, true, 2);
+        TRectF boite;
+        traceLibelle(r.origine, s * nx, s * ny, t.Fnom, true, 2, &boite);
+        nomFleche(t, boite, r);
         return;
     }
     // "to[open, v>=...]": circuitikz's European voltage arrow, over the middle 70 % of the path

@@ -121,6 +121,7 @@ void Tlien::Affiche(TAlphaColor couleur) {
 
 void TTension::Affiche(TAlphaColor couleur) {
     TObjet::Affiche(couleur);
+    nomDessine = {};
     if (!symbolesSimples) {
         tensionDialecte(*this);
         return;
@@ -141,7 +142,15 @@ void TTension::Affiche(TAlphaColor couleur) {
     FPointF = {static_cast<float>((static_cast<double>(n1.X) + n2.X) / 2),
                static_cast<float>((static_cast<double>(n1.Y) + n2.Y) / 2)};
     // Fangle follows the arrow (node discovery), so the label sits on its right-hand side.
-    traceTexte(PointRel(0, static_cast<float>(-4 * LabelOffset)), Fnom);
+    const TPointF ici = PointRel(0, static_cast<float>(-4 * LabelOffset));
+    traceTexte(ici, Fnom);
+    // Where offset 0 stands, and one pixel from there to the frame's right: what a drag of the label
+    // needs.
+    if (!Fnom.empty()) {
+        const float w = canvasCourant->TextWidth(Fnom) / 2, h = canvasCourant->TextHeight(Fnom) / 2;
+        nomDessine = {true,    {ici.X - w, ici.Y - h}, {ici.X + w, ici.Y + h}, pnDefaut,
+                      FPointF, PointRel(0, 1)};
+    }
 }
 
 void TCarrefour::Affiche(TAlphaColor couleur) {

@@ -105,7 +105,7 @@ TDecouverteGardee::Passage emprise(const TObjet& o) {
         if (k > 0 && k < listeNoeuds.Count()) etend(listeNoeuds[k].FPointF);
     }
     float m = marge(o);
-    if (o.genreObjet() == Une_tension) m += 4 * std::fabs(static_cast<float>(o.LabelOffset));
+    if (o.genreObjet() == Une_tension) m += 8 * std::fabs(static_cast<float>(o.LabelOffset));
     return {b, m, false, {}, {}};
 }
 

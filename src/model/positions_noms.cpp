@@ -1,10 +1,12 @@
 // Moving a name to another place beside its element; see positions_noms.h.
 #include "model/positions_noms.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
 
+#include "model/affichage.h"
 #include "model/undo.h"
 
 namespace {
@@ -30,11 +32,34 @@ bool deplaceNomCarrefour(TObjet& c, TPointF p) {
     return true;
 }
 
+bool deplaceNomFleche(TObjet& t, TPointF p) {
+    const std::optional<int> decalage = decalageVers(t, p);
+    if (!decalage || *decalage == t.LabelOffset) return false;
+    auto record = std::make_unique<Tsauvegarde>(&t, uModif);
+    t.LabelOffset = *decalage;
+    pileSauvegarde.push(std::move(record));
+    return true;
+}
+
+// Where the label's anchor stands across the arrow for an offset k (+: the right of the line from the
+// first node to the second), and to which side of the anchor its box goes (-1, 0 centred, +1), in
+// the picture shown: the sketch centres it 4 pixels a step, pst-circ's \tension 8 pixels a step the
+// other way, circuitikz only puts it above or below the line.
+struct TPoseFleche {
+    float ancre;
+    float cote;
+};
+TPoseFleche poseFleche(int k) {
+    if (symbolesSimples) return {-4.0f * static_cast<float>(k), 0};
+    if (!modeTikz) return {8.0f * static_cast<float>(k), 0};
+    return {0, k < 0 ? -1.0f : k > 0 ? 1.0f : 0.0f};
+}
+
 }  // namespace
 
 bool nomDeplacable(const TObjet& o) {
     if (o.Fnom.empty()) return false;
-    if (o.genreObjet() == Un_Carrefour) return true;
+    if (o.genreObjet() == Un_Carrefour || o.genreObjet() == Une_tension) return true;
     if (o.genreObjet() != Un_dipole) return false;
     const auto* d = dynamic_cast<const TDipole*>(&o);
     return d != nullptr && d->Modele != dNot && d->Modele != dMotor;
@@ -66,8 +91,60 @@ std::optional<int> huitiemeVers(TPointF c, TPointF p) {
     return static_cast<int>(((k % 8) + 8) % 8);
 }
 
+std::optional<int> decalageVers(const TObjet& t, TPointF p) {
+    // The paint leaves the anchor of offset 0 in axe1, and in axe2 the point one pixel from it across
+    // the line, on its right (the sketch: its frame's right, turned by eighths of a turn).
+    const TNomDessine& n = t.nomDessine;
+    const double nx = static_cast<double>(n.axe2.X) - n.axe1.X, ny = static_cast<double>(n.axe2.Y) - n.axe1.Y;
+    const double longueur = std::hypot(nx, ny);
+    if (!n.visible || !(longueur > 1e-6) || !std::isfinite(longueur)) return std::nullopt;
+    const auto travers = [&](double x, double y) {
+        return ((x - n.axe1.X) * nx + (y - n.axe1.Y) * ny) / longueur;
+    };
+    const double souris = travers(p.X, p.Y);
+    if (!std::isfinite(souris)) return std::nullopt;
+    // How far a box beside its anchor has its centre, as the last paint measured it; for a box
+    // centred on its anchor, how far circuitikz's above or below would set it: out from the anchor
+    // until its border, 2 pixels wider, reaches it, or its corner on a diagonal.
+    const TPoseFleche maintenant = poseFleche(t.LabelOffset);
+    double ecart = 0;
+    if (maintenant.cote != 0) {
+        ecart = std::fabs(travers((static_cast<double>(n.coin1.X) + n.coin2.X) / 2,
+                                  (static_cast<double>(n.coin1.Y) + n.coin2.Y) / 2) -
+                          maintenant.ancre);
+    } else {
+        const double ux = std::fabs(nx / longueur), uy = std::fabs(ny / longueur);
+        const double w = (static_cast<double>(n.coin2.X) - n.coin1.X) / 2 + 2;
+        const double h = (static_cast<double>(n.coin2.Y) - n.coin1.Y) / 2 + 2;
+        if (std::fabs(ux - uy) < 1e-3)
+            ecart = w * ux + h * uy;
+        else
+            ecart = std::min(ux > 1e-6 ? w / ux : 1e30, uy > 1e-6 ? h / uy : 1e30);
+    }
+    const auto distance = [&](int k) {
+        const TPoseFleche pose = poseFleche(k);
+        return std::fabs(souris - (pose.ancre + pose.cote * ecart));
+    };
+    // A release on the label where it shows keeps its offset, even one the file held out of range.
+    int meilleur = t.LabelOffset;
+    double plusPres = distance(meilleur);
+    // Nearer to zero first, so that among offsets drawn alike the smallest wins.
+    for (int m = 0; m <= decalageNomMax - decalageNomMin; ++m) {
+        for (const int k : {m, -m}) {
+            if (k < decalageNomMin || k > decalageNomMax) continue;
+            const double d = distance(k);
+            if (d < plusPres - 1e-6) {
+                plusPres = d;
+                meilleur = k;
+            }
+        }
+    }
+    return meilleur;
+}
+
 bool deplaceNom(TObjet& o, TPointF p) {
     if (!nomDeplacable(o)) return false;
     if (o.genreObjet() == Un_Carrefour) return deplaceNomCarrefour(o, p);
+    if (o.genreObjet() == Une_tension) return deplaceNomFleche(o, p);
     return deplaceNomDipole(static_cast<TDipole&>(o), p);
 }

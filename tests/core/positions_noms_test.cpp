@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "display/canvas.h"
 #include "display/noms_dessines.h"
 #include "display/scene.h"
 #include "fixture.h"
+#include "model/affichage.h"
 #include "model/undo.h"
 #include "persistence/diagramme.h"
 #include "schemas_fixture.h"
@@ -187,6 +189,145 @@ TEST_F(PositionsNoms, LeNomDUnCarrefourPrendLHuitiemeLePlusProche) {
     k->Fnom.clear();
     EXPECT_FALSE(deplaceNom(*k, {230, 200}));
     EXPECT_EQ(k->Fangle, 10);
+    EXPECT_EQ(pileSauvegarde.count(), 0);
+}
+
+// The three pictures of a voltage arrow's label: the sketch, pst-circ's \tension, circuitikz's node.
+enum class Image { croquis, pstricks, tikz };
+
+struct CasFleche {
+    const char* nom;
+    Image image;
+    int depart;   // the offset before the drag
+    int cible;    // the release goes where the picture draws this offset's label...
+    float ecart;  // ...and that many pixels further across the line (+: to its right)
+    int attendu;  // the offset after it; depart when nothing is recorded
+};
+
+TEST_F(PositionsNoms, LEtiquetteDUneFlechePrendLeDecalageDessineLePlusPres) {
+    const CasFleche cas[] = {
+        {"croquis, trois pas plus bas", Image::croquis, 0, -3, 1.5f, -3},
+        {"croquis, de l'autre côté de la ligne", Image::croquis, -1, 3, -1.5f, 3},
+        {"croquis, plus loin que le dialogue", Image::croquis, 0, 6, -200, 6},
+        {"croquis, lâché presque sur place", Image::croquis, 2, 2, 1.5f, 2},
+        {"pstricks, du même côté", Image::pstricks, -1, -3, -1.5f, -3},
+        {"pstricks, de l'autre côté", Image::pstricks, 0, 1, 1.5f, 1},
+        {"pstricks, depuis l'autre côté", Image::pstricks, 2, -1, -1.5f, -1},
+        {"pstricks, plus loin que le dialogue", Image::pstricks, -2, -6, -300, -6},
+        {"pstricks, lâché presque sur place", Image::pstricks, -4, -4, -1.5f, -4},
+        {"tikz, du dessus au dessous", Image::tikz, -3, 1, 3, 1},
+        {"tikz, du milieu au dessus", Image::tikz, 0, -1, -3, -1},
+        {"tikz, du dessous au milieu", Image::tikz, 2, 0, -1, 0},
+        // circuitikz draws -5 as -1: the offset the file holds stays.
+        {"tikz, plus loin du même côté", Image::tikz, -5, -1, -40, -5},
+    };
+    for (const CasFleche& c : cas) {
+        SCOPED_TRACE(c.nom);
+        reinitialiseDocument();
+        symbolesSimples = c.image == Image::croquis;
+        modeTikz = c.image == Image::tikz;
+        straight = true;
+        // A slanted arrow, so that across the line is no axis of the screen.
+        auto* a = ajoute(TCarrefour::Create());
+        a->FPointF = {100, 300};
+        auto* b = ajoute(TCarrefour::Create());
+        b->FPointF = {300, 140};
+        auto* u = ajoute(TTension::Create());
+        u->Debut = a;
+        u->Fin = b;
+        u->BorneDebut = u->BorneFin = 1;
+        u->Fnom = "U_1";
+        u->LabelOffset = c.cible;
+        peint();
+        const TPointF visee = milieu(u->nomDessine);
+        u->LabelOffset = c.depart;
+        peint();
+        ASSERT_TRUE(nomDeplacable(*u));
+        ASSERT_TRUE(u->nomDessine.visible);
+        EXPECT_EQ(nomSousLePoint(milieu(u->nomDessine), 2), u);
+        const TNomDessine& n = u->nomDessine;
+        const float nx = n.axe2.X - n.axe1.X, ny = n.axe2.Y - n.axe1.Y;
+        ASSERT_NEAR(std::hypot(nx, ny), 1, 1e-4);
+        // The sketch turns by eighths of a turn; the packages go square to the line itself.
+        if (c.image != Image::croquis) {
+            EXPECT_NEAR(nx * (b->FPointF.X - a->FPointF.X) + ny * (b->FPointF.Y - a->FPointF.Y), 0, 1e-3);
+        }
+        const TPointF souris{visee.X + c.ecart * nx, visee.Y + c.ecart * ny};
+
+        EXPECT_EQ(decalageVers(*u, souris), c.attendu);
+        const bool bouge = c.attendu != c.depart;
+        EXPECT_EQ(deplaceNom(*u, souris), bouge);
+        EXPECT_EQ(u->LabelOffset, c.attendu);
+        EXPECT_EQ(pileSauvegarde.count(), bouge ? 1 : 0);
+        if (!bouge) continue;
+        // Drawn where the release aimed.
+        peint();
+        EXPECT_NEAR(milieu(u->nomDessine).X, visee.X, 1e-3);
+        EXPECT_NEAR(milieu(u->nomDessine).Y, visee.Y, 1e-3);
+        // A second release at the same place records nothing more.
+        EXPECT_FALSE(deplaceNom(*u, souris));
+        EXPECT_EQ(pileSauvegarde.count(), 1);
+        ASSERT_TRUE(pileSauvegarde.annule());
+        EXPECT_EQ(u->LabelOffset, c.depart);
+        ASSERT_TRUE(pileSauvegarde.refait());
+        EXPECT_EQ(u->LabelOffset, c.attendu);
+    }
+    symbolesSimples = false;
+    modeTikz = false;
+}
+
+TEST_F(PositionsNoms, LEtiquetteDeTensionSeDessineOuPstCircLaMet) {
+    // labeloffset = -0.2 cm a step, positive on the left of the line from the first node to the
+    // second: above a level arrow drawn left to right, its label centred there.
+    modeTikz = false;
+    straight = true;
+    auto* a = ajoute(TCarrefour::Create());
+    a->FPointF = {100, 200};
+    auto* b = ajoute(TCarrefour::Create());
+    b->FPointF = {300, 200};
+    auto* u = ajoute(TTension::Create());
+    u->Debut = a;
+    u->Fin = b;
+    u->BorneDebut = u->BorneFin = 1;
+    u->Fnom = "U";
+    for (const auto& [decalage, y] : {std::pair{-4, 168.0f}, std::pair{0, 200.0f}, std::pair{3, 224.0f}}) {
+        u->LabelOffset = decalage;
+        peint();
+        ASSERT_TRUE(u->nomDessine.visible) << decalage;
+        EXPECT_NEAR(milieu(u->nomDessine).X, 200, 1e-3) << decalage;
+        EXPECT_NEAR(milieu(u->nomDessine).Y, y, 1e-3) << decalage;
+    }
+}
+
+TEST_F(PositionsNoms, UneFlecheSansNomOuCourbeNOffreRienAPrendre) {
+    modeTikz = false;
+    auto* a = ajoute(TCarrefour::Create());
+    a->FPointF = {100, 200};
+    auto* b = ajoute(TCarrefour::Create());
+    b->FPointF = {300, 200};
+    auto* u = ajoute(TTension::Create());
+    u->Debut = a;
+    u->Fin = b;
+    u->BorneDebut = u->BorneFin = 1;
+    // Before any paint nothing tells where the label is.
+    u->Fnom = "U";
+    EXPECT_EQ(decalageVers(*u, {200, 240}), std::nullopt);
+    EXPECT_FALSE(deplaceNom(*u, {200, 240}));
+    // The curved arrow sets its label by its bow, whatever the offset.
+    for (const bool tikz : {false, true}) {
+        modeTikz = tikz;
+        straight = false;
+        peint();
+        EXPECT_FALSE(u->nomDessine.visible) << tikz;
+        EXPECT_FALSE(deplaceNom(*u, {200, 240})) << tikz;
+    }
+    straight = true;
+    u->Fnom.clear();
+    peint();
+    EXPECT_FALSE(nomDeplacable(*u));
+    EXPECT_FALSE(u->nomDessine.visible);
+    EXPECT_FALSE(deplaceNom(*u, {200, 240}));
+    EXPECT_EQ(u->LabelOffset, 0);
     EXPECT_EQ(pileSauvegarde.count(), 0);
 }
 

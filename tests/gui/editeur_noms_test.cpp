@@ -1,7 +1,8 @@
 // Dragging a dipole's name to the other side of its element, and a junction's name round it, on the
 // real window at 100 % and 200 %: the name goes where the release says, as one undo step that gives
 // the file back byte for byte, redone, saved and read back; a release on the side the name shows,
-// Escape, and a press on the body leave the name alone.
+// Escape, and a press on the body leave the name alone. A voltage arrow's label takes the offset
+// across its line nearest the release.
 #include <QAction>
 
 #include "editeur_fixture.h"
@@ -149,6 +150,70 @@ TEST_P(NomsTest, AJunctionsNameGoesToTheEighthOfATurnWhereItIsReleased) {
     fenetre->RedoItemClick();
     peint();
     EXPECT_EQ(octetsDiagramme(), apres);
+}
+
+TEST_P(NomsTest, AVoltageArrowsLabelTakesTheOffsetWhereItIsReleased) {
+    auto* a = ajoute(TCarrefour::Create());
+    a->FPointF = {200, 340};
+    auto* b = ajoute(TCarrefour::Create());
+    b->FPointF = {380, 300};
+    auto* u = ajoute(TTension::Create());
+    u->Debut = a;
+    u->Fin = b;
+    u->BorneDebut = u->BorneFin = 1;
+    u->Fnom = "U_1";
+    u->LabelOffset = -1;
+    // The offset places the straight arrow's label; the curved arrow's follows its bow.
+    straight = true;
+    const auto fichier = dossier / "fleche.pst";
+    // pst-circ's \tension steps its label across the line; circuitikz only tells below from above.
+    for (const bool tikz : {false, true}) {
+        SCOPED_TRACE(tikz ? "tikz" : "pstricks");
+        modeTikz = tikz;
+        peint();
+        ASSERT_TRUE(u->nomDessine.visible);
+        const std::string avant = octetsDiagramme();
+        const int records = pileSauvegarde.count();
+        const int depart = u->LabelOffset;
+        const TPointF nom = centreNom(*u);
+        // pst-circ: three steps of 8 pixels to the right of the line; circuitikz: from below it
+        // (right of a line going up to the right) to above.
+        const float pas = tikz ? -40.0f : 24.0f;
+        const TPointF vers{nom.X + (u->nomDessine.axe2.X - u->nomDessine.axe1.X) * pas,
+                           nom.Y + (u->nomDessine.axe2.Y - u->nomDessine.axe1.Y) * pas};
+        bouge(nom.X, nom.Y);
+        EXPECT_EQ(surface()->cursor().shape(), Qt::OpenHandCursor);
+        glisse(nom, vers);
+        EXPECT_EQ(fenetre->etat, eNone);
+        EXPECT_EQ(u->LabelOffset, tikz ? -1 : depart + 3);
+        EXPECT_EQ(pileSauvegarde.count(), records + 1);
+        const std::string apres = octetsDiagramme();
+        EXPECT_NE(apres, avant);
+        EXPECT_EQ(a->Point(), (TPointF{200, 340}));
+        EXPECT_EQ(b->Point(), (TPointF{380, 300}));
+        fenetre->UndoItemClick();
+        peint();
+        EXPECT_EQ(octetsDiagramme(), avant);
+        fenetre->RedoItemClick();
+        peint();
+        EXPECT_EQ(octetsDiagramme(), apres);
+        // Released again on the label where it now shows: nothing to undo.
+        const TPointF ici = centreNom(*u);
+        glisse(ici, {ici.X + 1, ici.Y});
+        EXPECT_EQ(pileSauvegarde.count(), records + 1);
+        EXPECT_EQ(octetsDiagramme(), apres);
+    }
+    const std::string octets = octetsDiagramme();
+    questions->sauvegardes = {QString::fromStdString(fichier.string())};
+    ASSERT_TRUE(fenetre->SaveAsItemClick());
+    questions->ouvertures = {QString::fromStdString(fichier.string())};
+    fenetre->OpenClick();
+    peint();
+    EXPECT_EQ(octetsDiagramme(), octets);
+    int decalage = 0;
+    for (const TObjet* o : listeObjets)
+        if (o->genreObjet() == Une_tension) decalage = o->LabelOffset;
+    EXPECT_EQ(decalage, -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, NomsTest, ::testing::Values(1.0, 2.0));
