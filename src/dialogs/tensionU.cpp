@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "model/positions_noms.h"
+
 TTensionDlg::TTensionDlg(QWidget* parent) : TDialogue(parent) {
     champLibelle("Texte", "NomEdit", NomEdit_LBL, NomEdit, this);
 
@@ -10,7 +12,7 @@ TTensionDlg::TTensionDlg(QWidget* parent) : TDialogue(parent) {
     GroupBox1->setObjectName("GroupBox1");
     labelOffsetSE = new QSpinBox(GroupBox1);
     labelOffsetSE->setObjectName("labelOffsetSE");
-    labelOffsetSE->setRange(-6, 6);
+    labelOffsetSE->setRange(decalageNomMin, decalageNomMax);
     auto* decalage = new QHBoxLayout(GroupBox1);
     decalage->addWidget(labelOffsetSE);
 

@@ -2,9 +2,9 @@
 // place a point calls for, and the move itself as one undo record.
 //
 // A dipole's name goes to one side of its axis (TPositionNom); a named junction's to one of the
-// eight directions its angle holds; a voltage arrow's to one of the offsets across its line. The paint tells
-// where each name was drawn (TObjet::nomDessine), so that a drag that ends where the name already shows
-// changes nothing, in the file as on screen.
+// eight directions its angle holds; a voltage arrow's to one of the offsets across its line. The
+// paint tells where each name was drawn (TObjet::nomDessine), so that a drag that ends where the name
+// already shows changes nothing, in the file as on screen.
 #pragma once
 
 #include <optional>

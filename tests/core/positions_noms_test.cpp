@@ -1,6 +1,7 @@
 // A dipole's name moved to one side of its axis: the move (which side a point is on, one undo record,
 // nothing recorded when the name stays where it shows), the file key, picking the name where the
-// paint drew it, and both exports of a diagram whose names were moved.
+// paint drew it, and both exports of a diagram whose names were moved. A voltage arrow's label: the
+// offset a point calls for in each picture, and where pst-circ's picture draws it.
 #include "model/positions_noms.h"
 
 #include <gtest/gtest.h>
