@@ -318,9 +318,15 @@ std::string Tlien::TexteCircuitikz(int j) {
 std::string TCarrefour::DessineCircuitikz() {
     FaTracer = true;
     if (Fnom.empty()) return "";
-    // Only the label: the dot of a named junction comes from the end marks of the dipoles reaching it.
+    // Only the label: the pole of a named junction comes from the end marks of the paths reaching it,
+    // or, when none does, from ligneCarrefourAvecPole once every path is written.
     return "\\draw" + T(getNoeud(1)) + "node[" + positionLabel[static_cast<unsigned>(Fangle) & 7u] + "]{" +
            texteMath(Fnom) + "} ;";
+}
+
+std::string ligneCarrefourAvecPole(const TCarrefour& k) {
+    return "\\draw" + T(k.getNoeud(1)) + "node[" + formeCercle[k.Fconnected ? 1 : 0] + "]{} node[" +
+           positionLabel[static_cast<unsigned>(k.Fangle) & 7u] + "]{" + texteMath(k.Fnom) + "} ;";
 }
 
 // A junction writes nothing of its own: it only starts a path with the first element still to draw
@@ -359,6 +365,9 @@ std::string TTension::DessineCircuitikz() {
     const TNoeud libre1(*p1, ""), libre2(*p2, "");
     const TNoeud& n1 = FIndexNoeud[1] != 0 ? getNoeud(1) : libre1;
     const TNoeud& n2 = FIndexNoeud[2] != 0 ? getNoeud(2) : libre2;
+    // Both ends draw a pole, curved or straight: a named junction there needs none of its own.
+    tablesPasse.carrefours.poleDessine(n1);
+    tablesPasse.carrefours.poleDessine(n2);
     const TCarrefour* k1 = carrefourDuNoeud(n1);
     const TCarrefour* k2 = carrefourDuNoeud(n2);
     const int c1 = (k1 != nullptr && k1->Fconnected) ? 1 : 0;

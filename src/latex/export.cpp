@@ -9,10 +9,13 @@
 #include <cctype>
 #include <cmath>
 #include <numbers>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "latex/erreur_export.h"
 #include "latex/latex.h"
+#include "latex/tables_passe.h"
 #include "model/voltaroker.h"
 
 TPuitsTexte puitsPressePapier;
@@ -377,9 +380,16 @@ void schemaTikz() {
     modeTikz = true;
     debutTikz();
     chercheNoeudsExport();
+    // The named junctions' lines: whether a path end draws their pole is known once every path is
+    // written, whatever their place in the list.
+    std::vector<std::pair<std::size_t, const TCarrefour*>> lignesCarrefours;
     for (TObjet* o : listeObjets) {
         const std::string s = o->DessineCircuitikz();
-        if (!s.empty()) listeLatex.push_back(s);
+        if (s.empty()) continue;
+        // No kind derives from a junction: comparing the types is the cast without its search.
+        if (typeid(*o) == typeid(TCarrefour))
+            lignesCarrefours.emplace_back(listeLatex.size(), static_cast<const TCarrefour*>(o));
+        listeLatex.push_back(s);
     }
     for (TObjet* o : listeObjets) {
         // Every piece clears some of its element's still-to-draw state, so four rounds (one per
@@ -398,5 +408,7 @@ void schemaTikz() {
             if (!ligneSupplementaire.empty()) listeLatex.push_back(ligneSupplementaire);
         }
     }
+    for (const auto& [ligne, k] : lignesCarrefours)
+        if (tablesPasse.carrefours.poleOublie(*k)) listeLatex[ligne] = ligneCarrefourAvecPole(*k);
     finTikz();
 }

@@ -52,6 +52,9 @@ std::string texteOuMath(const std::string& s);
 void suiteChemin(const TNoeud& noeud, std::string& piece);
 // The whole \draw path that starts with the piece of o at terminal j and follows the chain.
 std::string cheminCircuitikz(TObjet& o, int j);
+// A named junction's CircuiTikZ line with its pole set at its node, for a junction whose pole no
+// path end drew.
+std::string ligneCarrefourAvecPole(const TCarrefour& k);
 
 // The bowed arrow that stands for a separate voltage arrow in PSTricks pictures, drawn as circuitikz
 // draws its own (see libelles_pst.cpp), in page pixels. Not valide when the two nodes coincide.

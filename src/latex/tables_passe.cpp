@@ -139,6 +139,7 @@ void TCarrefours::construit() {
     derniersNommes.assign(n, nullptr);
     nommes.assign(n, {});
     avecCarrefour.assign(n, 0);
+    avecPole.assign(n, 0);
     for (TObjet* o : listeObjets) {
         // No kind derives from a junction: comparing the types is the cast without its search.
         if (typeid(*o) != typeid(TCarrefour)) continue;
@@ -170,6 +171,8 @@ TCarrefour* TCarrefours::nommeDessine(const TNoeud& n) {
     // Drawing a junction twice changes nothing: the list is emptied once done.
     for (TCarrefour* k : nommes[r]) k->FaTracer = false;
     nommes[r].clear();
+    // Whatever its place, the path draws the pole, by its end mark or by a circle of its own.
+    if (derniersNommes[r] != nullptr) avecPole[r] = 1;
     return derniersNommes[r];
 }
 
@@ -177,4 +180,18 @@ bool TCarrefours::aUnCarrefour(const TNoeud& n) {
     if (!construite || version != listeObjets.Version()) construit();
     const auto r = static_cast<std::size_t>(n.Rang());
     return n.Rang() >= 0 && r < avecCarrefour.size() && avecCarrefour[r] != 0;
+}
+
+void TCarrefours::poleDessine(const TNoeud& n) {
+    if (!construite || version != listeObjets.Version()) construit();
+    const auto r = static_cast<std::size_t>(n.Rang());
+    if (n.Rang() >= 0 && r < avecPole.size()) avecPole[r] = 1;
+}
+
+bool TCarrefours::poleOublie(const TCarrefour& k) {
+    if (!construite || version != listeObjets.Version()) construit();
+    const TNoeud& n = k.getNoeud(1);
+    const auto r = static_cast<std::size_t>(n.Rang());
+    if (n.Rang() < 0 || r >= derniersNommes.size()) return false;
+    return derniersNommes[r] == &k && avecPole[r] == 0;
 }

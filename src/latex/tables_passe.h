@@ -81,7 +81,8 @@ private:
 };
 
 // Junctions by node: the last one at each node (what a voltage arrow's end shows), the last named
-// one (the end mark of a dipole's path) and whether a named one is still to draw.
+// one (the end mark of a dipole's path), whether a named one is still to draw and whether a path
+// end has drawn a pole there.
 class TCarrefours {
 public:
     TCarrefour* dernier(const TNoeud& n);
@@ -90,6 +91,11 @@ public:
     TCarrefour* nommeDessine(const TNoeud& n);
     // Whether a junction's own node (a valid index beyond the origin) is n.
     bool aUnCarrefour(const TNoeud& n);
+    // A voltage arrow's end has drawn a pole at n.
+    void poleDessine(const TNoeud& n);
+    // Whether k, named, must draw its own pole: it is the last named junction at its node (the one
+    // whose pole the marks would show) and no path end drew a pole there.
+    bool poleOublie(const TCarrefour& k);
     void vide() { construite = false; }
 
 private:
@@ -100,6 +106,7 @@ private:
     std::vector<TCarrefour*> derniersNommes;
     std::vector<std::vector<TCarrefour*>> nommes;
     std::vector<char> avecCarrefour;
+    std::vector<char> avecPole;
 };
 
 struct TTablesPasse {

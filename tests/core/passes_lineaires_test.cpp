@@ -113,12 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
     Schemas, PassesLineaires,
     ::testing::Values(
         // Every kind in cells of named junctions, grounds and arrows, chained to their neighbours.
-        CasSchema{"regulier2000", 2000, 0, {0x69c12199a1067e8f, 115211}, {0x48ada47df621ff7d, 72505}},
-        CasSchema{"regulier5000", 5000, 0, {0xd700aedc820cd767, 292084}, {0x85a326678099de6, 183366}},
+        CasSchema{"regulier2000", 2000, 0, {0x69c12199a1067e8f, 115211}, {0x85b049fda21e7662, 72692}},
+        CasSchema{"regulier5000", 5000, 0, {0xd700aedc820cd767, 292084}, {0xebce007d3adacd99, 183807}},
         // Coinciding points and names, wires to any terminal (off-element ones too), arrows anywhere.
-        CasSchema{"hasard1", 1500, 1, {0x64c42a80b8bfc394, 180160}, {0xc404480f68725130, 122959}},
-        CasSchema{"hasard2", 1500, 2, {0xbfd391ad88eb747e, 180151}, {0xdb8d28b7dbb9bb7b, 122096}},
-        CasSchema{"hasard3", 3000, 3, {0xa1b352124971b9c7, 366918}, {0xa4b17943261453f9, 251401}}),
+        CasSchema{"hasard1", 1500, 1, {0x64c42a80b8bfc394, 180160}, {0x465e28eeb1058731, 123906}},
+        CasSchema{"hasard2", 1500, 2, {0xbfd391ad88eb747e, 180151}, {0xdfda6f758674fc99, 123356}},
+        CasSchema{"hasard3", 3000, 3, {0xa1b352124971b9c7, 366918}, {0xe7f07a818d7703d4, 252754}}),
     [](const ::testing::TestParamInfo<CasSchema>& info) { return std::string(info.param.nom); });
 
 // Two resistors joined by wires all in parallel: the TikZ path chaining used to call itself once

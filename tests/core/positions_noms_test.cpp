@@ -366,7 +366,7 @@ TEST_F(PositionsNoms, ExportsDesNomsDeplaces) {
     // takes "l_" for its top, which faces down; the junction's name above left, where its angle says;
     // slanted names, level in both, a resistor's taken out of its box as far out as any other's.
     EXPECT_EQ(exporte(fixture, true), R"(\begin{tikzpicture}
-\draw (11,5) node[above left]{$N_1$} ;
+\draw (11,5) node[circ]{} node[above left]{$N_1$} ;
 \draw  (0.5,13) to [R,l_=$R_1$]  (1.5,13)  ;
 \draw  (4.5,13) to [C,l_=$C_1$]  (5.5,13)  ;
 \draw  (8.5,13) to [L,l_=$L_1$]  (9.5,13)  ;

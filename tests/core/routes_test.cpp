@@ -264,7 +264,7 @@ TEST_F(RoutesFichier, ExporteLaRouteDessinee) {
 \end{pspicture}
 %\normalsize)");
     EXPECT_EQ(exporte(fixture, true), R"(\begin{tikzpicture}
-\draw (8,0) node[right]{$A$} ;
+\draw (8,0) node[circ]{} node[right]{$A$} ;
 \draw  (1.5,6) to [R,l=$R_1$]  (2.5,6) -- (2.5,8) -- (6,8) -- (6,3) -- (7.5,3) to [R,l=$R_2$]  (8.5,3) -- (8.5,0) -- (8,0) -- (2,0) to [C,l=$C_1$]  (2,1.5) -- (0,1.5) -- (0,6) -- (1.5,6)  ;
 \end{tikzpicture})");
 }
