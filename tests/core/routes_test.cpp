@@ -201,8 +201,9 @@ TEST_F(RoutesFichier, UneRouteAnnuleeRendLesOctets) {
 struct CasBoutGarde {
     const char* nom;
     float dx, dy;
-    const char* noeud;   // where the resistor's right-hand terminal is drawn to
-    const char* chemin;  // the wire, from there
+    const char* noeud;       // where the resistor's right-hand terminal is drawn to
+    const char* chemin;      // the wire, from there
+    bool avecLeFil = false;  // the wire moves with the resistor, as in a group drag
 };
 
 class BoutGarde : public SchemaTest, public ::testing::WithParamInterface<CasBoutGarde> {};
@@ -221,24 +222,28 @@ TEST_P(BoutGarde, LElementEtireLeResteTantQuIlLePeut) {
     EXPECT_EQ(noeud(), "240,100");
     EXPECT_EQ(texte(cheminLien(*l)), "240,100 280,100 280,160 240,160");
     r->Offset(GetParam().dx, GetParam().dy);
+    if (GetParam().avecLeFil) l->Offset(GetParam().dx, GetParam().dy);
     decouvreNoeuds();
     EXPECT_EQ(noeud(), GetParam().noeud);
     EXPECT_EQ(texte(cheminLien(*l)), GetParam().chemin);
     EXPECT_TRUE(droitEtPlein(cheminLien(*l))) << texte(cheminLien(*l));
 }
 
-INSTANTIATE_TEST_SUITE_P(Routes, BoutGarde,
-                         ::testing::Values(
-                             // Back along its lead: drawn longer, to the same place.
-                             CasBoutGarde{"recule", -40, 0, "240,100", "240,100 280,100 280,160 240,160"},
-                             // Closer along its lead, still short of the place.
-                             CasBoutGarde{"avance", 20, 0, "240,100", "240,100 280,100 280,160 240,160"},
-                             // Down off the line: the end comes down with it, the first corner with the end.
-                             CasBoutGarde{"descend", 0, 20, "240,120", "240,120 280,120 280,160 240,160"},
-                             CasBoutGarde{"en_biais", -20, -20, "240,80", "240,80 280,80 280,160 240,160"},
-                             // Past the place: the resistor is not folded back, the wire meets its terminal.
-                             CasBoutGarde{"depasse", 40, 0, "260,100", "260,100 280,100 280,160 240,160"}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(
+    Routes, BoutGarde,
+    ::testing::Values(
+        // Back along its lead: drawn longer, to the same place.
+        CasBoutGarde{"recule", -40, 0, "240,100", "240,100 280,100 280,160 240,160"},
+        // Closer along its lead, still short of the place.
+        CasBoutGarde{"avance", 20, 0, "240,100", "240,100 280,100 280,160 240,160"},
+        // Down off the line: the end comes down with it, the first corner with the end.
+        CasBoutGarde{"descend", 0, 20, "240,120", "240,120 280,120 280,160 240,160"},
+        CasBoutGarde{"en_biais", -20, -20, "240,80", "240,80 280,80 280,160 240,160"},
+        // Past the place: the resistor is not folded back, the wire meets its terminal.
+        CasBoutGarde{"depasse", 40, 0, "260,100", "260,100 280,100 280,160 240,160"},
+        // Moved together, the kept end goes along and the resistor is still drawn stretched up to it.
+        CasBoutGarde{"avec_le_fil", 40, -20, "280,80", "280,80 320,80 320,160 240,160", true}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 struct CasCles {
     const char* nom;
