@@ -219,6 +219,10 @@ void etatDecouverte(std::vector<std::uint64_t>& v) {
             if (l.route) {
                 v.push_back(l.route->size() + 1);
                 for (const TPointF c : *l.route) point(c);
+                // Where the route keeps its ends places the nodes at them.
+                paire(l.routeDebut.has_value(), l.routeFin.has_value());
+                point(l.routeDebut.value_or(TPointF{}));
+                point(l.routeFin.value_or(TPointF{}));
             }
         } else if (o->genreObjet() == Une_tension) {
             const auto& t = static_cast<const TTension&>(*o);

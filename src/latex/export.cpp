@@ -140,8 +140,11 @@ void verifiePortee() {
         if (o->genreObjet() != Un_lien) verifie(k, o->Point());  // a wire's own point means nothing
         for (int i = 1; i <= o->Nbornes; ++i) verifie(k, o->getBorne(i));
         if (const auto* l = o->genreObjet() == Un_lien ? static_cast<const Tlien*>(o) : nullptr;
-            l && l->route)
+            l && l->route) {
             for (const TPointF c : *l->route) verifie(k, c);
+            for (const std::optional<TPointF>& bout : {l->routeDebut, l->routeFin})
+                if (bout) verifie(k, *bout);
+        }
         // Only frames are of this kind: the cast is not tried on every element.
         const auto* f = o->genreObjet() == Un_frame ? dynamic_cast<const TFrame*>(o) : nullptr;
         if (f != nullptr) {

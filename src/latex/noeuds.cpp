@@ -286,6 +286,29 @@ float grilleMilieu(float a, float b) {
     return static_cast<float>(20 * std::nearbyint((static_cast<double>(a) + b) / 40));
 }
 
+// Where a routed wire meets a terminal that has no node yet, given the place the route keeps for
+// that end. The element is drawn stretched up to that place along its lead: a place off the lead's
+// line (the element moved) is brought onto it, as the corners follow the ends. A place behind the
+// terminal, on the element's own side, would draw the element folded back, and a terminal without
+// a lead has no line to follow off it: the wire then meets the terminal itself.
+TPointF boutDeRoute(TPointF borne, const std::optional<TPointF>& garde, Torientation o, TPointF centre) {
+    if (!garde) return borne;
+    const TPointF g = *garde;
+    switch (o) {
+        case oVert: {
+            const bool derriere = borne.Y > centre.Y ? g.Y < borne.Y : g.Y > borne.Y;
+            return derriere ? borne : TPointF{borne.X, g.Y};
+        }
+        case oHoriz: {
+            const bool derriere = borne.X > centre.X ? g.X < borne.X : g.X > borne.X;
+            return derriere ? borne : TPointF{g.X, borne.Y};
+        }
+        case oNone:
+            return g.X == borne.X || g.Y == borne.Y ? g : borne;
+    }
+    return borne;
+}
+
 }  // namespace
 
 void Tlien::ChercheNoeuds() {
@@ -312,17 +335,22 @@ void Tlien::ChercheNoeuds() {
     boutFin = P2;
 
     if (route) {
-        // The user's corners, as nodes named after the first end; the ends are the places the
-        // terminals have now, so no element is drawn stretched up to a routed wire.
-        W[1] = s1 ? D.indexBorne(bd) : noeudDebut(P1);
+        // The user's corners, as nodes named after the first end. A terminal with no node yet is
+        // linked to the place the route keeps for that end, so that an element the layout drew
+        // stretched up to the wire stays stretched once the wire is routed.
+        const TPointF E1 = s1 ? P1 : boutDeRoute(P1, routeDebut, o1, D.Point());
+        const TPointF E2 = s2 ? P2 : boutDeRoute(P2, routeFin, o2, F.Point());
+        boutDebut = E1;
+        boutFin = E2;
+        W[1] = s1 ? D.indexBorne(bd) : noeudDebut(E1);
         if (!s1) lieDebut(W[1]);
         int precedent = W[1];
-        for (const TPointF c : coinsAjustes(P1, P2, *route, o1)) {
+        for (const TPointF c : coinsAjustes(E1, E2, *route, o1)) {
             const int k = noeudDebut(c);
             if (k != precedent) noeudsCoins.push_back(k);
             precedent = k;
         }
-        W[2] = s2 ? F.indexBorne(bf) : noeudFin(P2);
+        W[2] = s2 ? F.indexBorne(bf) : noeudFin(E2);
         if (!s2) lieFin(W[2]);
         if (!noeudsCoins.empty() && noeudsCoins.back() == W[2]) noeudsCoins.pop_back();
         Nbornes = 2;

@@ -193,6 +193,11 @@ void Tlien::Offset(float dx, float dy) {
             c.X += dx;
             c.Y += dy;
         }
+    for (std::optional<TPointF>* bout : {&routeDebut, &routeFin})
+        if (*bout) {
+            (*bout)->X += dx;
+            (*bout)->Y += dy;
+        }
 }
 
 void TFrame::Offset(float dx, float dy) {

@@ -218,6 +218,8 @@ void Tlien::Assign(const TObjet& source) {
         BorneDebut = s->BorneDebut;
         BorneFin = s->BorneFin;
         route = s->route;
+        routeDebut = s->routeDebut;
+        routeFin = s->routeFin;
         boutDebut = s->boutDebut;
         boutFin = s->boutFin;
         noeudsCoins = s->noeudsCoins;

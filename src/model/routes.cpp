@@ -111,8 +111,21 @@ std::vector<TPointF> coinsAjustes(TPointF debut, TPointF fin, const std::vector<
     return r;
 }
 
+namespace {
+
+// Where the wire is seen to meet terminal borne of o: the node the pass gave that terminal (the place
+// the element is drawn stretched up to), else the given place.
+TPointF boutVu(const TObjet* o, int borne, TPointF repli) {
+    if (o == nullptr) return repli;
+    const int k = o->indexBorne(borne);
+    return k > 0 && k < listeNoeuds.Count() ? listeNoeuds[k].FPointF : repli;
+}
+
+}  // namespace
+
 TChemin2D cheminLien(const Tlien& l) {
-    TChemin2D c{l.boutDebut};
+    const TPointF fin = boutVu(l.Fin, l.BorneFin, l.boutFin);
+    TChemin2D c{boutVu(l.Debut, l.BorneDebut, l.boutDebut)};
     const auto ajoute = [&c](TPointF p) {
         if (!(c.back() == p)) c.push_back(p);
     };
@@ -123,8 +136,8 @@ TChemin2D cheminLien(const Tlien& l) {
         for (int i = 1; i <= l.Nbornes && i <= maxBornes; ++i)
             if (l.indexBorne(i) > 0 && l.indexBorne(i) < listeNoeuds.Count()) ajoute(l.getNoeud(i).FPointF);
     }
-    if (c.size() > 1 && c.back() == l.boutFin) c.pop_back();
-    c.push_back(l.boutFin);
+    if (c.size() > 1 && c.back() == fin) c.pop_back();
+    c.push_back(fin);
     if (!l.route)
         for (int k = static_cast<int>(c.size()) - 2; k >= 1; --k) retireSiInutile(c, k);
     return c;
@@ -248,16 +261,28 @@ void TEditionRoute::montre(const TChemin2D& chemin) {
     if (Flien == nullptr || chemin.size() < 2) return;
     // Back where it started, the wire is as it was: a wire that routed itself still does.
     if (chemin == Fdepart) {
-        if (const TObjet* avant = Favant->copie()) Flien->route = static_cast<const Tlien*>(avant)->route;
+        remetRoute();
         return;
     }
     Flien->route = std::vector<TPointF>(chemin.begin() + 1, chemin.end() - 1);
+    // The ends are kept where the wire was seen to meet its elements, so that none of them moves.
+    Flien->routeDebut = chemin.front();
+    Flien->routeFin = chemin.back();
+}
+
+void TEditionRoute::remetRoute() {
+    if (const auto* avant = static_cast<const Tlien*>(Favant->copie())) {
+        Flien->route = avant->route;
+        Flien->routeDebut = avant->routeDebut;
+        Flien->routeFin = avant->routeFin;
+    }
 }
 
 bool TEditionRoute::finit() {
     if (Flien == nullptr) return false;
     const auto* avant = static_cast<const Tlien*>(Favant->copie());
-    const bool change = avant == nullptr || avant->route != Flien->route;
+    const bool change = avant == nullptr || avant->route != Flien->route ||
+                        avant->routeDebut != Flien->routeDebut || avant->routeFin != Flien->routeFin;
     if (change) pileSauvegarde.push(std::move(Favant));
     Favant.reset();
     Flien = nullptr;
@@ -266,7 +291,7 @@ bool TEditionRoute::finit() {
 
 void TEditionRoute::annule() {
     if (Flien == nullptr) return;
-    if (const TObjet* avant = Favant->copie()) Flien->route = static_cast<const Tlien*>(avant)->route;
+    remetRoute();
     Favant.reset();
     Flien = nullptr;
 }

@@ -1,11 +1,12 @@
 // The route a user gives a wire: its corners, and the edits a drag makes on them.
 //
 // A wire's path runs from the place of its first end through its corners to the place of its last
-// end, every segment horizontal or vertical. Until the user edits it, a wire routes itself in each
-// node pass (latex/noeuds.cpp); the first edit takes the path of the last pass as its starting
-// route. The edits work on whole paths, ends included, so that the ends stay where they are: a
-// segment that touches an end, moved, leaves a new segment behind from the end to where it went.
-// Corners are kept on the grid of 20 pixels.
+// end, every segment horizontal or vertical; an end's place is where the wire is seen to meet the
+// element, which the layout may have drawn stretched up to the wire's first corner. Until the user edits it,
+// a wire routes itself in each node pass (latex/noeuds.cpp); the first edit takes the path of the last pass
+// as its starting route. The edits work on whole paths, ends included, so that the ends stay where they are:
+// a segment that touches an end, moved, leaves a new segment behind from the end to where it went. Corners
+// are kept on the grid of 20 pixels.
 #pragma once
 
 #include <memory>
@@ -23,7 +24,8 @@ using TChemin2D = std::vector<TPointF>;
 std::vector<TPointF> coinsAjustes(TPointF debut, TPointF fin, const std::vector<TPointF>& coins,
                                   Torientation orientationDebut);
 
-// The path of the wire as the last node pass laid it out, ends included, with no point twice in a
+// The path of the wire as the last node pass laid it out, ends included (where the wire meets its
+// elements as drawn), with no point twice in a
 // row; a wire that routes itself also loses the corners that lie straight between their neighbours.
 TChemin2D cheminLien(const Tlien& l);
 
@@ -60,6 +62,9 @@ public:
     void annule();
 
 private:
+    // The route and its ends as they were at commence.
+    void remetRoute();
+
     Tlien* Flien = nullptr;
     TChemin2D Fdepart;
     std::unique_ptr<Tsauvegarde> Favant;

@@ -423,8 +423,14 @@ public:
     // follows a wire from end to end reads it as it reads any other; its corners have their nodes in
     // noeudsCoins.
     std::optional<std::vector<TPointF>> route;
-    // Pass data. Where a route starts and stops (the node already at a terminal, or the terminal),
-    // set for every wire so that a route can be taken from the one the wire chose itself.
+    // Where a routed wire was seen to start and end when the user gave the route: the place an
+    // element was drawn stretched up to, so that it stays stretched there. A route read without them
+    // starts and ends at the terminals.
+    std::optional<TPointF> routeDebut;
+    std::optional<TPointF> routeFin;
+    // Pass data. Where a route starts and stops (the node already at a terminal, the place a routed
+    // wire keeps, or the terminal), set for every wire so that a route can be taken from the one the
+    // wire chose itself.
     TPointF boutDebut;
     TPointF boutFin;
     std::vector<int> noeudsCoins;

@@ -237,13 +237,28 @@ void Tlien::EcritFichier(TMemIniFile& F, int index) {
         F.WriteFloat(S, "CoinX" + n, (*route)[k].X);
         F.WriteFloat(S, "CoinY" + n, (*route)[k].Y);
     }
+    if (routeDebut) {
+        F.WriteFloat(S, "DepartX", routeDebut->X);
+        F.WriteFloat(S, "DepartY", routeDebut->Y);
+    }
+    if (routeFin) {
+        F.WriteFloat(S, "ArriveeX", routeFin->X);
+        F.WriteFloat(S, "ArriveeY", routeFin->Y);
+    }
 }
 
 void Tlien::LitFichier(TMemIniFile& F, const std::string& S) {
     TObjet::LitFichier(F, S);
     litExtremites(*this, F, S);
     route.reset();
+    routeDebut.reset();
+    routeFin.reset();
     if (!F.ValueExists(S, cleCoins)) return;
+    // An end is kept only with both its coordinates.
+    if (F.ValueExists(S, "DepartX") && F.ValueExists(S, "DepartY"))
+        routeDebut = TPointF{litSingle(F, S, "DepartX", 0), litSingle(F, S, "DepartY", 0)};
+    if (F.ValueExists(S, "ArriveeX") && F.ValueExists(S, "ArriveeY"))
+        routeFin = TPointF{litSingle(F, S, "ArriveeX", 0), litSingle(F, S, "ArriveeY", 0)};
     // A count from a hand-edited file is only believed as far as the corners it names: a corner
     // with a coordinate missing ends the route there.
     const int nombre = std::clamp(F.ReadInteger(S, cleCoins, 0), 0, maxCoins);

@@ -172,27 +172,85 @@ TEST_F(RoutesFichier, UneRouteAnnuleeRendLesOctets) {
     decouvreNoeuds();
     auto* l = dynamic_cast<Tlien*>(listeObjets[2]);
     ASSERT_NE(l, nullptr);
+    // The resistor is drawn stretched up to the ground's column: the wire is seen to start there.
     const TChemin2D avant = cheminLien(*l);
-    ASSERT_EQ(avant.size(), 3u) << texte(avant);
+    ASSERT_EQ(texte(avant), "240,100 240,160");
     ASSERT_TRUE(modifieRoute(*l, cheminSegmentDeplace(avant, 0, 40)));
     const std::string modifie = octetsDiagramme();
-    // The new keys in the wire's section only: the first segment went down two steps, and its end at
-    // the ground's column turned nothing any more.
+    // The new keys in the wire's section only: the wire went right two steps between its ends, which
+    // are kept where it was seen to start and end.
     EXPECT_EQ(modifie.substr(modifie.find("[L2]")),
               crlf("[L2]\nX=0\nY=0\nA=0\nnom=\nOD=0\nOF=1\nD=2\nF=1\n"
-                   "Coins=2\nCoinX1=220\nCoinY1=140\nCoinX2=240\nCoinY2=140\n\n"));
+                   "Coins=2\nCoinX1=280\nCoinY1=100\nCoinX2=280\nCoinY2=160\n"
+                   "DepartX=240\nDepartY=100\nArriveeX=240\nArriveeY=160\n\n"));
     ASSERT_TRUE(pileSauvegarde.annule());
     EXPECT_FALSE(l->route);
     EXPECT_EQ(octetsDiagramme(), litFichier(source));
     ASSERT_TRUE(pileSauvegarde.refait());
     EXPECT_EQ(octetsDiagramme(), modifie);
+    // Read back, the kept ends write the same bytes.
+    const fs::path copie = dossier / "route.pst";
+    SauveFichier(copie.string());
+    OuvreFichier(copie.string());
+    EXPECT_EQ(octetsDiagramme(), modifie);
 }
+
+// The resistor of that file is drawn stretched right up to the ground's column. Once the wire is
+// routed, the resistor moves: the wire keeps meeting it where it was drawn stretched to while that
+// place is still ahead of its terminal along its lead.
+struct CasBoutGarde {
+    const char* nom;
+    float dx, dy;
+    const char* noeud;       // where the resistor's right-hand terminal is drawn to
+    const char* chemin;      // the wire, from there
+    bool avecLeFil = false;  // the wire moves with the resistor, as in a group drag
+};
+
+class BoutGarde : public SchemaTest, public ::testing::WithParamInterface<CasBoutGarde> {};
+
+TEST_P(BoutGarde, LElementEtireLeResteTantQuIlLePeut) {
+    OuvreFichier(VOLTARO_TEST_DATA "/exemple_resistance_masse.pst");
+    decouvreNoeuds();
+    auto* l = dynamic_cast<Tlien*>(listeObjets[2]);
+    ASSERT_NE(l, nullptr);
+    TObjet* r = listeObjets[0];
+    const auto noeud = [r] { return texte({r->getNoeud(2).FPointF}); };
+    EXPECT_EQ(noeud(), "240,100");
+    ASSERT_TRUE(modifieRoute(*l, cheminSegmentDeplace(cheminLien(*l), 0, 40)));
+    decouvreNoeuds();
+    // The edit itself changes nothing but the wire.
+    EXPECT_EQ(noeud(), "240,100");
+    EXPECT_EQ(texte(cheminLien(*l)), "240,100 280,100 280,160 240,160");
+    r->Offset(GetParam().dx, GetParam().dy);
+    if (GetParam().avecLeFil) l->Offset(GetParam().dx, GetParam().dy);
+    decouvreNoeuds();
+    EXPECT_EQ(noeud(), GetParam().noeud);
+    EXPECT_EQ(texte(cheminLien(*l)), GetParam().chemin);
+    EXPECT_TRUE(droitEtPlein(cheminLien(*l))) << texte(cheminLien(*l));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, BoutGarde,
+    ::testing::Values(
+        // Back along its lead: drawn longer, to the same place.
+        CasBoutGarde{"recule", -40, 0, "240,100", "240,100 280,100 280,160 240,160"},
+        // Closer along its lead, still short of the place.
+        CasBoutGarde{"avance", 20, 0, "240,100", "240,100 280,100 280,160 240,160"},
+        // Down off the line: the end comes down with it, the first corner with the end.
+        CasBoutGarde{"descend", 0, 20, "240,120", "240,120 280,120 280,160 240,160"},
+        CasBoutGarde{"en_biais", -20, -20, "240,80", "240,80 280,80 280,160 240,160"},
+        // Past the place: the resistor is not folded back, the wire meets its terminal.
+        CasBoutGarde{"depasse", 40, 0, "260,100", "260,100 280,100 280,160 240,160"},
+        // Moved together, the kept end goes along and the resistor is still drawn stretched up to it.
+        CasBoutGarde{"avec_le_fil", 40, -20, "280,80", "280,80 320,80 320,160 240,160", true}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 struct CasCles {
     const char* nom;
     const char* cles;  // after the wire's ends
     bool routee;
     const char* coins;
+    const char* bouts = "- -";  // where the route keeps its start and its end, "-" for none
 };
 
 class RoutesLues : public DocumentTest, public ::testing::WithParamInterface<CasCles> {};
@@ -211,19 +269,28 @@ TEST_P(RoutesLues, CommeLeFichierLesDonne) {
     if (l->route) {
         EXPECT_EQ(texte(*l->route), GetParam().coins);
     }
+    const auto bout = [](const std::optional<TPointF>& p) { return p ? texte({*p}) : std::string("-"); };
+    EXPECT_EQ(bout(l->routeDebut) + " " + bout(l->routeFin), GetParam().bouts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Routes, RoutesLues,
-    ::testing::Values(CasCles{"sans_cle", "", false, ""},
-                      // A route the user kept straight.
-                      CasCles{"zero_coin", "Coins=0\n", true, ""},
-                      CasCles{"deux_coins", "Coins=2\nCoinX1=200\nCoinY1=100\nCoinX2=200\nCoinY2=200\n", true,
-                              "200,100 200,200"},
-                      // A count larger than the corners given stops at the first one missing.
-                      CasCles{"compte_trop_grand", "Coins=9\nCoinX1=200\nCoinY1=100\nCoinX2=200\n", true,
-                              "200,100"},
-                      CasCles{"compte_negatif", "Coins=-4\nCoinX1=200\nCoinY1=100\n", true, ""}),
+    ::testing::Values(
+        CasCles{"sans_cle", "", false, ""},
+        // A route the user kept straight.
+        CasCles{"zero_coin", "Coins=0\n", true, ""},
+        CasCles{"deux_coins", "Coins=2\nCoinX1=200\nCoinY1=100\nCoinX2=200\nCoinY2=200\n", true,
+                "200,100 200,200"},
+        // A count larger than the corners given stops at the first one missing.
+        CasCles{"compte_trop_grand", "Coins=9\nCoinX1=200\nCoinY1=100\nCoinX2=200\n", true, "200,100"},
+        CasCles{"compte_negatif", "Coins=-4\nCoinX1=200\nCoinY1=100\n", true, ""},
+        CasCles{"bouts_gardes", "Coins=0\nDepartX=100\nDepartY=120\nArriveeX=280\nArriveeY=200\n", true, "",
+                "100,120 280,200"},
+        // An end with a coordinate missing is not kept.
+        CasCles{"bout_incomplet", "Coins=0\nDepartX=100\nArriveeX=280\nArriveeY=200\n", true, "",
+                "- 280,200"},
+        // Ends mean nothing to a wire that routes itself.
+        CasCles{"bouts_sans_route", "DepartX=100\nDepartY=120\n", false, ""}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(RoutesFichier, ExporteLaRouteDessinee) {

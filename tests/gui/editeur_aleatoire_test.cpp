@@ -104,10 +104,16 @@ protected:
     // then sit on junctions, and the layout centres the dipole between them, so the second click
     // usually moves an element already placed. False when there is no dipole.
     bool fileUnDipoleEnLigne() {
-        std::vector<const TObjet*> dipoles;
+        std::vector<const TObjet*> dipoles, libres;
         for (const TObjet* o : listeObjets)
-            if (o->genreObjet() == Un_dipole) dipoles.push_back(o);
+            if (o->genreObjet() == Un_dipole) {
+                dipoles.push_back(o);
+                if (o->indexBorne(1) == 0 && o->indexBorne(2) == 0) libres.push_back(o);
+            }
         if (dipoles.empty()) return false;
+        // A dipole no wire reaches yet is the one the layout will move; one drawn stretched up to a
+        // wire already stays where it is drawn.
+        if (!libres.empty()) dipoles = libres;
         const TObjet* o = dipoles[hasard() % dipoles.size()];
         const int premiere = 1 + static_cast<int>(hasard() % 2);
         for (const int i : {premiere, 3 - premiere}) {

@@ -12,6 +12,8 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 // A resistor wired to a second one placed lower right: the wire turns by itself.
 class RoutesTest : public EditeurTest, public ::testing::WithParamInterface<double> {
 protected:
@@ -76,7 +78,9 @@ protected:
 
 TEST_P(RoutesTest, UnSegmentGlisseSurLaGrilleEnUnPas) {
     const TChemin2D avant = chemin();
-    ASSERT_GE(avant.size(), 3u);
+    // Both resistors are drawn stretched to the wire's column: what is seen of the wire is its
+    // upright run between them, the one segment there is to drag.
+    ASSERT_EQ(avant, (TChemin2D{{280, 160}, {280, 320}}));
     const int k = plusLong(avant);
     const TPointF m = milieu(avant, k);
     const bool horizontal = segmentHorizontal(avant, k);
@@ -191,6 +195,93 @@ TEST_P(RoutesTest, UneBandeDepuisLeVideChoisitToujours) {
     EXPECT_EQ(fenetre->selection.size(), 3u);
     EXPECT_FALSE(w->route);
 }
+
+// The RC filter of the examples: the layout draws the capacitor and the source stretched down to
+// the corners of the bottom wires.
+class RoutesEtiresTest : public EditeurTest, public ::testing::WithParamInterface<double> {
+protected:
+    void SetUp() override {
+        EditeurTest::SetUp();
+        fenetre->resize(1100, 850);
+        const fs::path copie = dossier / "filtre_rc.pst";
+        fs::copy_file(VOLTARO_SOURCE_DIR "/examples/Exemples/filtre_rc.pst", copie);
+        ASSERT_TRUE(fenetre->OuvreFichier(copie.string()));
+        fenetre->Vue->changeZoom(GetParam());
+        fenetre->Vue->amene(QPointF(60, 60), QPointF(10, 10));
+        peint();
+    }
+
+    // What the drag must leave alone: every element's point and the place of each of its terminals'
+    // nodes, and the path of every wire but the one dragged.
+    std::vector<std::string> sauf(const Tlien* w) {
+        peint();
+        std::vector<std::string> r;
+        for (int k = 0; k < listeObjets.Count(); ++k) {
+            TObjet* o = listeObjets[k];
+            if (o == w) continue;
+            std::string e = std::to_string(k) + ":";
+            if (auto* l = dynamic_cast<Tlien*>(o)) {
+                for (const TPointF p : cheminLien(*l))
+                    e += " " + std::to_string(p.X) + "," + std::to_string(p.Y);
+            } else {
+                e += " @" + std::to_string(o->Point().X) + "," + std::to_string(o->Point().Y);
+                for (int i = 1; i <= std::min(o->Nbornes, maxBornes); ++i) {
+                    const TPointF p = o->indexBorne(i) != 0 ? o->getNoeud(i).FPointF : o->getBorne(i);
+                    e += " " + std::to_string(p.X) + "," + std::to_string(p.Y);
+                }
+            }
+            r.push_back(e);
+        }
+        return r;
+    }
+};
+
+// The bottom-right wire, from the capacitor's stretched terminal to the right-hand junction, dragged
+// down two steps: it dips and comes back, and nothing else in the drawing moves.
+TEST_P(RoutesEtiresTest, LePremierGlisserNeBougeQueLeFil) {
+    auto* w = dynamic_cast<Tlien*>(listeObjets[10]);
+    ASSERT_NE(w, nullptr);
+    auto* c = listeObjets[2];
+    peint();
+    const TChemin2D avant = cheminLien(*w);
+    // Seen from the capacitor's stretched end, not from its terminal.
+    ASSERT_EQ(avant, (TChemin2D{{300, 280}, {400, 280}}));
+    ASSERT_NE(c->getBorne(2), avant.front());
+    const std::vector<std::string> reste = sauf(w);
+    const std::string octets = octetsDiagramme();
+    appuie(340, 280);
+    bouge(340, 300, Qt::LeftButton);
+    bouge(340, 327, Qt::LeftButton);
+    relache(340, 327);
+    peint();
+    EXPECT_EQ(cheminLien(*w), (TChemin2D{{300, 280}, {300, 320}, {400, 320}, {400, 280}}));
+    EXPECT_EQ(sauf(w), reste);
+    EXPECT_EQ(c->getNoeud(2).FPointF, (TPointF{300, 280}));
+    const std::string apres = octetsDiagramme();
+    QTest::keySequence(fenetre.get(), QKeySequence("Ctrl+Z"));
+    peint();
+    EXPECT_EQ(octetsDiagramme(), octets);
+    EXPECT_EQ(cheminLien(*w), avant);
+    EXPECT_EQ(sauf(w), reste);
+    QTest::keySequence(fenetre.get(), QKeySequence("Ctrl+Y"));
+    peint();
+    EXPECT_EQ(octetsDiagramme(), apres);
+    // Saved and read back, the wire is where it was left and the rest still has not moved.
+    const std::string f = (dossier / "filtre_rc_route.pst").string();
+    questions->sauvegardes.push_back(QString::fromStdString(f));
+    ASSERT_TRUE(fenetre->SaveAsItemClick());
+    ASSERT_TRUE(fenetre->OuvreFichier(f));
+    w = dynamic_cast<Tlien*>(listeObjets[10]);
+    ASSERT_NE(w, nullptr);
+    peint();
+    EXPECT_EQ(octetsDiagramme(), apres);
+    EXPECT_EQ(cheminLien(*w), (TChemin2D{{300, 280}, {300, 320}, {400, 320}, {400, 280}}));
+    EXPECT_EQ(sauf(w), reste);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, RoutesEtiresTest, ::testing::Values(1.0, 2.0), [](const auto& i) {
+    return "zoom" + std::to_string(static_cast<int>(i.param * 100));
+});
 
 INSTANTIATE_TEST_SUITE_P(Zooms, RoutesTest, ::testing::Values(1.0, 2.0), [](const auto& i) {
     return "zoom" + std::to_string(static_cast<int>(i.param * 100));
