@@ -30,6 +30,17 @@ constexpr int decalageNomMax = 6;
 // p, from where and how the last paint drew t's label; t's own offset when another draws the label
 // as near (circuitikz only tells above from below); nothing before a paint drew it at its offset.
 std::optional<int> decalageVers(const TObjet& t, TPointF p);
+// Whether the user may move d's voltage or current label: one with a text, on a dipole that draws
+// its arrows (not the inverter).
+bool valeurDeplacable(const TDipole& d, TValeur v);
+// The label of d that v names, and the side it was set on.
+const std::string& texteValeur(const TDipole& d, TValeur v);
+TPositionNom& positionValeur(TDipole& d, TValeur v);
+// The side of the axis the last paint drew d's label v along that p lies on, as coteDuPoint.
+std::optional<TPositionNom> coteDuPoint(const TDipole& d, TValeur v, TPointF p);
+// Puts d's label v on the side of its axis p lies on and pushes one undo record; false, with nothing
+// recorded, when the label cannot move or would stay on the side the last paint showed it.
+bool deplaceValeur(TDipole& d, TValeur v, TPointF p);
 // Puts o's name at the place nearest p and pushes one undo record; false, with nothing recorded, when
 // the name cannot move or would stay where the last paint showed it.
 bool deplaceNom(TObjet& o, TPointF p);

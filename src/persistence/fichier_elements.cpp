@@ -120,6 +120,8 @@ void TDipole::EcritFichier(TMemIniFile& F, int index) {
     F.WriteBool(S, "TensionI", inverseTension);
     if (filtre != pBas) F.WriteInteger(S, "Filtre", filtre);
     if (positionNom != pnDefaut) F.WriteInteger(S, "PositionNom", positionNom);
+    if (positionTension != pnDefaut) F.WriteInteger(S, "PositionTension", positionTension);
+    if (positionCourant != pnDefaut) F.WriteInteger(S, "PositionCourant", positionCourant);
 }
 
 void TDipole::LitFichier(TMemIniFile& F, const std::string& S) {
@@ -133,6 +135,8 @@ void TDipole::LitFichier(TMemIniFile& F, const std::string& S) {
     inverseTension = F.ReadBool(S, "TensionI", false);
     filtre = litEnum(F, S, "Filtre", pBas, nombreFiltres);
     positionNom = litEnum(F, S, "PositionNom", pnDefaut, nombrePositionsNom);
+    positionTension = litEnum(F, S, "PositionTension", pnDefaut, nombrePositionsNom);
+    positionCourant = litEnum(F, S, "PositionCourant", pnDefaut, nombrePositionsNom);
 }
 
 void TTripole::EcritFichier(TMemIniFile& F, int index) {
