@@ -59,6 +59,9 @@ protected:
         // Room for every point the session aims at, so that no drag rests at the view's edge, where
         // the view would scroll under it.
         fenetre->resize(1000, 720);
+        // Every other session's tools place dipoles with a voltage and a current label, remembered as
+        // the dialog remembers them, so that the drags take those labels too.
+        if (GetParam() % 2 == 0) ecritReglages("[Dipole]\nTension=U\nCourant=I\n");
         fenetre->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
         for (QToolButton* b : fenetre->findChildren<QToolButton*>())
@@ -171,27 +174,50 @@ protected:
         }
     }
 
-    // Drags the name of a dipole or junction that shows it beside itself, across the element or
-    // anywhere; counts the names that moved.
+    // Drags the name of a dipole or junction that shows it beside itself, or a dipole's voltage or
+    // current label, across the element or anywhere; counts the names and the labels that moved.
     void glisseUnNom() {
         touche(Qt::Key_Escape);
         peint();  // the names are picked where this paint put them
-        std::vector<TObjet*> c;
-        for (TObjet* o : listeObjets)
-            if (nomDeplacable(*o) && o->nomDessine.visible && !nomSurLeCorps(*o)) c.push_back(o);
+        struct Libelle {
+            TObjet* objet;
+            const TNomDessine* boite;
+            bool valeur;
+            TValeur laquelle;
+        };
+        std::vector<Libelle> c;
+        for (TObjet* o : listeObjets) {
+            if (nomDeplacable(*o) && o->nomDessine.visible && !nomSurLeCorps(*o))
+                c.push_back({o, &o->nomDessine, false, vTension});
+            if (auto* d = dynamic_cast<TDipole*>(o))
+                for (const TValeur v : {vTension, vCourant})
+                    if (valeurDeplacable(*d, v) && d->valeursDessinees[v].visible)
+                        c.push_back({o, &d->valeursDessinees[v], true, v});
+        }
         if (c.empty()) return;
-        TObjet* d = c[hasard() % c.size()];
-        const TPointF a{(d->nomDessine.coin1.X + d->nomDessine.coin2.X) / 2,
-                        (d->nomDessine.coin1.Y + d->nomDessine.coin2.Y) / 2};
-        const TPointF centre = d->Point();
+        const Libelle pris = c[hasard() % c.size()];
+        TObjet* d = pris.objet;
+        const TPointF a{(pris.boite->coin1.X + pris.boite->coin2.X) / 2,
+                        (pris.boite->coin1.Y + pris.boite->coin2.Y) / 2};
+        // A value label crosses the axis the paint drew, which a stretched element does not centre.
+        const TPointF centre = pris.valeur ? TPointF{(pris.boite->axe1.X + pris.boite->axe2.X) / 2,
+                                                     (pris.boite->axe1.Y + pris.boite->axe2.Y) / 2}
+                                           : d->Point();
         const QPoint q = point();
         const TPointF b = hasard() % 2 == 0 ? TPointF{2 * centre.X - a.X, 2 * centre.Y - a.Y}
                                             : TPointF{static_cast<float>(q.x()), static_cast<float>(q.y())};
         const std::string avant = octetsDiagramme();
+        auto* dipole = pris.valeur ? dynamic_cast<TDipole*>(d) : nullptr;
+        const TPositionNom cote = dipole != nullptr ? positionValeur(*dipole, pris.laquelle) : pnDefaut;
         appuie(a.X, a.Y);
         bouge(b.X, b.Y, Qt::LeftButton);
         relache(b.X, b.Y);
-        if (octetsDiagramme() != avant) ++nomsDeplaces;
+        // A label counts when its own side changed, not when the press went to something else.
+        if (dipole != nullptr) {
+            if (positionValeur(*dipole, pris.laquelle) != cote) ++valeursDeplacees;
+        } else if (octetsDiagramme() != avant) {
+            ++nomsDeplaces;
+        }
     }
 
     static bool estLien(const TObjet* o) {
@@ -528,8 +554,9 @@ protected:
     int filsParDebut = 0, filsParFin = 0, flechesParDebut = 0, flechesParFin = 0;
     // Groups holding wires or arrows that a Delete or a cut removed, or a paste brought; zooms.
     int groupesSupprimes = 0, groupesColles = 0, zooms_ = 0;
-    int alignements = 0;   // align and spacing commands given while enough elements were chosen
-    int nomsDeplaces = 0;  // names a drag put on another side
+    int alignements = 0;       // align and spacing commands given while enough elements were chosen
+    int nomsDeplaces = 0;      // names a drag put on another side
+    int valeursDeplacees = 0;  // voltage and current labels a drag put on another side
     int segmentsGlisses = 0, coinsAjoutes = 0;  // routes changed by a drag, corners put by a double click
     int filsQuiDeplacent = 0;  // wires whose click the tool said would move elements already placed
     int outilsLaches = 0;      // tools dragged onto the page that placed their element
@@ -562,6 +589,11 @@ TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
     EXPECT_GE(groupesColles, 2);
     EXPECT_GE(zooms_, 5);
     EXPECT_GE(nomsDeplaces, 3);
+    // The sessions whose dipoles come with voltage and current labels.
+    if (GetParam() % 2 == 0) {
+        SCOPED_TRACE(::testing::Message() << valeursDeplacees << " voltage and current labels moved");
+        EXPECT_GE(valeursDeplacees, 10);
+    }
     SCOPED_TRACE(::testing::Message()
                  << segmentsGlisses << " segments dragged, " << coinsAjoutes << " corners added");
     EXPECT_GE(segmentsGlisses, 30);
