@@ -177,7 +177,7 @@ TEST_F(PositionsValeurs, ChaqueImageDessineLaValeurDuCoteQueLeFichierDonne) {
                 ++vus;
             }
         }
-        EXPECT_EQ(vus, 11);
+        EXPECT_EQ(vus, 15);
     }
     modeTikz = false;
 }
@@ -216,7 +216,7 @@ TEST_F(PositionsValeurs, LesClesNApparaissentQueQuandLaValeurABouge) {
 
 TEST_F(PositionsValeurs, LeSchemaAuxValeursDeplaceesSeRelitOctetPourOctet) {
     OuvreFichier(fixture);
-    ASSERT_EQ(listeObjets.Count(), 8);
+    ASSERT_EQ(listeObjets.Count(), 10);
     EXPECT_EQ(octetsDiagramme(), litFichier(fixture));
 }
 
@@ -225,41 +225,50 @@ TEST_F(PositionsValeurs, ExportsDesValeursDeplacees) {
     // terminal 1 but for C_6, which it enters by terminal 2; the arrows keep their ">" or "<" (U_2
     // inverted), and a current set apart names its lead as the plain key did: "i<" before the body,
     // "i>" after it. pst-circ: a label moved to the right of the line takes its offsets negated, one
-    // moved to the left (U_1, I_4) is where the package puts it anyway.
+    // moved to the left (U_1, I_4) is where the package puts it anyway. The current source and the
+    // battery take the same keys as the receptors.
     EXPECT_EQ(exporte(fixture, true), R"(\begin{tikzpicture}
-\draw  (0.5,11) to [R,l=$R_1$,v^<=$U_1$,i<_=$I_1$]  (1.5,11)  ;
-\draw  (7.5,11) to [C,l=$C_1$,v_>=$U_2$]  (8.5,11)  ;
-\draw  (14,10.5) to [L,l=$L_1$,i_>=$I_3$]  (14,11.5)  ;
-\draw  (0.5,5) to [V,v_<=$E_4$,i<^=$I_4$]  (1.5,5)  ;
-\draw  (4.5,0) to [R,l=$R_5$,v^<=$U_5$]  (7,0) to [C,l=$C_6$,v^>=$U_6$,i_>=$I_6$]  (9.5,0)  ;
-\draw  (11.65,3.65) to [R,l=$R_7$,label/align=straight,v_<=$U_7$,i<_=$I_7$]  (12.35,4.35)  ;
+\draw  (0.5,13) to [R,l=$R_1$,v^<=$U_1$,i<_=$I_1$]  (1.5,13)  ;
+\draw  (7.5,13) to [C,l=$C_1$,v_>=$U_2$]  (8.5,13)  ;
+\draw  (14,12.5) to [L,l=$L_1$,i_>=$I_3$]  (14,13.5)  ;
+\draw  (0.5,7) to [V,v_<=$E_4$,i<^=$I_4$]  (1.5,7)  ;
+\draw  (4.5,2) to [R,l=$R_5$,v^<=$U_5$]  (7,2) to [C,l=$C_6$,v^>=$U_6$,i_>=$I_6$]  (9.5,2)  ;
+\draw  (11.65,5.65) to [R,l=$R_7$,label/align=straight,v_<=$U_7$,i<_=$I_7$]  (12.35,6.35)  ;
+\draw  (0.5,1) to [I,v_<=$U_8$,i<_=$I_8$]  (1.5,1)  ;
+\draw  (14,0.5) to [battery,v_>=$U_9$,i_>=$I_9$]  (14,1.5)  ;
 \end{tikzpicture})");
     EXPECT_EQ(exporte(fixture, false), R"(%\scriptsize
 % tiny, scriptsize, footnotesize, small, normalsize, large, Large, huge, Huge
 %\psset{unit=5mm}
 % 1 cm par défaut
-\begin{pspicture}(-1,-1)(15,13)
+\begin{pspicture}(-1,-1)(16,15)
 %\psset{intensitywidth=3\pslinewidth}
-\pnode (7,0) {R_5b}
-\pnode (0.5,11) {R_1a}
-\pnode (1.5,11) {R_1b}
-\resistor[labeloffset=0,tensionlabel=$U_1$,intensitylabel=$I_1$,directconvention=false,intensitylabeloffset=-0.5](0,11)(2,11){$R_1$}
-\pnode (7.5,11) {C_1a}
-\pnode (8.5,11) {C_1b}
-\capacitor[tensionlabel=$U_2$,dipoleconvention=generator,tensionoffset=-1,tensionlabeloffset=-1.2,directconvention=false](7,11)(9,11){$C_1$}
-\pnode (14,10.5) {L_1a}
-\pnode (14,11.5) {L_1b}
-\coil[dipolestyle=curved,intensitylabel=$I_3$,intensitylabeloffset=-0.5](14,10)(14,12){$L_1$}
-\pnode (0.5,5) {Ea}
-\pnode (1.5,5) {Eb}
-\Ucc[dipoleconvention=generator,labelInside=1,tensionlabel=$E_4$,dipoleconvention=receptor,tensionoffset=-1,tensionlabeloffset=-1.2,intensitylabel=$I_4$,directconvention=false](0,5)(2,5){$E$}
-\pnode (4.5,0) {R_5a}
-\resistor[labeloffset=0,tensionlabel=$U_5$,directconvention=false](4,0)(R_5b){$R_5$}
-\pnode (9.5,0) {C_6a}
-\capacitor[tensionlabel=$U_6$,tensionoffset=-1,tensionlabeloffset=-1.2,intensitylabel=$I_6$,directconvention=false](10,0)(R_5b){$C_6$}
-\pnode (11.65,3.65) {R_7a}
-\pnode (12.35,4.35) {R_7b}
-\resistor[labeloffset=0,tensionlabel=$U_7$,tensionoffset=-1,tensionlabeloffset=-1.2,intensitylabel=$I_7$,directconvention=false,intensitylabeloffset=-0.5](11.29,3.29)(12.71,4.71){$R_7$}
+\pnode (7,2) {R_5b}
+\pnode (0.5,13) {R_1a}
+\pnode (1.5,13) {R_1b}
+\resistor[labeloffset=0,tensionlabel=$U_1$,intensitylabel=$I_1$,directconvention=false,intensitylabeloffset=-0.5](0,13)(2,13){$R_1$}
+\pnode (7.5,13) {C_1a}
+\pnode (8.5,13) {C_1b}
+\capacitor[tensionlabel=$U_2$,dipoleconvention=generator,tensionoffset=-1,tensionlabeloffset=-1.2,directconvention=false](7,13)(9,13){$C_1$}
+\pnode (14,12.5) {L_1a}
+\pnode (14,13.5) {L_1b}
+\coil[dipolestyle=curved,intensitylabel=$I_3$,intensitylabeloffset=-0.5](14,12)(14,14){$L_1$}
+\pnode (0.5,7) {Ea}
+\pnode (1.5,7) {Eb}
+\Ucc[dipoleconvention=generator,labelInside=1,tensionlabel=$E_4$,dipoleconvention=receptor,tensionoffset=-1,tensionlabeloffset=-1.2,intensitylabel=$I_4$,directconvention=false](0,7)(2,7){$E$}
+\pnode (4.5,2) {R_5a}
+\resistor[labeloffset=0,tensionlabel=$U_5$,directconvention=false](4,2)(R_5b){$R_5$}
+\pnode (9.5,2) {C_6a}
+\capacitor[tensionlabel=$U_6$,tensionoffset=-1,tensionlabeloffset=-1.2,intensitylabel=$I_6$,directconvention=false](10,2)(R_5b){$C_6$}
+\pnode (11.65,5.65) {R_7a}
+\pnode (12.35,6.35) {R_7b}
+\resistor[labeloffset=0,tensionlabel=$U_7$,tensionoffset=-1,tensionlabeloffset=-1.2,intensitylabel=$I_7$,directconvention=false,intensitylabeloffset=-0.5](11.29,5.29)(12.71,6.71){$R_7$}
+\pnode (0.5,1) {Ja}
+\pnode (1.5,1) {Jb}
+\Icc[dipoleconvention=generator,tensionlabel=$U_8$,dipoleconvention=receptor,tensionoffset=-1,tensionlabeloffset=-1.2,intensitylabel=$I_8$,directconvention=false,intensitylabeloffset=-0.5](0,1)(2,1){$J$}
+\pnode (14,0.5) {Ba}
+\pnode (14,1.5) {Bb}
+\battery[tensionlabel=$U_9$,tensionoffset=-1,tensionlabeloffset=-1.2,intensitylabel=$I_9$,intensitylabeloffset=-0.5](14,0)(14,2){$B$}
 \end{pspicture}
 %\normalsize)");
 }
