@@ -433,6 +433,7 @@ void fleches(TDipole& d, const TRepere& r, float L, const TForme& f, float cote)
         const float s = d.inverseCourant ? -1 : 1;
         float x = s * std::max(f.demi + 8, (f.demi + L) / 2 + 3);
         if (modeTikz) x = -s * std::max(f.demi + 8, (f.demi + L) / 2 - 3);
+        if (modeTikz && d.courantAutreBout && valeurDeplacable(d, vCourant)) x = -x;
         pointeFleche(r, {x + 4 * s, 0}, {x - 4 * s, 0}, 7, 3);
         const float c = choisi(vCourant) == pnDessous ? -1.0f : 1.0f;
         TRectF boite;

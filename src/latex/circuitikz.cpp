@@ -269,10 +269,14 @@ std::string TDipole::TexteCircuitikz(int j) {
     else if (!tension.empty())
         c += (tensionVersJ ? ",v>=" : ",v<=") + texteMath(tension);
     const bool courantVersJ = j == 1 ? inverseCourant : !inverseCourant;
-    if (!courant.empty() && coteCourant != pnDefaut) {
-        const char* y = dessus(coteCourant) ? "^" : "_";
-        c +=
-            (courantVersJ ? std::string(",i") + y + ">=" : std::string(",i<") + y + "=") + texteMath(courant);
+    // Set on the other lead, the arrow keeps its direction ("i>^" before the body, "i^<" after it),
+    // on the side the editor shows, the top unless the user chose one.
+    const bool autreBout = courantAutreBout && valeurDeplacable(*this, vCourant);
+    if (!courant.empty() && (coteCourant != pnDefaut || autreBout)) {
+        const std::string y = dessus(coteCourant != pnDefaut ? coteCourant : pnDessus) ? "^" : "_";
+        const std::string cle =
+            courantVersJ ? (autreBout ? ">" + y : y + ">") : (autreBout ? y + "<" : "<" + y);
+        c += ",i" + cle + "=" + texteMath(courant);
     } else if (!courant.empty()) {
         c += (courantVersJ ? ",i>=" : ",i<=") + texteMath(courant);
     }

@@ -68,6 +68,7 @@ void TDipole::Assign(const TObjet& source) {
         positionNom = s->positionNom;
         positionTension = s->positionTension;
         positionCourant = s->positionCourant;
+        courantAutreBout = s->courantAutreBout;
     }
     TObjet::Assign(source);
 }

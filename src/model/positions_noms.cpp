@@ -91,16 +91,37 @@ TPositionNom& positionValeur(TDipole& d, TValeur v) {
     return v == vTension ? d.positionTension : d.positionCourant;
 }
 
+bool courantChangeDeBout(const TDipole& d, TPointF p) {
+    // circuitikz alone sets the current arrow on either lead, pointing the same way; pst-circ ties
+    // its lead to its direction.
+    const TNomDessine& n = d.valeursDessinees[vCourant];
+    if (!modeTikz || symbolesSimples || !n.visible || !valeurDeplacable(d, vCourant)) return false;
+    const double ux = static_cast<double>(n.axe2.X) - n.axe1.X, uy = static_cast<double>(n.axe2.Y) - n.axe1.Y;
+    const double mx = (static_cast<double>(n.axe1.X) + n.axe2.X) / 2,
+                 my = (static_cast<double>(n.axe1.Y) + n.axe2.Y) / 2;
+    const auto leLong = [&](double x, double y) { return (x - mx) * ux + (y - my) * uy; };
+    const double souris = leLong(p.X, p.Y);
+    const double libelle = leLong((static_cast<double>(n.coin1.X) + n.coin2.X) / 2,
+                                   (static_cast<double>(n.coin1.Y) + n.coin2.Y) / 2);
+    return std::isfinite(souris) && std::isfinite(libelle) &&
+           ((souris < 0 && libelle > 0) || (souris > 0 && libelle < 0));
+}
+
 bool deplaceValeur(TDipole& d, TValeur v, TPointF p) {
     if (!valeurDeplacable(d, v)) return false;
     const std::optional<TPositionNom> cote = coteDuPoint(d, v, p);
     TPositionNom& position = positionValeur(d, v);
-    if (!cote || *cote == position) return false;
+    TPositionNom nouvelle = position;
     // Left where each package put it, a label already shown on that side stays untouched.
     const TNomDessine& dessine = d.valeursDessinees[v];
-    if (position == pnDefaut && dessine.visible && dessine.cote == *cote) return false;
+    if (cote && *cote != position && !(position == pnDefaut && dessine.visible && dessine.cote == *cote))
+        nouvelle = *cote;
+    const bool autreBout =
+        v == vCourant && courantChangeDeBout(d, p) ? !d.courantAutreBout : d.courantAutreBout;
+    if (nouvelle == position && autreBout == d.courantAutreBout) return false;
     auto record = std::make_unique<Tsauvegarde>(&d, uModif);
-    position = *cote;
+    position = nouvelle;
+    d.courantAutreBout = autreBout;
     pileSauvegarde.push(std::move(record));
     return true;
 }

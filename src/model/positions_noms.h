@@ -38,8 +38,12 @@ const std::string& texteValeur(const TDipole& d, TValeur v);
 TPositionNom& positionValeur(TDipole& d, TValeur v);
 // The side of the axis the last paint drew d's label v along that p lies on, as coteDuPoint.
 std::optional<TPositionNom> coteDuPoint(const TDipole& d, TValeur v, TPointF p);
-// Puts d's label v on the side of its axis p lies on and pushes one undo record; false, with nothing
-// recorded, when the label cannot move or would stay on the side the last paint showed it.
+// Whether p lies on the other half of the axis from d's current label as the last paint drew it, in
+// a picture that lets the arrow change lead (circuitikz's).
+bool courantChangeDeBout(const TDipole& d, TPointF p);
+// Puts d's label v on the side of its axis p lies on, and the current arrow on the lead p is beside
+// where the picture allows it, and pushes one undo record; false, with nothing recorded, when the
+// label cannot move or would stay where the last paint showed it.
 bool deplaceValeur(TDipole& d, TValeur v, TPointF p);
 // Puts o's name at the place nearest p and pushes one undo record; false, with nothing recorded, when
 // the name cannot move or would stay where the last paint showed it.

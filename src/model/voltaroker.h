@@ -263,6 +263,8 @@ public:
     // The side of the axis the voltage and current labels stand on, once the user chose one.
     TPositionNom positionTension = pnDefaut;
     TPositionNom positionCourant = pnDefaut;
+    // The current arrow set by the user on the other lead, pointing the same way: circuitikz only.
+    bool courantAutreBout = false;
     // Where the last paint put the voltage and the current label, as nomDessine for the name;
     // display state, neither copied nor saved.
     std::array<TNomDessine, 2> valeursDessinees;

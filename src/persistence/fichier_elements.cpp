@@ -122,6 +122,7 @@ void TDipole::EcritFichier(TMemIniFile& F, int index) {
     if (positionNom != pnDefaut) F.WriteInteger(S, "PositionNom", positionNom);
     if (positionTension != pnDefaut) F.WriteInteger(S, "PositionTension", positionTension);
     if (positionCourant != pnDefaut) F.WriteInteger(S, "PositionCourant", positionCourant);
+    if (courantAutreBout) F.WriteBool(S, "CourantAutreBout", true);
 }
 
 void TDipole::LitFichier(TMemIniFile& F, const std::string& S) {
@@ -137,6 +138,7 @@ void TDipole::LitFichier(TMemIniFile& F, const std::string& S) {
     positionNom = litEnum(F, S, "PositionNom", pnDefaut, nombrePositionsNom);
     positionTension = litEnum(F, S, "PositionTension", pnDefaut, nombrePositionsNom);
     positionCourant = litEnum(F, S, "PositionCourant", pnDefaut, nombrePositionsNom);
+    courantAutreBout = F.ReadInteger(S, "CourantAutreBout", 0) == 1;
 }
 
 void TTripole::EcritFichier(TMemIniFile& F, int index) {

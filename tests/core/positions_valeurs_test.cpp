@@ -182,6 +182,52 @@ TEST_F(PositionsValeurs, ChaqueImageDessineLaValeurDuCoteQueLeFichierDonne) {
     modeTikz = false;
 }
 
+TEST_F(PositionsValeurs, LeCourantPasseALAutreBoutDansCircuitikzSeulement) {
+    // Released on the other half of the axis, past the middle: circuitikz's arrow changes lead and
+    // keeps its side; pst-circ's stays, its lead tied to its direction. Released across, on the
+    // same half, only the side changes.
+    struct Cas {
+        bool tikz;
+        bool audela;   // the release on the other half of the axis
+        bool dessous;  // and below it
+        bool autreBout;
+        TPositionNom cote;
+    };
+    const Cas cas[] = {
+        {true, true, false, true, pnDefaut},    // above, where it shows: the lead alone
+        {true, true, true, true, pnDessous},    // both
+        {true, false, true, false, pnDessous},  // the side alone
+        {false, true, true, false, pnDessous},  // pst-circ: the side alone
+        {false, true, false, false, pnDefaut},  // pst-circ: nothing
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.tikz) + std::to_string(c.audela) + std::to_string(c.dessous));
+        reinitialiseDocument();
+        modeTikz = c.tikz;
+        TDipole* d = dipoleA({200, 200}, 0);
+        peint();
+        const TPointF libelle = milieu(d->valeursDessinees[vCourant]);
+        ASSERT_LT(libelle.Y, 200);  // above in both pictures
+        const TPointF souris{c.audela ? 400 - libelle.X : libelle.X, c.dessous ? 400 - libelle.Y : libelle.Y};
+        const bool bouge = c.autreBout || c.cote != pnDefaut;
+        EXPECT_EQ(deplaceValeur(*d, vCourant, souris), bouge);
+        EXPECT_EQ(d->courantAutreBout, c.autreBout);
+        EXPECT_EQ(d->positionCourant, c.cote);
+        EXPECT_EQ(pileSauvegarde.count(), bouge ? 1 : 0);
+        if (!bouge) continue;
+        // Drawn where the release was, and released there again, nothing more.
+        peint();
+        const TPointF apres = milieu(d->valeursDessinees[vCourant]);
+        EXPECT_EQ(apres.X < 200, c.audela && c.tikz ? libelle.X > 200 : libelle.X < 200);
+        EXPECT_EQ(apres.Y > 200, c.dessous);
+        EXPECT_FALSE(deplaceValeur(*d, vCourant, souris));
+        ASSERT_TRUE(pileSauvegarde.annule());
+        EXPECT_FALSE(d->courantAutreBout);
+        EXPECT_EQ(d->positionCourant, pnDefaut);
+    }
+    modeTikz = false;
+}
+
 TEST_F(PositionsValeurs, LesClesNApparaissentQueQuandLaValeurABouge) {
     TDipole* d = dipoleA({200, 200}, 0);
     EXPECT_EQ(octetsDiagramme().find("Position"), std::string::npos);
@@ -191,6 +237,19 @@ TEST_F(PositionsValeurs, LesClesNApparaissentQueQuandLaValeurABouge) {
     EXPECT_NE(octets.find("\r\nPositionTension=2\r\n"), std::string::npos);
     EXPECT_NE(octets.find("\r\nPositionCourant=1\r\n"), std::string::npos);
     EXPECT_EQ(octets.find("PositionNom"), std::string::npos);
+    EXPECT_EQ(octets.find("CourantAutreBout"), std::string::npos);
+    d->courantAutreBout = true;
+    EXPECT_NE(octetsDiagramme().find("\r\nCourantAutreBout=1\r\n"), std::string::npos);
+    for (const auto& [texte, attendu] :
+         {std::pair{"1", true}, std::pair{"0", false}, std::pair{"7", false}}) {
+        const std::string chemin = (dossier / "b.pst").string();
+        ecritFichier(chemin,
+                     crlf(std::string("[D0]\nX=80\nY=80\nA=0\nnom=R\nM=0\nCourant=I\nCourantAutreBout=") +
+                          texte + "\n"));
+        OuvreFichier(chemin);
+        ASSERT_EQ(listeObjets.Count(), 1);
+        EXPECT_EQ(static_cast<TDipole*>(listeObjets[0])->courantAutreBout, attendu) << texte;
+    }
     for (const auto& [texte, attendu] : {std::pair{"2", pnDessous}, std::pair{"1", pnDessus},
                                          std::pair{"3", pnDefaut}, std::pair{"-1", pnDefaut}}) {
         const std::string chemin = (dossier / "v.pst").string();
@@ -212,6 +271,7 @@ TEST_F(PositionsValeurs, LesClesNApparaissentQueQuandLaValeurABouge) {
     copie->Assign(*listeObjets[0]);
     EXPECT_EQ(copie->positionTension, pnDessus);
     EXPECT_EQ(copie->positionCourant, pnDessous);
+    EXPECT_TRUE(copie->courantAutreBout);
 }
 
 TEST_F(PositionsValeurs, LeSchemaAuxValeursDeplaceesSeRelitOctetPourOctet) {
@@ -226,16 +286,18 @@ TEST_F(PositionsValeurs, ExportsDesValeursDeplacees) {
     // inverted), and a current set apart names its lead as the plain key did: "i<" before the body,
     // "i>" after it. pst-circ: a label moved to the right of the line takes its offsets negated, one
     // moved to the left (U_1, I_4) is where the package puts it anyway. The current source and the
-    // battery take the same keys as the receptors.
+    // battery take the same keys as the receptors. R_1's, C_6's and the battery's current arrows are
+    // on their other lead in circuitikz, pointing the same way ("i_<" after the body where "i<_"
+    // was before it); pst-circ keeps them where its convention sets them.
     EXPECT_EQ(exporte(fixture, true), R"(\begin{tikzpicture}
-\draw  (0.5,13) to [R,l=$R_1$,v^<=$U_1$,i<_=$I_1$]  (1.5,13)  ;
+\draw  (0.5,13) to [R,l=$R_1$,v^<=$U_1$,i_<=$I_1$]  (1.5,13)  ;
 \draw  (7.5,13) to [C,l=$C_1$,v_>=$U_2$]  (8.5,13)  ;
 \draw  (14,12.5) to [L,l=$L_1$,i_>=$I_3$]  (14,13.5)  ;
 \draw  (0.5,7) to [V,v_<=$E_4$,i<^=$I_4$]  (1.5,7)  ;
-\draw  (4.5,2) to [R,l=$R_5$,v^<=$U_5$]  (7,2) to [C,l=$C_6$,v^>=$U_6$,i_>=$I_6$]  (9.5,2)  ;
+\draw  (4.5,2) to [R,l=$R_5$,v^<=$U_5$]  (7,2) to [C,l=$C_6$,v^>=$U_6$,i>_=$I_6$]  (9.5,2)  ;
 \draw  (11.65,5.65) to [R,l=$R_7$,label/align=straight,v_<=$U_7$,i<_=$I_7$]  (12.35,6.35)  ;
 \draw  (0.5,1) to [I,v_<=$U_8$,i<_=$I_8$]  (1.5,1)  ;
-\draw  (14,0.5) to [battery,v_>=$U_9$,i_>=$I_9$]  (14,1.5)  ;
+\draw  (14,0.5) to [battery,v_>=$U_9$,i>_=$I_9$]  (14,1.5)  ;
 \end{tikzpicture})");
     EXPECT_EQ(exporte(fixture, false), R"(%\scriptsize
 % tiny, scriptsize, footnotesize, small, normalsize, large, Large, huge, Huge

@@ -209,12 +209,14 @@ protected:
         const std::string avant = octetsDiagramme();
         auto* dipole = pris.valeur ? dynamic_cast<TDipole*>(d) : nullptr;
         const TPositionNom cote = dipole != nullptr ? positionValeur(*dipole, pris.laquelle) : pnDefaut;
+        const bool bout = dipole != nullptr && dipole->courantAutreBout;
         appuie(a.X, a.Y);
         bouge(b.X, b.Y, Qt::LeftButton);
         relache(b.X, b.Y);
-        // A label counts when its own side changed, not when the press went to something else.
+        // A label counts when its own side or lead changed, not when the press went to something else.
         if (dipole != nullptr) {
-            if (positionValeur(*dipole, pris.laquelle) != cote) ++valeursDeplacees;
+            if (positionValeur(*dipole, pris.laquelle) != cote || dipole->courantAutreBout != bout)
+                ++valeursDeplacees;
         } else if (octetsDiagramme() != avant) {
             ++nomsDeplaces;
         }

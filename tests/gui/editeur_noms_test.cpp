@@ -246,6 +246,7 @@ TEST_P(NomsTest, AVoltageOrCurrentLabelDraggedAcrossItsElementMovesAloneAsOneUnd
             const TNomDessine& n = d.valeursDessinees[cas.v];
             ASSERT_TRUE(n.visible);
             const TPositionNom montre = n.cote, autreAvant = positionValeur(d, autre);
+            const bool boutAvant = d.courantAutreBout;
             ASSERT_NE(montre, pnDefaut);
             const std::string avant = octetsDiagramme();
             const int records = pileSauvegarde.count();
@@ -265,6 +266,8 @@ TEST_P(NomsTest, AVoltageOrCurrentLabelDraggedAcrossItsElementMovesAloneAsOneUnd
             EXPECT_EQ(n.cote, positionValeur(d, cas.v));  // drawn where it was put
             EXPECT_EQ(positionValeur(d, autre), autreAvant);
             EXPECT_EQ(d.positionNom, pnDefaut);
+            // Released past the middle, circuitikz's current arrow goes to the other lead too.
+            EXPECT_EQ(d.courantAutreBout, boutAvant != (tikz && cas.v == vCourant));
             EXPECT_EQ(pileSauvegarde.count(), records + 1);
             const std::string apres = octetsDiagramme();
             EXPECT_NE(apres.find(cas.v == vTension ? "PositionTension=" : "PositionCourant="),
