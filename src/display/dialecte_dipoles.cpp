@@ -414,7 +414,9 @@ bool flecheDeSource(const TDipole& d) { return d.Modele == dGT || d.Modele == dB
 // centimetre to the left of the line from the first node to the second, from the middle of one lead
 // to the middle of the other, its label 1.2 cm out. circuitikz: the current arrow on the lead it
 // points to, and the voltage below the path or, for a source, beside the symbol on the label's side
-// ("cote" is -1 when the path enters by terminal 2).
+// ("cote" is -1 when the path enters by terminal 2). A label the user set on one side takes its
+// arrow there, mirrored across the axis; circuitikz's current arrow may also go to the other lead.
+// Each label's box is kept for the drag.
 void fleches(TDipole& d, const TRepere& r, float L, const TForme& f, float cote) {
     const TPointF haut = r.point(0, -1), bas = r.point(0, 1);
     const float nx = haut.X - r.origine.X, ny = haut.Y - r.origine.Y;

@@ -4,7 +4,8 @@
 // A dipole's name goes to one side of its axis (TPositionNom); a named junction's to one of the
 // eight directions its angle holds; a voltage arrow's to one of the offsets across its line. The
 // paint tells where each name was drawn (TObjet::nomDessine), so that a drag that ends where the name
-// already shows changes nothing, in the file as on screen.
+// already shows changes nothing, in the file as on screen. A dipole's voltage and current labels go to
+// a side of its axis the same way (TDipole::valeursDessinees for where they were drawn).
 #pragma once
 
 #include <optional>

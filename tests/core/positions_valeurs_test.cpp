@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "canvas_enregistreur.h"
 #include "display/canvas.h"
 #include "display/noms_dessines.h"
 #include "display/scene.h"
@@ -225,6 +226,66 @@ TEST_F(PositionsValeurs, LeCourantPasseALAutreBoutDansCircuitikzSeulement) {
         EXPECT_FALSE(d->courantAutreBout);
         EXPECT_EQ(d->positionCourant, pnDefaut);
     }
+    modeTikz = false;
+}
+
+// The arrow heads a paint of the diagram fills, as their tip and their centre.
+struct Pointe {
+    TPointF pointe, centre;
+};
+std::vector<Pointe> pointesDessinees() {
+    CanvasEnregistreur enregistreur;
+    DessineSchema(enregistreur, nullptr);
+    canvasCourant = nullptr;
+    std::vector<Pointe> r;
+    for (const Appel& a : enregistreur.appels) {
+        if (a.genre != Appel::remplitPolygone || a.points.size() != 3) continue;
+        r.push_back({a.points[0],
+                     {(a.points[0].X + a.points[1].X + a.points[2].X) / 3,
+                      (a.points[0].Y + a.points[1].Y + a.points[2].Y) / 3}});
+    }
+    return r;
+}
+
+TEST_F(PositionsValeurs, LesFlechesSuiventLeursLibellesEtGardentLeurSens) {
+    // A level capacitor's voltage arrow crosses to the side its label was put on, its head where it
+    // was along the axis, in each picture; circuitikz's current arrow goes to the other lead,
+    // pointing the same way.
+    enum class Image { croquis, pstricks, tikz };
+    struct Cas {
+        Image image;
+        TValeur valeur;
+        bool autreBout;
+    };
+    for (const Cas c : {Cas{Image::croquis, vTension, false}, Cas{Image::pstricks, vTension, false},
+                        Cas{Image::tikz, vTension, false}, Cas{Image::tikz, vCourant, true}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.image)) + " " + std::to_string(c.valeur));
+        reinitialiseDocument();
+        symbolesSimples = c.image == Image::croquis;
+        modeTikz = c.image == Image::tikz;
+        TDipole* d = dipoleA({200, 200}, 0, dC);
+        (c.valeur == vTension ? d->courant : d->tension).clear();
+        const std::vector<Pointe> avant = pointesDessinees();
+        ASSERT_EQ(avant.size(), 1u);
+        const bool dessus = avant[0].centre.Y < 200;
+        if (c.autreBout)
+            d->courantAutreBout = true;
+        else
+            positionValeur(*d, c.valeur) = dessus ? pnDessous : pnDessus;
+        const std::vector<Pointe> apres = pointesDessinees();
+        ASSERT_EQ(apres.size(), 1u);
+        const Pointe &a = avant[0], &b = apres[0];
+        if (c.autreBout) {
+            EXPECT_NE(b.pointe.X < 200, a.pointe.X < 200);
+            EXPECT_NEAR(b.pointe.Y, a.pointe.Y, 1e-3);
+        } else {
+            EXPECT_NE(b.centre.Y < 200, dessus);
+            EXPECT_NEAR(b.pointe.X, a.pointe.X, 1e-3);
+        }
+        // The same way along the axis.
+        EXPECT_NEAR(b.pointe.X - b.centre.X, a.pointe.X - a.centre.X, 1e-3);
+    }
+    symbolesSimples = false;
     modeTikz = false;
 }
 
