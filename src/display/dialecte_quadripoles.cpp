@@ -52,25 +52,27 @@ bool nomSurUnCoteChoisi(const TQuadripole& q) {
     return q.coteNom != cqDefaut && !q.Fnom.empty();
 }
 
-// The middle of side c of circuitikz's shape, its anchor north, west, south or east, in the frame the
-// editor draws the shape in: from the transformer's top middle, from the coupler's centre.
-TPointF ancreCoteTikz(const TQuadripole& q, const TRepere& r, TCoteQuadripole c) {
+// The middle of side c of circuitikz's shape, its anchor north, west, south or east, on the page.
+// The export centres the shape where these are measured from: between the terminals, level with the
+// element's point, or on its point once turned. The transformer's and gyrator's shapes are 1.5 Rlen
+// square (their anchors lie beyond the terminals, the shape drawing the leads in to its coils), the
+// couplers' 1.3 Rlen; each scaled up or down as the export scales it.
+TPointF ancreCoteTikz(const TQuadripole& q, TCoteQuadripole c) {
     const bool coupleur = q.Modele == qOptoC || q.Modele == qGenerique;
-    // The coupler's shape is 1.3 Rlen square, scaled 1.1 up; the transformer's anchors lie on its
-    // leads' ends, 16 pixels either side and 76.5 apart.
-    const float demiLargeur = coupleur ? 36.4f : 16, haut = coupleur ? -40.04f : 0,
-                bas = coupleur ? 40.04f : 76.5f;
-    const float milieu = (haut + bas) / 2;
+    const float demiLargeur = (coupleur ? 1.3f : 1.5f) * Rlen / 2;
+    const float demiHauteur = demiLargeur * (coupleur ? 1.1f : 0.952f);
+    TRepere r = repereObjet(q);
+    if (q.Fangle % 8 == 0) r.origine = {(q.getBorne(1).X + q.getBorne(3).X) / 2, q.Point().Y};
     switch (c) {
         case cqDefaut:
         case cqDessus:
-            return r.point(0, haut);
+            return r.point(0, -demiHauteur);
         case cqDessous:
-            return r.point(0, bas);
+            return r.point(0, demiHauteur);
         case cqGauche:
-            return r.point(-demiLargeur, milieu);
+            return r.point(-demiLargeur, 0);
         case cqDroite:
-            return r.point(demiLargeur, milieu);
+            return r.point(demiLargeur, 0);
     }
     return r.origine;
 }
@@ -118,7 +120,7 @@ void transformateurTikz(TQuadripole& q, bool gyrateur) {
     joinTikz(q, extremiteExportee(q, 3), r.point(x, 0));
     joinTikz(q, r.point(x, bas), extremiteExportee(q, 4), false);
     if (nomSurUnCoteChoisi(q)) {
-        nomSurUnCote(q, ancreCoteTikz(q, r, q.coteNom));
+        nomSurUnCote(q, ancreCoteTikz(q, q.coteNom));
     } else if (!q.Fnom.empty()) {
         TRectF boite;
         traceLibelle(r.origine, 0, 0, q.Fnom, true, 3, &boite);
@@ -157,7 +159,7 @@ void coupleurTikz(TQuadripole& q) {
     trait(r, {-w - 2, -ya}, {w + 2, -ya});
     trait(r, {-w - 2, ya}, {w + 2, ya});
     if (nomSurUnCoteChoisi(q)) {
-        nomSurUnCote(q, ancreCoteTikz(q, r, q.coteNom));
+        nomSurUnCote(q, ancreCoteTikz(q, q.coteNom));
     } else if (!q.Fnom.empty()) {
         TRectF boite;
         libelleAuDessus(r, h, q.Fnom, true, &boite);

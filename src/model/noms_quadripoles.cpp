@@ -11,16 +11,16 @@
 namespace {
 
 // Half the width and half the height of what pst-circ draws of each model, the part a name beside it
-// must clear: the transformer's coils and the coupler's diode and transistor between their leads,
-// the two-port box of \quadripole (the gyrator's too).
+// must clear: the transformer and the coupler with their leads out to the terminals, the two-port
+// box of \quadripole (the gyrator's too), its pins left between.
 struct TCorpsPst {
-    float demiLargeurGauche, demiLargeurDroite, demiHauteur;
+    float demiLargeur, demiHauteur;
 };
 constexpr std::array<TCorpsPst, nombreQuadripoles> corpsPst{{
-    {28, 28, 60},  // qTransfo
-    {60, 60, 48},  // qGyrator
-    {30, 32, 60},  // qOptoC
-    {60, 60, 48},  // qGenerique
+    {60, 60},  // qTransfo
+    {60, 48},  // qGyrator
+    {60, 60},  // qOptoC
+    {60, 48},  // qGenerique
 }};
 
 }  // namespace
@@ -63,9 +63,9 @@ TPointF milieuCotePst(const TQuadripole& q, TCoteQuadripole c) {
         case cqDessous:
             return {0, corps.demiHauteur};
         case cqGauche:
-            return {-corps.demiLargeurGauche, 0};
+            return {-corps.demiLargeur, 0};
         case cqDroite:
-            return {corps.demiLargeurDroite, 0};
+            return {corps.demiLargeur, 0};
     }
     return {};
 }

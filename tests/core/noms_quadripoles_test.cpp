@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "canvas_enregistreur.h"
 #include "display/noms_dessines.h"
 #include "model/affichage.h"
 #include "model/positions_noms.h"
@@ -112,6 +113,41 @@ TEST_F(NomsQuadripoles, LeNomSePrendOuLaPeintureLaMisDansLesDeuxDialectes) {
     }
 }
 
+TEST_F(NomsQuadripoles, LaBoiteGardeeEstCelleOuLeNomEstEcrit) {
+    // Every model, level and turned, its name at each place: the box the drag picks from holds the
+    // name's glyphs as drawn, and nothing of it lies on the far side of the element's point.
+    for (const bool tikz : {true, false})
+        for (int m = 0; m < nombreQuadripoles; ++m)
+            for (const int angle : {0, 1, 2})
+                for (int k = 0; k < nombreCotesQuadripole; ++k) {
+                    SCOPED_TRACE(std::string(tikz ? "tikz " : "pst ") + std::to_string(m) + " " +
+                                 std::to_string(angle) + " " + std::to_string(k));
+                    reinitialiseDocument();
+                    modeTikz = tikz;
+                    TQuadripole* q = quadripole(static_cast<gQuadripole>(m), {300, 300}, angle);
+                    q->Fnom = "W";
+                    q->coteNom = static_cast<TCoteQuadripole>(k);
+                    CanvasEnregistreur canvas(840, 1160);
+                    DessineSchema(canvas, nullptr);
+                    canvasCourant = nullptr;
+                    ASSERT_TRUE(q->nomDessine.visible);
+                    const TNomDessine& n = q->nomDessine;
+                    int glyphes = 0;
+                    for (const Appel& a : canvas.appels) {
+                        if (a.genre != Appel::texte || a.contenu != "W") continue;
+                        ++glyphes;
+                        EXPECT_GE(a.points[0].X, n.coin1.X - 0.5f);
+                        EXPECT_LE(a.points[0].X, n.coin2.X + 0.5f);
+                        EXPECT_GE(a.points[0].Y, n.coin1.Y - 0.5f);
+                        EXPECT_LE(a.points[0].Y, n.coin2.Y + 0.5f);
+                    }
+                    EXPECT_EQ(glyphes, 1);
+                    if (k == cqDefaut) continue;
+                    // Beyond the side: the release at the box calls for the side it shows on.
+                    EXPECT_EQ(coteQuadripoleVers(*q, milieu(n)), q->coteNom);
+                }
+}
+
 TEST_F(NomsQuadripoles, RienNeChangeAuDessusDuCoupleurQueCircuitikzNommeDejaLa) {
     modeTikz = true;
     TQuadripole* c = quadripole(qGenerique, {200, 200}, 0);
@@ -206,7 +242,7 @@ TEST_F(NomsQuadripoles, ExportsDesNomsDeplaces) {
 \pnode (4.5,16.5) {T_1Sa}
 \pnode (4.5,13.5) {T_1Sb}
 \transformer(T_1Ea)(T_1Eb)(T_1Sa)(T_1Sb){}
-\uput[l](2.3,15){$T_1$}
+\uput[l](1.5,15){$T_1$}
 \pnode (6.5,16.5) {G_1Ea}
 \pnode (6.5,13.5) {G_1Eb}
 \pnode (9.5,16.5) {G_1Sa}
@@ -218,7 +254,7 @@ TEST_F(NomsQuadripoles, ExportsDesNomsDeplaces) {
 \pnode (14.5,16.5) {K_1Sa}
 \pnode (14.5,13.5) {K_1Sb}
 \optoCoupler(K_1Ea)(K_1Eb)(K_1Sa)(K_1Sb){}
-\uput[r](13.8,15){$K_1$}
+\uput[r](14.5,15){$K_1$}
 \pnode (16.5,16) {Q_1Ea}
 \pnode (16.5,14) {Q_1Eb}
 \pnode (19.5,16) {Q_1Sa}
@@ -254,7 +290,7 @@ TEST_F(NomsQuadripoles, ExportsDesNomsDeplaces) {
 \pnode (3,5.12) {T_3Sa}
 \pnode (5.12,3) {T_3Sb}
 \rput{45}(3,3){\pnode(-1.5,1.5){T_3a}\pnode(-1.5,-1.5){T_3b}\pnode(1.5,1.5){T_3c}\pnode(1.5,-1.5){T_3d}\transformer(T_3a)(T_3b)(T_3c)(T_3d){}}
-\uput[ur](3.49,3.49){$T_3$}
+\uput[ur](4.06,4.06){$T_3$}
 \pnode (5.88,3) {K_3Ea}
 \pnode (8,0.88) {K_3Eb}
 \pnode (8,5.12) {K_3Sa}
