@@ -10,7 +10,7 @@
 
 namespace {
 
-// Half the width and half the height of what pst-circ draws of each model, the part a name beside it
+// Half the width and half the height of what pst-circ draws of each model, which a name beside it
 // must clear: the transformer and the coupler with their leads out to the terminals, the two-port
 // box of \quadripole (the gyrator's too), its pins left between.
 struct TCorpsPst {
