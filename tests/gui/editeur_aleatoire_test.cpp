@@ -171,10 +171,18 @@ protected:
         }
     }
 
-    // Drags the name of a dipole or junction that shows it beside itself, across the element or
-    // anywhere; counts the names that moved.
+    // Drags the name of a dipole or junction that shows it beside itself, or of a two-port, across
+    // the element or anywhere; counts the names that moved. The tool leaves a two-port unnamed: one
+    // is named first as its dialog would, one undo record.
     void glisseUnNom() {
         touche(Qt::Key_Escape);
+        for (TObjet* o : listeObjets)
+            if (o->genreObjet() == Un_quadripole && o->Fnom.empty() && hasard() % 2 == 0) {
+                pileSauvegarde.push(std::make_unique<Tsauvegarde>(o, uModif));
+                o->Fnom = "T_" + std::to_string(hasard() % 10);
+                fenetre->suitJournal();
+                break;
+            }
         peint();  // the names are picked where this paint put them
         std::vector<TObjet*> c;
         for (TObjet* o : listeObjets)
@@ -191,7 +199,10 @@ protected:
         appuie(a.X, a.Y);
         bouge(b.X, b.Y, Qt::LeftButton);
         relache(b.X, b.Y);
-        if (octetsDiagramme() != avant) ++nomsDeplaces;
+        if (octetsDiagramme() != avant) {
+            ++nomsDeplaces;
+            if (d->genreObjet() == Un_quadripole) ++nomsQuadripoles;
+        }
     }
 
     static bool estLien(const TObjet* o) {
@@ -530,6 +541,8 @@ protected:
     int groupesSupprimes = 0, groupesColles = 0, zooms_ = 0;
     int alignements = 0;   // align and spacing commands given while enough elements were chosen
     int nomsDeplaces = 0;  // names a drag put on another side
+    // Of those, two-ports' names.
+    int nomsQuadripoles = 0;
     int segmentsGlisses = 0, coinsAjoutes = 0;  // routes changed by a drag, corners put by a double click
     int filsQuiDeplacent = 0;  // wires whose click the tool said would move elements already placed
     int outilsLaches = 0;      // tools dragged onto the page that placed their element
@@ -556,12 +569,14 @@ TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
     EXPECT_GE(flechesParFin, 4);
     SCOPED_TRACE(::testing::Message()
                  << groupesSupprimes << " groups deleted, " << groupesColles << " pasted, " << zooms_
-                 << " zooms, " << alignements << " aligns, " << nomsDeplaces << " names moved");
+                 << " zooms, " << alignements << " aligns, " << nomsDeplaces << " names moved, "
+                 << nomsQuadripoles << " of two-ports");
     EXPECT_GE(groupesSupprimes, 2);
     EXPECT_GE(alignements, 3);
     EXPECT_GE(groupesColles, 2);
     EXPECT_GE(zooms_, 5);
     EXPECT_GE(nomsDeplaces, 3);
+    EXPECT_GE(nomsQuadripoles, 2);
     SCOPED_TRACE(::testing::Message()
                  << segmentsGlisses << " segments dragged, " << coinsAjoutes << " corners added");
     EXPECT_GE(segmentsGlisses, 30);
