@@ -112,6 +112,10 @@ enum gDroiteGauche : std::uint8_t { aDroite, aGauche, aCentre };
 // axis, the side the element's top faces (left of the line from terminal 1 to terminal 2) or the
 // other. Once the user has chosen a side, both pictures put the name there.
 enum TPositionNom : std::uint8_t { pnDefaut, pnDessus, pnDessous };
+// Where a curved voltage arrow's label stands: beyond the middle of its bow, where circuitikz puts
+// it; between the bow and the line it spans; beyond the bow's start or its end, off the line.
+enum TPlaceArc : std::uint8_t { paDehors, paDedans, paDebut, paFin };
+constexpr int nombrePlacesArc = 4;
 
 enum Tetat : std::uint8_t {
     eNone,
@@ -462,6 +466,8 @@ public:
     TObjet* Fin = nullptr;    // not owned
     int BorneDebut = 0;
     int BorneFin = 0;
+    // The label's place once the arrow is drawn curved; the straight arrow's is LabelOffset.
+    TPlaceArc placeArc = paDehors;
 
     void Affiche(TAlphaColor couleur) override;
 
