@@ -171,8 +171,8 @@ protected:
         }
     }
 
-    // Drags the name of a dipole or junction that shows it beside itself, across the element or
-    // anywhere; counts the names that moved.
+    // Drags the name of a dipole or junction that shows it beside itself, or a voltage arrow's label,
+    // across the element or anywhere; counts the names that moved, and the curved arrows' labels.
     void glisseUnNom() {
         touche(Qt::Key_Escape);
         peint();  // the names are picked where this paint put them
@@ -191,7 +191,9 @@ protected:
         appuie(a.X, a.Y);
         bouge(b.X, b.Y, Qt::LeftButton);
         relache(b.X, b.Y);
-        if (octetsDiagramme() != avant) ++nomsDeplaces;
+        if (octetsDiagramme() == avant) return;
+        ++nomsDeplaces;
+        if (d->genreObjet() == Une_tension && flechesCourbes()) ++arcsDeplaces;
     }
 
     static bool estLien(const TObjet* o) {
@@ -530,6 +532,7 @@ protected:
     int groupesSupprimes = 0, groupesColles = 0, zooms_ = 0;
     int alignements = 0;   // align and spacing commands given while enough elements were chosen
     int nomsDeplaces = 0;  // names a drag put on another side
+    int arcsDeplaces = 0;  // of which curved arrows' labels put at another place about the bow
     int segmentsGlisses = 0, coinsAjoutes = 0;  // routes changed by a drag, corners put by a double click
     int filsQuiDeplacent = 0;  // wires whose click the tool said would move elements already placed
     int outilsLaches = 0;      // tools dragged onto the page that placed their element
@@ -562,6 +565,8 @@ TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
     EXPECT_GE(groupesColles, 2);
     EXPECT_GE(zooms_, 5);
     EXPECT_GE(nomsDeplaces, 3);
+    SCOPED_TRACE(::testing::Message() << arcsDeplaces << " curved arrows' labels moved");
+    EXPECT_GE(arcsDeplaces, 3);
     SCOPED_TRACE(::testing::Message()
                  << segmentsGlisses << " segments dragged, " << coinsAjoutes << " corners added");
     EXPECT_GE(segmentsGlisses, 30);
