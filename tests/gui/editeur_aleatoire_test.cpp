@@ -191,9 +191,16 @@ protected:
         appuie(a.X, a.Y);
         bouge(b.X, b.Y, Qt::LeftButton);
         relache(b.X, b.Y);
-        if (octetsDiagramme() == avant) return;
+        const std::string apres = octetsDiagramme();
+        if (apres == avant) return;
         ++nomsDeplaces;
         if (d->genreObjet() == Une_tension && flechesCourbes()) ++arcsDeplaces;
+        // The step undone gives the name its place back, redone the new one: the session goes on
+        // from the same diagram.
+        fenetre->UndoItemClick();
+        EXPECT_EQ(octetsDiagramme(), avant) << "a name drag undone";
+        fenetre->RedoItemClick();
+        EXPECT_EQ(octetsDiagramme(), apres) << "a name drag redone";
     }
 
     static bool estLien(const TObjet* o) {
