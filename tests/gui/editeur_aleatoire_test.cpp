@@ -171,11 +171,21 @@ protected:
         }
     }
 
-    // Drags the name of a dipole or junction that shows it beside itself, or of a two-port, across
-    // the element or anywhere; counts the names that moved. The tool leaves a two-port unnamed: one
-    // is named first as its dialog would, one undo record.
+    // Drags the name of a dipole or junction that shows it beside itself, of a two-port, or a voltage
+    // arrow's label, across the element or anywhere; counts the names that moved, the two-ports' and
+    // the curved arrows' labels. The tool leaves a two-port unnamed: one is named first as its dialog
+    // would, one undo record.
     void glisseUnNom() {
         touche(Qt::Key_Escape);
+        // One tool button among dozens makes two-ports rare: a session may have none left to name.
+        if (std::none_of(listeObjets.begin(), listeObjets.end(),
+                         [](const TObjet* o) { return o->genreObjet() == Un_quadripole; }) &&
+            hasard() % 3 == 0) {
+            QTest::mouseClick(fenetre->findChild<QToolButton*>("QuadripoleBtn"), Qt::LeftButton);
+            const QPoint p = point();
+            clique(static_cast<float>(p.x()), static_cast<float>(p.y()));
+            touche(Qt::Key_Escape);
+        }
         for (TObjet* o : listeObjets)
             if (o->genreObjet() == Un_quadripole && o->Fnom.empty() && hasard() % 2 == 0) {
                 pileSauvegarde.push(std::make_unique<Tsauvegarde>(o, uModif));
@@ -188,6 +198,14 @@ protected:
         for (TObjet* o : listeObjets)
             if (nomDeplacable(*o) && o->nomDessine.visible && !nomSurLeCorps(*o)) c.push_back(o);
         if (c.empty()) return;
+        // A kind first, then one of its elements: arrows, which the session draws by the dozen, would
+        // otherwise leave the few two-ports and junctions hardly a drag.
+        std::vector<TgenreObjet> genres;
+        for (const TObjet* o : c)
+            if (std::find(genres.begin(), genres.end(), o->genreObjet()) == genres.end())
+                genres.push_back(o->genreObjet());
+        const TgenreObjet genre = genres[hasard() % genres.size()];
+        std::erase_if(c, [genre](const TObjet* o) { return o->genreObjet() != genre; });
         TObjet* d = c[hasard() % c.size()];
         const TPointF a{(d->nomDessine.coin1.X + d->nomDessine.coin2.X) / 2,
                         (d->nomDessine.coin1.Y + d->nomDessine.coin2.Y) / 2};
@@ -199,10 +217,17 @@ protected:
         appuie(a.X, a.Y);
         bouge(b.X, b.Y, Qt::LeftButton);
         relache(b.X, b.Y);
-        if (octetsDiagramme() != avant) {
-            ++nomsDeplaces;
-            if (d->genreObjet() == Un_quadripole) ++nomsQuadripoles;
-        }
+        const std::string apres = octetsDiagramme();
+        if (apres == avant) return;
+        ++nomsDeplaces;
+        if (d->genreObjet() == Un_quadripole) ++nomsQuadripoles;
+        if (d->genreObjet() == Une_tension && flechesCourbes()) ++arcsDeplaces;
+        // The step undone gives the name its place back, redone the new one: the session goes on
+        // from the same diagram.
+        fenetre->UndoItemClick();
+        EXPECT_EQ(octetsDiagramme(), avant) << "a name drag undone";
+        fenetre->RedoItemClick();
+        EXPECT_EQ(octetsDiagramme(), apres) << "a name drag redone";
     }
 
     static bool estLien(const TObjet* o) {
@@ -543,6 +568,7 @@ protected:
     int nomsDeplaces = 0;  // names a drag put on another side
     // Of those, two-ports' names.
     int nomsQuadripoles = 0;
+    int arcsDeplaces = 0;  // of which curved arrows' labels put at another place about the bow
     int segmentsGlisses = 0, coinsAjoutes = 0;  // routes changed by a drag, corners put by a double click
     int filsQuiDeplacent = 0;  // wires whose click the tool said would move elements already placed
     int outilsLaches = 0;      // tools dragged onto the page that placed their element
@@ -577,6 +603,8 @@ TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
     EXPECT_GE(zooms_, 5);
     EXPECT_GE(nomsDeplaces, 3);
     EXPECT_GE(nomsQuadripoles, 2);
+    SCOPED_TRACE(::testing::Message() << arcsDeplaces << " curved arrows' labels moved");
+    EXPECT_GE(arcsDeplaces, 3);
     SCOPED_TRACE(::testing::Message()
                  << segmentsGlisses << " segments dragged, " << coinsAjoutes << " corners added");
     EXPECT_GE(segmentsGlisses, 30);
