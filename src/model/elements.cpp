@@ -147,6 +147,7 @@ void TQuadripole::Assign(const TObjet& source) {
         Modele = s->Modele;
         ideal = s->ideal;
         noyau = s->noyau;
+        coteNom = s->coteNom;
     }
     TObjet::Assign(source);
 }
@@ -253,6 +254,7 @@ void TTension::Assign(const TObjet& source) {
         Fin = s->Fin;
         BorneDebut = s->BorneDebut;
         BorneFin = s->BorneFin;
+        placeArc = s->placeArc;
     }
     TObjet::Assign(source);
 }

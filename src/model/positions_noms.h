@@ -2,7 +2,8 @@
 // place a point calls for, and the move itself as one undo record.
 //
 // A dipole's name goes to one side of its axis (TPositionNom); a named junction's to one of the
-// eight directions its angle holds; a voltage arrow's to one of the offsets across its line. The
+// eight directions its angle holds; a voltage arrow's to one of the offsets across its line, or,
+// drawn curved, to one of the places about its bow (TPlaceArc). The
 // paint tells where each name was drawn (TObjet::nomDessine), so that a drag that ends where the name
 // already shows changes nothing, in the file as on screen. A dipole's voltage and current labels go to
 // a side of its axis the same way (TDipole::valeursDessinees for where they were drawn).
@@ -14,6 +15,7 @@
 
 // Whether the user may move o's name: a dipole with a name, except the inverter (no name in either
 // picture) and the motor (its name is written in its own way by each package); a named junction.
+// A named two-port's too, beyond a side of its body (model/noms_quadripoles.h).
 bool nomDeplacable(const TObjet& o);
 // Whether the last paint set o's name on o's own body (a resistor's box, a meter's circle): a press
 // there is on the element.
@@ -46,6 +48,25 @@ bool courantChangeDeBout(const TDipole& d, TPointF p);
 // where the picture allows it, and pushes one undo record; false, with nothing recorded, when the
 // label cannot move or would stay where the last paint showed it.
 bool deplaceValeur(TDipole& d, TValeur v, TPointF p);
+// Where a curved voltage arrow's label goes for a place, in screen pixels: its box kept `ecart`
+// pixels off `point` in the direction (dx, dy), as a TeX node anchored on its border (a diagonal
+// puts its corner there), or centred on `point` for (0, 0). The bow over the middle 70 % of the
+// line from a to b, bowed to its right, as both pictures draw it; not valide for a and b together.
+struct TPoseArc {
+    bool valide = false;
+    TPointF point;
+    float dx = 0, dy = 0;
+    float ecart = 0;
+};
+TPoseArc poseNomArc(TPointF a, TPointF b, TPlaceArc place);
+// The centre of a box of half width w and half height h set by that pose.
+TPointF centreNomArc(const TPoseArc& pose, float w, float h);
+// Whether voltage arrows are drawn curved: the dialects' symbols without straight voltages.
+bool flechesCourbes();
+// The place whose label, of the size the last paint drew t's, has its centre nearest p, from the
+// line the last paint bowed (axe1 to axe2); t's own place when another is as near; nothing before a
+// paint drew the label.
+std::optional<TPlaceArc> placeArcVers(const TTension& t, TPointF p);
 // Puts o's name at the place nearest p and pushes one undo record; false, with nothing recorded, when
 // the name cannot move or would stay where the last paint showed it.
 bool deplaceNom(TObjet& o, TPointF p);

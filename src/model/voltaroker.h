@@ -115,6 +115,14 @@ enum TPositionNom : std::uint8_t { pnDefaut, pnDessus, pnDessous };
 // A dipole's voltage and current labels, which the user may set on either side of the axis as its
 // name; they index TDipole::valeursDessinees.
 enum TValeur : std::uint8_t { vTension, vCourant };
+// Where a two-port's name stands: where each package puts it, or beyond one side of its body, the
+// sides of its own frame (its top turns with it); the name itself stays level.
+enum TCoteQuadripole : std::uint8_t { cqDefaut, cqDessus, cqDessous, cqGauche, cqDroite };
+constexpr int nombreCotesQuadripole = 5;
+// Where a curved voltage arrow's label stands: beyond the middle of its bow, where circuitikz puts
+// it; between the bow and the line it spans; beyond the bow's start or its end, off the line.
+enum TPlaceArc : std::uint8_t { paDehors, paDedans, paDebut, paFin };
+constexpr int nombrePlacesArc = 4;
 
 enum Tetat : std::uint8_t {
     eNone,
@@ -334,6 +342,7 @@ public:
     gQuadripole Modele = qTransfo;
     bool ideal = false;
     bool noyau = false;
+    TCoteQuadripole coteNom = cqDefaut;
 
     void Affiche(TAlphaColor couleur) override;
 
@@ -473,6 +482,8 @@ public:
     TObjet* Fin = nullptr;    // not owned
     int BorneDebut = 0;
     int BorneFin = 0;
+    // The label's place once the arrow is drawn curved; the straight arrow's is LabelOffset.
+    TPlaceArc placeArc = paDehors;
 
     void Affiche(TAlphaColor couleur) override;
 

@@ -174,16 +174,37 @@ protected:
         }
     }
 
-    // Drags the name of a dipole or junction that shows it beside itself, or a dipole's voltage or
-    // current label, across the element or anywhere; counts the names and the labels that moved.
+    // Drags the name of a dipole or junction that shows it beside itself, of a two-port, a voltage
+    // arrow's label or a dipole's voltage or current label, across the element or anywhere; counts the
+    // names that moved, the two-ports' and the curved arrows' labels, and the voltage and current
+    // labels. The tool leaves a two-port unnamed: one is named first as its dialog would, one undo
+    // record.
     void glisseUnNom() {
         touche(Qt::Key_Escape);
+        // One tool button among dozens makes two-ports rare: a session may have none left to name.
+        if (std::none_of(listeObjets.begin(), listeObjets.end(),
+                         [](const TObjet* o) { return o->genreObjet() == Un_quadripole; }) &&
+            hasard() % 3 == 0) {
+            QTest::mouseClick(fenetre->findChild<QToolButton*>("QuadripoleBtn"), Qt::LeftButton);
+            const QPoint p = point();
+            clique(static_cast<float>(p.x()), static_cast<float>(p.y()));
+            touche(Qt::Key_Escape);
+        }
+        for (TObjet* o : listeObjets)
+            if (o->genreObjet() == Un_quadripole && o->Fnom.empty() && hasard() % 2 == 0) {
+                pileSauvegarde.push(std::make_unique<Tsauvegarde>(o, uModif));
+                o->Fnom = "T_" + std::to_string(hasard() % 10);
+                fenetre->suitJournal();
+                break;
+            }
         peint();  // the names are picked where this paint put them
         struct Libelle {
             TObjet* objet;
             const TNomDessine* boite;
             bool valeur;
             TValeur laquelle;
+            // The kind the draw picks first: a dipole's voltage and current labels are one of their own.
+            int sorte() const { return valeur ? -1 : static_cast<int>(objet->genreObjet()); }
         };
         std::vector<Libelle> c;
         for (TObjet* o : listeObjets) {
@@ -195,6 +216,14 @@ protected:
                         c.push_back({o, &d->valeursDessinees[v], true, v});
         }
         if (c.empty()) return;
+        // A kind first, then one of its elements: arrows, which the session draws by the dozen, would
+        // otherwise leave the few two-ports and junctions hardly a drag.
+        std::vector<int> genres;
+        for (const Libelle& l : c)
+            if (std::find(genres.begin(), genres.end(), l.sorte()) == genres.end())
+                genres.push_back(l.sorte());
+        const int genre = genres[hasard() % genres.size()];
+        std::erase_if(c, [genre](const Libelle& l) { return l.sorte() != genre; });
         const Libelle pris = c[hasard() % c.size()];
         TObjet* d = pris.objet;
         const TPointF a{(pris.boite->coin1.X + pris.boite->coin2.X) / 2,
@@ -213,13 +242,23 @@ protected:
         appuie(a.X, a.Y);
         bouge(b.X, b.Y, Qt::LeftButton);
         relache(b.X, b.Y);
+        const std::string apres = octetsDiagramme();
+        if (apres == avant) return;
         // A label counts when its own side or lead changed, not when the press went to something else.
         if (dipole != nullptr) {
             if (positionValeur(*dipole, pris.laquelle) != cote || dipole->courantAutreBout != bout)
                 ++valeursDeplacees;
-        } else if (octetsDiagramme() != avant) {
+        } else {
             ++nomsDeplaces;
+            if (d->genreObjet() == Un_quadripole) ++nomsQuadripoles;
+            if (d->genreObjet() == Une_tension && flechesCourbes()) ++arcsDeplaces;
         }
+        // The step undone gives the name its place back, redone the new one: the session goes on
+        // from the same diagram.
+        fenetre->UndoItemClick();
+        EXPECT_EQ(octetsDiagramme(), avant) << "a name drag undone";
+        fenetre->RedoItemClick();
+        EXPECT_EQ(octetsDiagramme(), apres) << "a name drag redone";
     }
 
     static bool estLien(const TObjet* o) {
@@ -556,9 +595,12 @@ protected:
     int filsParDebut = 0, filsParFin = 0, flechesParDebut = 0, flechesParFin = 0;
     // Groups holding wires or arrows that a Delete or a cut removed, or a paste brought; zooms.
     int groupesSupprimes = 0, groupesColles = 0, zooms_ = 0;
-    int alignements = 0;       // align and spacing commands given while enough elements were chosen
-    int nomsDeplaces = 0;      // names a drag put on another side
-    int valeursDeplacees = 0;  // voltage and current labels a drag put on another side
+    int alignements = 0;   // align and spacing commands given while enough elements were chosen
+    int nomsDeplaces = 0;  // names a drag put on another side
+    // Of those, two-ports' names.
+    int nomsQuadripoles = 0;
+    int arcsDeplaces = 0;  // of which curved arrows' labels put at another place about the bow
+    int valeursDeplacees = 0;  // voltage and current labels a drag put on another side or lead
     int segmentsGlisses = 0, coinsAjoutes = 0;  // routes changed by a drag, corners put by a double click
     int filsQuiDeplacent = 0;  // wires whose click the tool said would move elements already placed
     int outilsLaches = 0;      // tools dragged onto the page that placed their element
@@ -585,16 +627,20 @@ TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
     EXPECT_GE(flechesParFin, 4);
     SCOPED_TRACE(::testing::Message()
                  << groupesSupprimes << " groups deleted, " << groupesColles << " pasted, " << zooms_
-                 << " zooms, " << alignements << " aligns, " << nomsDeplaces << " names moved");
+                 << " zooms, " << alignements << " aligns, " << nomsDeplaces << " names moved, "
+                 << nomsQuadripoles << " of two-ports");
     EXPECT_GE(groupesSupprimes, 2);
     EXPECT_GE(alignements, 3);
     EXPECT_GE(groupesColles, 2);
     EXPECT_GE(zooms_, 5);
     EXPECT_GE(nomsDeplaces, 3);
+    EXPECT_GE(nomsQuadripoles, 2);
+    SCOPED_TRACE(::testing::Message() << arcsDeplaces << " curved arrows' labels moved");
+    EXPECT_GE(arcsDeplaces, 3);
     // The sessions whose dipoles come with voltage and current labels.
     if (GetParam() % 2 == 0) {
         SCOPED_TRACE(::testing::Message() << valeursDeplacees << " voltage and current labels moved");
-        EXPECT_GE(valeursDeplacees, 10);
+        EXPECT_GE(valeursDeplacees, 3);
     }
     SCOPED_TRACE(::testing::Message()
                  << segmentsGlisses << " segments dragged, " << coinsAjoutes << " corners added");

@@ -2,8 +2,9 @@
 // real window at 100 % and 200 %: the name goes where the release says, as one undo step that gives
 // the file back byte for byte, redone, saved and read back; a release on the side the name shows,
 // Escape, and a press on the body leave the name alone. A voltage arrow's label takes the offset
-// across its line nearest the release. A dipole's voltage and current labels cross its axis alike,
-// each on its own.
+// across its line nearest the release, or drawn curved, the place about its bow; a two-port's name
+// goes beyond the side of its body nearest it. A dipole's voltage and current labels cross its axis
+// alike, each on its own.
 #include <QAction>
 
 #include "editeur_fixture.h"
@@ -304,6 +305,156 @@ TEST_P(NomsTest, AVoltageOrCurrentLabelDraggedAcrossItsElementMovesAloneAsOneUnd
         EXPECT_NE(d->positionTension, pnDefaut);
         EXPECT_NE(d->positionCourant, pnDefaut);
     }
+}
+
+struct CasQuadripole {
+    gQuadripole modele;
+    int angle;
+    bool tikz;
+    TPointF vers;  // the release, from the element's point
+    TCoteQuadripole attendu;
+};
+
+TEST_P(NomsTest, ATwoPortsNameGoesBeyondTheSideOfItsBodyWhereItIsReleased) {
+    // Its sides turn with it: a quarter turn brings its left side to the bottom of the page.
+    const CasQuadripole cas[] = {
+        {qTransfo, 0, true, {90, 10}, cqDroite},
+        {qOptoC, 2, false, {10, 100}, cqGauche},
+        {qGenerique, 0, false, {-10, -100}, cqDessus},
+    };
+    const auto fichier = dossier / "quadripole.pst";
+    const TPointF centre{600, 500};  // clear of the dipoles, in the middle of the view
+    for (const CasQuadripole& k : cas) {
+        SCOPED_TRACE(std::to_string(k.modele) + (k.tikz ? " tikz" : " pst"));
+        modeTikz = k.tikz;
+        auto* q = ajoute(TQuadripole::Create(k.modele));
+        q->FPointF = centre;
+        q->Fangle = k.angle;
+        q->Fnom = "T_1";
+        fenetre->Vue->amene(QPointF(centre.X, centre.Y), QPointF(500, 400));
+        peint();
+        ASSERT_TRUE(q->nomDessine.visible);
+        const std::string avant = octetsDiagramme();
+        const int records = pileSauvegarde.count();
+        const TPointF nom = centreNom(*q);
+        bouge(nom.X, nom.Y);
+        EXPECT_EQ(surface()->cursor().shape(), Qt::OpenHandCursor);
+        const TPointF vers{centre.X + k.vers.X, centre.Y + k.vers.Y};
+        glisse(nom, vers);
+        EXPECT_EQ(fenetre->etat, eNone);
+        EXPECT_EQ(q->Point(), centre);
+        EXPECT_EQ(q->coteNom, k.attendu);
+        EXPECT_EQ(pileSauvegarde.count(), records + 1);
+        // Drawn beyond that side, where the release was.
+        const TPointF ici = centreNom(*q);
+        EXPECT_GT((ici.X - centre.X) * k.vers.X + (ici.Y - centre.Y) * k.vers.Y, 0);
+        const std::string apres = octetsDiagramme();
+        EXPECT_NE(apres.find("PositionNom=" + std::to_string(k.attendu)), std::string::npos);
+        fenetre->UndoItemClick();
+        peint();
+        EXPECT_EQ(octetsDiagramme(), avant);
+        fenetre->RedoItemClick();
+        peint();
+        EXPECT_EQ(octetsDiagramme(), apres);
+        // Released again where it now shows: nothing to undo.
+        glisse(ici, {ici.X + 1, ici.Y + 1});
+        EXPECT_EQ(pileSauvegarde.count(), records + 1);
+
+        questions->sauvegardes = {QString::fromStdString(fichier.string())};
+        ASSERT_TRUE(fenetre->SaveAsItemClick());
+        questions->ouvertures = {QString::fromStdString(fichier.string())};
+        fenetre->OpenClick();
+        peint();
+        EXPECT_EQ(octetsDiagramme(), apres);
+        TQuadripole* relu = nullptr;
+        for (TObjet* o : listeObjets)
+            if (o->genreObjet() == Un_quadripole) relu = static_cast<TQuadripole*>(o);
+        ASSERT_NE(relu, nullptr);
+        EXPECT_EQ(relu->coteNom, k.attendu);
+        // The next case starts from the diagram read back, with a two-port of its own.
+        listeObjets.Delete(indexObjet(relu));
+    }
+}
+
+// Where a release puts a curved arrow's label, for a level arrow from (200, 340) to (380, 340)
+// bowed below its line over x from 227 to 353.
+struct CasArc {
+    bool tikz;
+    TPointF vers;
+    TPlaceArc attendu;
+};
+
+TEST_P(NomsTest, ACurvedArrowsLabelGoesAboutItsBowWhereItIsReleased) {
+    auto* a = ajoute(TCarrefour::Create());
+    a->FPointF = {200, 340};
+    auto* b = ajoute(TCarrefour::Create());
+    b->FPointF = {380, 340};
+    auto* u = ajoute(TTension::Create());
+    u->Debut = a;
+    u->Fin = b;
+    u->BorneDebut = u->BorneFin = 1;
+    u->Fnom = "U_1";
+    straight = false;
+    const CasArc cas[] = {
+        {false, {290, 347}, paDedans},  // between the line and the bow
+        {false, {214, 352}, paDebut},   // out below the bow's start
+        {true, {368, 354}, paFin},      // out below its end
+        {true, {292, 347}, paDedans},
+        {true, {290, 385}, paDehors},  // well below the bow's middle, where it started
+    };
+    for (const CasArc& c : cas) {
+        SCOPED_TRACE(::testing::Message() << (c.tikz ? "tikz" : "pstricks") << " to " << +c.attendu);
+        modeTikz = c.tikz;
+        peint();
+        ASSERT_TRUE(u->nomDessine.visible);
+        const std::string avant = octetsDiagramme();
+        const int records = pileSauvegarde.count();
+        const TPlaceArc depart = u->placeArc;
+        const TPointF nom = centreNom(*u);
+        bouge(nom.X, nom.Y);
+        EXPECT_EQ(surface()->cursor().shape(), Qt::OpenHandCursor);
+        glisse(nom, c.vers);
+        EXPECT_EQ(fenetre->etat, eNone);
+        EXPECT_EQ(u->placeArc, c.attendu);
+        EXPECT_EQ(pileSauvegarde.count(), records + (c.attendu != depart ? 1 : 0));
+        EXPECT_EQ(a->Point(), (TPointF{200, 340}));
+        EXPECT_EQ(b->Point(), (TPointF{380, 340}));
+        const std::string apres = octetsDiagramme();
+        EXPECT_EQ(apres.find("PlaceArc=") != std::string::npos, c.attendu != paDehors);
+        if (c.attendu == depart) {
+            EXPECT_EQ(apres, avant);
+            continue;
+        }
+        fenetre->UndoItemClick();
+        peint();
+        EXPECT_EQ(octetsDiagramme(), avant);
+        EXPECT_EQ(u->placeArc, depart);
+        fenetre->RedoItemClick();
+        peint();
+        EXPECT_EQ(octetsDiagramme(), apres);
+        // Released again on the label where it now shows: nothing to undo.
+        const TPointF ici = centreNom(*u);
+        glisse(ici, {ici.X + 1, ici.Y});
+        EXPECT_EQ(pileSauvegarde.count(), records + 1);
+        EXPECT_EQ(octetsDiagramme(), apres);
+    }
+    // Saved beside its bow's end and opened again, the label stays there.
+    modeTikz = false;
+    peint();
+    glisse(centreNom(*u), {368, 354});
+    ASSERT_EQ(u->placeArc, paFin);
+    const std::string octets = octetsDiagramme();
+    const auto fichier = dossier / "arc.pst";
+    questions->sauvegardes = {QString::fromStdString(fichier.string())};
+    ASSERT_TRUE(fenetre->SaveAsItemClick());
+    questions->ouvertures = {QString::fromStdString(fichier.string())};
+    fenetre->OpenClick();
+    peint();
+    EXPECT_EQ(octetsDiagramme(), octets);
+    TPlaceArc place = paDehors;
+    for (const TObjet* o : listeObjets)
+        if (o->genreObjet() == Une_tension) place = static_cast<const TTension*>(o)->placeArc;
+    EXPECT_EQ(place, paFin);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, NomsTest, ::testing::Values(1.0, 2.0));
