@@ -113,7 +113,7 @@ bool courantChangeDeBout(const TDipole& d, TPointF p) {
     const auto leLong = [&](double x, double y) { return (x - mx) * ux + (y - my) * uy; };
     const double souris = leLong(p.X, p.Y);
     const double libelle = leLong((static_cast<double>(n.coin1.X) + n.coin2.X) / 2,
-                                   (static_cast<double>(n.coin1.Y) + n.coin2.Y) / 2);
+                                  (static_cast<double>(n.coin1.Y) + n.coin2.Y) / 2);
     return std::isfinite(souris) && std::isfinite(libelle) &&
            ((souris < 0 && libelle > 0) || (souris > 0 && libelle < 0));
 }
