@@ -414,35 +414,60 @@ bool flecheDeSource(const TDipole& d) { return d.Modele == dGT || d.Modele == dB
 // centimetre to the left of the line from the first node to the second, from the middle of one lead
 // to the middle of the other, its label 1.2 cm out. circuitikz: the current arrow on the lead it
 // points to, and the voltage below the path or, for a source, beside the symbol on the label's side
-// ("cote" is -1 when the path enters by terminal 2).
-void fleches(const TDipole& d, const TRepere& r, float L, const TForme& f, float cote) {
+// ("cote" is -1 when the path enters by terminal 2). A label the user set on one side takes its
+// arrow there, mirrored across the axis; circuitikz's current arrow may also go to the other lead.
+// Each label's box is kept for the drag.
+void fleches(TDipole& d, const TRepere& r, float L, const TForme& f, float cote) {
     const TPointF haut = r.point(0, -1), bas = r.point(0, 1);
     const float nx = haut.X - r.origine.X, ny = haut.Y - r.origine.Y;
+    // Where each label went, for the drag: its box, the side it stands on, the axis drawn.
+    const auto retient = [&](TValeur v, const TRectF& boite, bool dessus) {
+        d.valeursDessinees[v] = {true,
+                                 {boite.Left, boite.Top},
+                                 {boite.Right, boite.Bottom},
+                                 dessus ? pnDessus : pnDessous,
+                                 r.point(-L, 0),
+                                 r.point(L, 0)};
+    };
+    // A label the user set on one side stands there; else on the side each package gives it.
+    const auto choisi = [&](TValeur v) { return valeurDeplacable(d, v) ? positionValeur(d, v) : pnDefaut; };
     if (!d.courant.empty()) {
         const float s = d.inverseCourant ? -1 : 1;
         float x = s * std::max(f.demi + 8, (f.demi + L) / 2 + 3);
         if (modeTikz) x = -s * std::max(f.demi + 8, (f.demi + L) / 2 - 3);
+        if (modeTikz && d.courantAutreBout && valeurDeplacable(d, vCourant)) x = -x;
         pointeFleche(r, {x + 4 * s, 0}, {x - 4 * s, 0}, 7, 3);
-        traceLibelle(r.point(x, -4), nx, ny, d.courant, true, 1);
+        const float c = choisi(vCourant) == pnDessous ? -1.0f : 1.0f;
+        TRectF boite;
+        traceLibelle(r.point(x, -4 * c), c * nx, c * ny, d.courant, true, 1, &boite);
+        retient(vCourant, boite, c > 0);
     }
     if (d.tension.empty()) return;
     float s = d.inverseTension ? -1 : 1;
     if (d.inverseCourant) s = -s;
+    const TPositionNom coteTension = choisi(vTension);
+    TRectF boite;
     if (!modeTikz) {
+        const float c = coteTension == pnDessous ? -1.0f : 1.0f;
         const float l = std::max((f.demi + L) / 2, f.demi);
-        const float h = -1.0f * cm;
+        const float h = -1.0f * cm * c;
         trait(r, {l * s, h}, {-l * s, h});
         pointeFleche(r, {0, h}, {-l * s, h}, 7, 3);
-        traceLibelle(r.point(0, -1.2f * cm), 0, 0, d.tension, true, 1);
+        traceLibelle(r.point(0, -1.2f * cm * c), 0, 0, d.tension, true, 1, &boite);
+        retient(vTension, boite, c > 0);
         return;
     }
     if (flecheDeSource(d)) {
+        if (coteTension != pnDefaut) cote = coteTension == pnDessus ? 1.0f : -1.0f;
         const float h = -cote * 0.6f * cm, l = 0.3f * cm;
         trait(r, {l * s, h}, {-l * s, h});
         pointeFleche(r, {0, h}, {-l * s, h}, 7, 3);
-        traceLibelle(r.point(0, h - cote * 2), cote * nx, cote * ny, d.tension, true, 1);
+        traceLibelle(r.point(0, h - cote * 2), cote * nx, cote * ny, d.tension, true, 1, &boite);
+        retient(vTension, boite, cote > 0);
         return;
     }
+    // Below the axis unless the user set it above, mirrored.
+    const float c = coteTension == pnDessus ? -1.0f : 1.0f;
     const float h = f.libelleDedans ? f.dessus + 8 : std::max(f.dessus, 10.0f) + 8;
     const float l = std::max(f.demi, 16.0f);
     if (!straight) {
@@ -450,16 +475,20 @@ void fleches(const TDipole& d, const TRepere& r, float L, const TForme& f, float
         const float la = std::max(l, 0.8f * L) * 1.15f, bombe = std::min(la * 0.5f, 12.0f);
         std::vector<TPt> p;
         ajouteArc(p, {0, h - bombe}, la, bombe, 30, 120);
-        if (s < 0)
-            for (auto& q : p) q.l = -q.l;
+        for (auto& q : p) {
+            if (s < 0) q.l = -q.l;
+            q.h *= c;
+        }
         polyligne(r, p);
         const TPt fin = p.back(), avant = p[p.size() - 2];
         pointeFleche(r, avant, fin, 7, 3);
     } else {
-        trait(r, {l * s, h}, {-l * s, h});
-        pointeFleche(r, {0, h}, {-l * s, h}, 7, 3);
+        trait(r, {l * s, c * h}, {-l * s, c * h});
+        pointeFleche(r, {0, c * h}, {-l * s, c * h}, 7, 3);
     }
-    traceLibelle(r.point(0, h + 2), bas.X - r.origine.X, bas.Y - r.origine.Y, d.tension, true, 1);
+    traceLibelle(r.point(0, c * (h + 2)), c * (bas.X - r.origine.X), c * (bas.Y - r.origine.Y), d.tension,
+                 true, 1, &boite);
+    retient(vTension, boite, c < 0);
 }
 
 }  // namespace

@@ -111,8 +111,10 @@ void fleches(const TDipole& d) {
         float s = 1;
         if (d.inverseTension) s = -s;
         if (d.inverseCourant) s = -s;
-        ligneRel(d, {-20 * s, 20}, {20 * s, 20});
-        triangleRel(d, {-20 * s, 20}, {-10 * s, 25}, {-10 * s, 15});
+        // Set above the axis by the user, the arrow goes there as the exported ones do.
+        const float h = d.positionTension == pnDessus && valeurDeplacable(d, vTension) ? -20.0f : 20.0f;
+        ligneRel(d, {-20 * s, h}, {20 * s, h});
+        triangleRel(d, {-20 * s, h}, {-10 * s, h + 5}, {-10 * s, h - 5});
     }
 }
 
@@ -121,6 +123,7 @@ void fleches(const TDipole& d) {
 void TDipole::Affiche(TAlphaColor couleur) {
     TObjet::Affiche(couleur);
     nomDessine = {};
+    valeursDessinees = {};
     recentreEntreCarrefours(*this);
     if (!symbolesSimples) {
         dipoleDialecte(*this);

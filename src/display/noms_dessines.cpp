@@ -14,3 +14,20 @@ TObjet* nomSousLePoint(TPointF p, float marge) {
     }
     return trouve;
 }
+
+TLibellePris libelleSousLePoint(TPointF p, float marge) {
+    const auto contient = [&](const TNomDessine& n) {
+        return n.visible && p.X >= n.coin1.X - marge && p.X <= n.coin2.X + marge &&
+               p.Y >= n.coin1.Y - marge && p.Y <= n.coin2.Y + marge;
+    };
+    TLibellePris trouve;
+    for (TObjet* o : listeObjets) {
+        if (nomDeplacable(*o) && contient(o->nomDessine)) trouve = {o, std::nullopt};
+        if (o->genreObjet() != Un_dipole) continue;
+        const auto* d = dynamic_cast<const TDipole*>(o);
+        if (d == nullptr) continue;
+        for (const TValeur v : {vTension, vCourant})
+            if (valeurDeplacable(*d, v) && contient(d->valeursDessinees[v])) trouve = {o, v};
+    }
+    return trouve;
+}

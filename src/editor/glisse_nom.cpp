@@ -16,17 +16,24 @@ constexpr float margeNom = 2;
 }  // namespace
 
 TObjet* TGlisseNom::sousLaSouris(TPointF p) const {
-    TObjet* o = nomSousLePoint(p, margeNom / static_cast<float>(Ff.Vue->zoom()));
-    return o != nullptr && !nomSurLeCorps(*o) ? o : nullptr;
+    return libelleSousLaSouris(p).objet;
+}
+
+TLibellePris TGlisseNom::libelleSousLaSouris(TPointF p) const {
+    const TLibellePris pris = libelleSousLePoint(p, margeNom / static_cast<float>(Ff.Vue->zoom()));
+    if (pris.objet == nullptr || (!pris.valeur && nomSurLeCorps(*pris.objet))) return {};
+    return pris;
 }
 
 bool TGlisseNom::prend(const TAppui& appui) {
     if (appui.touches & (Qt::ShiftModifier | Qt::ControlModifier)) return false;
-    TObjet* o = sousLaSouris(appui.point);
+    const TLibellePris pris = libelleSousLaSouris(appui.point);
+    TObjet* o = pris.objet;
     if (o == nullptr) return false;
     Ff.videSelection();
     Ff.objetCourant = o;
     Fobjet = o;
+    Fvaleur = pris.valeur;
     Fpoint = appui.point;
     Ff.edition().active(*this);
     Ff.PaintBox->setCursor(Qt::ClosedHandCursor);
@@ -48,7 +55,14 @@ void TGlisseNom::relache(Qt::MouseButton /*bouton*/, TPointF point) {
     TObjet* o = Fobjet;
     Fobjet = nullptr;
     // The element may have left the list meanwhile (an undo from the keyboard during the drag).
-    if (o != nullptr && indexObjet(o) >= 0 && deplaceNom(*o, point)) Ff.suitJournal();
+    const std::optional<TValeur> valeur = Fvaleur;
+    Fvaleur.reset();
+    bool deplace = false;
+    if (o != nullptr && indexObjet(o) >= 0) {
+        auto* d = valeur ? dynamic_cast<TDipole*>(o) : nullptr;
+        deplace = d != nullptr ? deplaceValeur(*d, *valeur, point) : !valeur && deplaceNom(*o, point);
+    }
+    if (deplace) Ff.suitJournal();
     Ff.edition().repos();
     Ff.AideLabel->clear();
     Ff.PaintBox->setCursor(Qt::ArrowCursor);
@@ -57,6 +71,7 @@ void TGlisseNom::relache(Qt::MouseButton /*bouton*/, TPointF point) {
 
 void TGlisseNom::annule() {
     Fobjet = nullptr;
+    Fvaleur.reset();
 }
 
 void TGlisseNom::dessine(TCanvas& canvas) const {
@@ -64,7 +79,8 @@ void TGlisseNom::dessine(TCanvas& canvas) const {
     canvasCourant = &canvas;
     const TEtatPinceau avant = canvas.etat;
     canvas.etat.couleurRemplissage = couleurFantome;
-    traceLibelle(Fpoint, 0, 0, Fobjet->Fnom, true);
+    const auto* d = Fvaleur ? dynamic_cast<const TDipole*>(Fobjet) : nullptr;
+    traceLibelle(Fpoint, 0, 0, d != nullptr ? texteValeur(*d, *Fvaleur) : Fobjet->Fnom, true);
     canvas.etat = avant;
 }
 

@@ -1,9 +1,13 @@
 // The drag of an element's name (eDeplace): a press on a name drawn beside its element picks it, a
 // grey copy follows the mouse, and the release puts the name at the place beside the element nearest
 // the mouse (a side of a dipole, a direction of a junction), one undo record. A release where the
-// name already shows changes nothing.
+// name already shows changes nothing. A dipole's voltage and current labels are dragged alike, each
+// to a side of its axis.
 #pragma once
 
+#include <optional>
+
+#include "display/noms_dessines.h"
 #include "editor/geste.h"
 
 class TGlisseNom : public TGeste {
@@ -24,10 +28,15 @@ public:
 
     // The element whose name a press at p would drag, null when none: the hand the mouse shows.
     TObjet* sousLaSouris(TPointF p) const;
+    // The element and which of its labels a press at p would drag.
+    TLibellePris libelleSousLaSouris(TPointF p) const;
     // The element whose name is being dragged, null at rest.
     const TObjet* objet() const { return Fobjet; }
+    // Which of its labels: its voltage or current, nothing for its name.
+    std::optional<TValeur> valeur() const { return Fvaleur; }
 
 private:
     TObjet* Fobjet = nullptr;  // in listeObjets, not owned
+    std::optional<TValeur> Fvaleur;
     TPointF Fpoint;
 };

@@ -257,9 +257,29 @@ std::string TDipole::TexteCircuitikz(int j) {
     // The voltage turns round with the current's inversion too, as the editor draws it.
     const bool tensionInversee = inverseTension != inverseCourant;
     const bool tensionVersJ = j == 1 ? tensionInversee : !tensionInversee;
-    if (!tension.empty()) c += (tensionVersJ ? ",v>=" : ",v<=") + texteMath(tension);
+    // A label the user set on one side of the axis is put above the path ("^") when that side is the
+    // path's left, below it ("_") else; the current's explicit keys keep it on the lead the plain
+    // ones use ("i<" before the body, "i>" after it, on a receptor).
+    const auto dessus = [&](TPositionNom cote) { return (cote == pnDessus) == (j == 1); };
+    const TPositionNom coteTension = valeurDeplacable(*this, vTension) ? positionTension : pnDefaut;
+    const TPositionNom coteCourant = valeurDeplacable(*this, vCourant) ? positionCourant : pnDefaut;
+    if (!tension.empty() && coteTension != pnDefaut)
+        c += std::string(",v") + (dessus(coteTension) ? "^" : "_") + (tensionVersJ ? ">=" : "<=") +
+             texteMath(tension);
+    else if (!tension.empty())
+        c += (tensionVersJ ? ",v>=" : ",v<=") + texteMath(tension);
     const bool courantVersJ = j == 1 ? inverseCourant : !inverseCourant;
-    if (!courant.empty()) c += (courantVersJ ? ",i>=" : ",i<=") + texteMath(courant);
+    // Set on the other lead, the arrow keeps its direction ("i>^" before the body, "i^<" after it),
+    // on the side the editor shows, the top unless the user chose one.
+    const bool autreBout = courantAutreBout && valeurDeplacable(*this, vCourant);
+    if (!courant.empty() && (coteCourant != pnDefaut || autreBout)) {
+        const std::string y = dessus(coteCourant != pnDefaut ? coteCourant : pnDessus) ? "^" : "_";
+        const std::string cle =
+            courantVersJ ? (autreBout ? ">" + y : y + ">") : (autreBout ? y + "<" : "<" + y);
+        c += ",i" + cle + "=" + texteMath(courant);
+    } else if (!courant.empty()) {
+        c += (courantVersJ ? ",i>=" : ",i<=") + texteMath(courant);
+    }
 
     std::string piece;
     piece.reserve(24 + c.size() + m.size());

@@ -16,6 +16,7 @@
 #include "latex/erreur_export.h"
 #include "latex/latex.h"
 #include "latex/tables_passe.h"
+#include "model/positions_noms.h"
 #include "model/voltaroker.h"
 
 TPuitsTexte puitsPressePapier;
@@ -235,7 +236,8 @@ std::string cadrePST() {
         const TPointF a = d.getNoeud(1).FPointF, b = d.getNoeud(2).FPointF;
         const float dx = b.X - a.X, dy = b.Y - a.Y, n = std::hypot(dx, dy);
         if (!(n > 0)) return;
-        const float l = largeurLibelle(d.tension) / 2 + 4, h = 12, ecart = 1.2f * 40;
+        const bool dessous = valeurDeplacable(d, vTension) && d.positionTension == pnDessous;
+        const float l = largeurLibelle(d.tension) / 2 + 4, h = 12, ecart = (dessous ? -1.2f : 1.2f) * 40;
         const TPointF c{(a.X + b.X) / 2 + dy / n * ecart, (a.Y + b.Y) / 2 - dx / n * ecart};
         libelles.push_back({c.X - l, c.Y - h});
         libelles.push_back({c.X + l, c.Y + h});

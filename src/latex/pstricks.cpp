@@ -276,9 +276,17 @@ void TDipole::EcritLatex() {
         else if (generateur && (inverseCourant || !courant.empty()))
             ajouteOption(options, "dipoleconvention=receptor");
     }
+    // A label the user set on the right of the line from the first node to the second takes the
+    // package's offsets negated (pst-circ sets both on its left).
+    if (!tension.empty() && valeurDeplacable(*this, vTension) && positionTension == pnDessous) {
+        ajouteOption(options, "tensionoffset=-1");
+        ajouteOption(options, "tensionlabeloffset=-1.2");
+    }
     if (!courant.empty()) {
         ajouteOption(options, "intensitylabel=" + texteMath(courant));
         if (!inverseCourant) ajouteOption(options, "directconvention=false");
+        if (valeurDeplacable(*this, vCourant) && positionCourant == pnDessous)
+            ajouteOption(options, "intensitylabeloffset=-0.5");
     } else if (!tension.empty() && !inverseCourant && (inverseTension || !generateur)) {
         ajouteOption(options, "directconvention=false");
     }

@@ -66,6 +66,9 @@ void TDipole::Assign(const TObjet& source) {
         filtre = s->filtre;
         ison = s->ison;
         positionNom = s->positionNom;
+        positionTension = s->positionTension;
+        positionCourant = s->positionCourant;
+        courantAutreBout = s->courantAutreBout;
     }
     TObjet::Assign(source);
 }

@@ -12,6 +12,8 @@
 
 namespace {
 
+std::optional<TPositionNom> coteDeLAxe(const TDipole& d, const TNomDessine& n, TPointF p);
+
 bool deplaceNomDipole(TDipole& d, TPointF p) {
     const std::optional<TPositionNom> cote = coteDuPoint(d, p);
     if (!cote || *cote == d.positionNom) return false;
@@ -81,11 +83,68 @@ bool nomSurLeCorps(const TObjet& o) {
 }
 
 std::optional<TPositionNom> coteDuPoint(const TDipole& d, TPointF p) {
+    return coteDeLAxe(d, d.nomDessine, p);
+}
+
+std::optional<TPositionNom> coteDuPoint(const TDipole& d, TValeur v, TPointF p) {
+    return coteDeLAxe(d, d.valeursDessinees[v], p);
+}
+
+bool valeurDeplacable(const TDipole& d, TValeur v) {
+    return d.Modele != dNot && !texteValeur(d, v).empty();
+}
+
+const std::string& texteValeur(const TDipole& d, TValeur v) {
+    return v == vTension ? d.tension : d.courant;
+}
+
+TPositionNom& positionValeur(TDipole& d, TValeur v) {
+    return v == vTension ? d.positionTension : d.positionCourant;
+}
+
+bool courantChangeDeBout(const TDipole& d, TPointF p) {
+    // circuitikz alone sets the current arrow on either lead, pointing the same way; pst-circ ties
+    // its lead to its direction.
+    const TNomDessine& n = d.valeursDessinees[vCourant];
+    if (!modeTikz || symbolesSimples || !n.visible || !valeurDeplacable(d, vCourant)) return false;
+    const double ux = static_cast<double>(n.axe2.X) - n.axe1.X, uy = static_cast<double>(n.axe2.Y) - n.axe1.Y;
+    const double mx = (static_cast<double>(n.axe1.X) + n.axe2.X) / 2,
+                 my = (static_cast<double>(n.axe1.Y) + n.axe2.Y) / 2;
+    const auto leLong = [&](double x, double y) { return (x - mx) * ux + (y - my) * uy; };
+    const double souris = leLong(p.X, p.Y);
+    const double libelle = leLong((static_cast<double>(n.coin1.X) + n.coin2.X) / 2,
+                                  (static_cast<double>(n.coin1.Y) + n.coin2.Y) / 2);
+    return std::isfinite(souris) && std::isfinite(libelle) &&
+           ((souris < 0 && libelle > 0) || (souris > 0 && libelle < 0));
+}
+
+bool deplaceValeur(TDipole& d, TValeur v, TPointF p) {
+    if (!valeurDeplacable(d, v)) return false;
+    const std::optional<TPositionNom> cote = coteDuPoint(d, v, p);
+    TPositionNom& position = positionValeur(d, v);
+    TPositionNom nouvelle = position;
+    // Left where each package put it, a label already shown on that side stays untouched.
+    const TNomDessine& dessine = d.valeursDessinees[v];
+    if (cote && *cote != position && !(position == pnDefaut && dessine.visible && dessine.cote == *cote))
+        nouvelle = *cote;
+    const bool autreBout =
+        v == vCourant && courantChangeDeBout(d, p) ? !d.courantAutreBout : d.courantAutreBout;
+    if (nouvelle == position && autreBout == d.courantAutreBout) return false;
+    auto record = std::make_unique<Tsauvegarde>(&d, uModif);
+    position = nouvelle;
+    d.courantAutreBout = autreBout;
+    pileSauvegarde.push(std::move(record));
+    return true;
+}
+
+namespace {
+
+std::optional<TPositionNom> coteDeLAxe(const TDipole& d, const TNomDessine& n, TPointF p) {
     // The axis the last paint drew, which runs between the nodes the element is stretched to; the
     // terminals before any paint.
-    const bool dessine = d.nomDessine.visible && !(d.nomDessine.axe1 == d.nomDessine.axe2);
-    const TPointF a = dessine ? d.nomDessine.axe1 : d.getBorne(1);
-    const TPointF b = dessine ? d.nomDessine.axe2 : d.getBorne(2);
+    const bool dessine = n.visible && !(n.axe1 == n.axe2);
+    const TPointF a = dessine ? n.axe1 : d.getBorne(1);
+    const TPointF b = dessine ? n.axe2 : d.getBorne(2);
     const double ux = static_cast<double>(b.X) - a.X, uy = static_cast<double>(b.Y) - a.Y;
     const double vx = static_cast<double>(p.X) - (a.X + b.X) / 2.0;
     const double vy = static_cast<double>(p.Y) - (a.Y + b.Y) / 2.0;
@@ -94,6 +153,8 @@ std::optional<TPositionNom> coteDuPoint(const TDipole& d, TPointF p) {
     if (!(produit != 0)) return std::nullopt;
     return produit < 0 ? pnDessus : pnDessous;
 }
+
+}  // namespace
 
 std::optional<int> huitiemeVers(TPointF c, TPointF p) {
     const double dx = static_cast<double>(p.X) - c.X, dy = static_cast<double>(c.Y) - p.Y;  // y up

@@ -5,7 +5,8 @@
 // eight directions its angle holds; a voltage arrow's to one of the offsets across its line, or,
 // drawn curved, to one of the places about its bow (TPlaceArc). The
 // paint tells where each name was drawn (TObjet::nomDessine), so that a drag that ends where the name
-// already shows changes nothing, in the file as on screen.
+// already shows changes nothing, in the file as on screen. A dipole's voltage and current labels go to
+// a side of its axis the same way (TDipole::valeursDessinees for where they were drawn).
 #pragma once
 
 #include <optional>
@@ -32,6 +33,21 @@ constexpr int decalageNomMax = 6;
 // p, from where and how the last paint drew t's label; t's own offset when another draws the label
 // as near (circuitikz only tells above from below); nothing before a paint drew it at its offset.
 std::optional<int> decalageVers(const TObjet& t, TPointF p);
+// Whether the user may move d's voltage or current label: one with a text, on a dipole that draws
+// its arrows (not the inverter).
+bool valeurDeplacable(const TDipole& d, TValeur v);
+// The label of d that v names, and the side it was set on.
+const std::string& texteValeur(const TDipole& d, TValeur v);
+TPositionNom& positionValeur(TDipole& d, TValeur v);
+// The side of the axis the last paint drew d's label v along that p lies on, as coteDuPoint.
+std::optional<TPositionNom> coteDuPoint(const TDipole& d, TValeur v, TPointF p);
+// Whether p lies on the other half of the axis from d's current label as the last paint drew it, in
+// a picture that lets the arrow change lead (circuitikz's).
+bool courantChangeDeBout(const TDipole& d, TPointF p);
+// Puts d's label v on the side of its axis p lies on, and the current arrow on the lead p is beside
+// where the picture allows it, and pushes one undo record; false, with nothing recorded, when the
+// label cannot move or would stay where the last paint showed it.
+bool deplaceValeur(TDipole& d, TValeur v, TPointF p);
 // Where a curved voltage arrow's label goes for a place, in screen pixels: its box kept `ecart`
 // pixels off `point` in the direction (dx, dy), as a TeX node anchored on its border (a diagonal
 // puts its corner there), or centred on `point` for (0, 0). The bow over the middle 70 % of the

@@ -112,6 +112,9 @@ enum gDroiteGauche : std::uint8_t { aDroite, aGauche, aCentre };
 // axis, the side the element's top faces (left of the line from terminal 1 to terminal 2) or the
 // other. Once the user has chosen a side, both pictures put the name there.
 enum TPositionNom : std::uint8_t { pnDefaut, pnDessus, pnDessous };
+// A dipole's voltage and current labels, which the user may set on either side of the axis as its
+// name; they index TDipole::valeursDessinees.
+enum TValeur : std::uint8_t { vTension, vCourant };
 // Where a two-port's name stands: where each package puts it, or beyond one side of its body, the
 // sides of its own frame (its top turns with it); the name itself stays level.
 enum TCoteQuadripole : std::uint8_t { cqDefaut, cqDessus, cqDessous, cqGauche, cqDroite };
@@ -265,6 +268,14 @@ public:
     gFiltre filtre = pBas;
     bool ison = false;
     TPositionNom positionNom = pnDefaut;
+    // The side of the axis the voltage and current labels stand on, once the user chose one.
+    TPositionNom positionTension = pnDefaut;
+    TPositionNom positionCourant = pnDefaut;
+    // The current arrow set by the user on the other lead, pointing the same way: circuitikz only.
+    bool courantAutreBout = false;
+    // Where the last paint put the voltage and the current label, as nomDessine for the name;
+    // display state, neither copied nor saved.
+    std::array<TNomDessine, 2> valeursDessinees;
 
     void Affiche(TAlphaColor couleur) override;
 

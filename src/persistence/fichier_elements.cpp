@@ -120,6 +120,9 @@ void TDipole::EcritFichier(TMemIniFile& F, int index) {
     F.WriteBool(S, "TensionI", inverseTension);
     if (filtre != pBas) F.WriteInteger(S, "Filtre", filtre);
     if (positionNom != pnDefaut) F.WriteInteger(S, "PositionNom", positionNom);
+    if (positionTension != pnDefaut) F.WriteInteger(S, "PositionTension", positionTension);
+    if (positionCourant != pnDefaut) F.WriteInteger(S, "PositionCourant", positionCourant);
+    if (courantAutreBout) F.WriteBool(S, "CourantAutreBout", true);
 }
 
 void TDipole::LitFichier(TMemIniFile& F, const std::string& S) {
@@ -133,6 +136,9 @@ void TDipole::LitFichier(TMemIniFile& F, const std::string& S) {
     inverseTension = F.ReadBool(S, "TensionI", false);
     filtre = litEnum(F, S, "Filtre", pBas, nombreFiltres);
     positionNom = litEnum(F, S, "PositionNom", pnDefaut, nombrePositionsNom);
+    positionTension = litEnum(F, S, "PositionTension", pnDefaut, nombrePositionsNom);
+    positionCourant = litEnum(F, S, "PositionCourant", pnDefaut, nombrePositionsNom);
+    courantAutreBout = F.ReadInteger(S, "CourantAutreBout", 0) == 1;
 }
 
 void TTripole::EcritFichier(TMemIniFile& F, int index) {

@@ -59,6 +59,9 @@ protected:
         // Room for every point the session aims at, so that no drag rests at the view's edge, where
         // the view would scroll under it.
         fenetre->resize(1000, 720);
+        // Every other session's tools place dipoles with a voltage and a current label, remembered as
+        // the dialog remembers them, so that the drags take those labels too.
+        if (GetParam() % 2 == 0) ecritReglages("[Dipole]\nTension=U\nCourant=I\n");
         fenetre->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
         for (QToolButton* b : fenetre->findChildren<QToolButton*>())
@@ -171,10 +174,11 @@ protected:
         }
     }
 
-    // Drags the name of a dipole or junction that shows it beside itself, of a two-port, or a voltage
-    // arrow's label, across the element or anywhere; counts the names that moved, the two-ports' and
-    // the curved arrows' labels. The tool leaves a two-port unnamed: one is named first as its dialog
-    // would, one undo record.
+    // Drags the name of a dipole or junction that shows it beside itself, of a two-port, a voltage
+    // arrow's label or a dipole's voltage or current label, across the element or anywhere; counts the
+    // names that moved, the two-ports' and the curved arrows' labels, and the voltage and current
+    // labels. The tool leaves a two-port unnamed: one is named first as its dialog would, one undo
+    // record.
     void glisseUnNom() {
         touche(Qt::Key_Escape);
         // One tool button among dozens makes two-ports rare: a session may have none left to name.
@@ -194,34 +198,61 @@ protected:
                 break;
             }
         peint();  // the names are picked where this paint put them
-        std::vector<TObjet*> c;
-        for (TObjet* o : listeObjets)
-            if (nomDeplacable(*o) && o->nomDessine.visible && !nomSurLeCorps(*o)) c.push_back(o);
+        struct Libelle {
+            TObjet* objet;
+            const TNomDessine* boite;
+            bool valeur;
+            TValeur laquelle;
+            // The kind the draw picks first: a dipole's voltage and current labels are one of their own.
+            int sorte() const { return valeur ? -1 : static_cast<int>(objet->genreObjet()); }
+        };
+        std::vector<Libelle> c;
+        for (TObjet* o : listeObjets) {
+            if (nomDeplacable(*o) && o->nomDessine.visible && !nomSurLeCorps(*o))
+                c.push_back({o, &o->nomDessine, false, vTension});
+            if (auto* d = dynamic_cast<TDipole*>(o))
+                for (const TValeur v : {vTension, vCourant})
+                    if (valeurDeplacable(*d, v) && d->valeursDessinees[v].visible)
+                        c.push_back({o, &d->valeursDessinees[v], true, v});
+        }
         if (c.empty()) return;
         // A kind first, then one of its elements: arrows, which the session draws by the dozen, would
         // otherwise leave the few two-ports and junctions hardly a drag.
-        std::vector<TgenreObjet> genres;
-        for (const TObjet* o : c)
-            if (std::find(genres.begin(), genres.end(), o->genreObjet()) == genres.end())
-                genres.push_back(o->genreObjet());
-        const TgenreObjet genre = genres[hasard() % genres.size()];
-        std::erase_if(c, [genre](const TObjet* o) { return o->genreObjet() != genre; });
-        TObjet* d = c[hasard() % c.size()];
-        const TPointF a{(d->nomDessine.coin1.X + d->nomDessine.coin2.X) / 2,
-                        (d->nomDessine.coin1.Y + d->nomDessine.coin2.Y) / 2};
-        const TPointF centre = d->Point();
+        std::vector<int> genres;
+        for (const Libelle& l : c)
+            if (std::find(genres.begin(), genres.end(), l.sorte()) == genres.end())
+                genres.push_back(l.sorte());
+        const int genre = genres[hasard() % genres.size()];
+        std::erase_if(c, [genre](const Libelle& l) { return l.sorte() != genre; });
+        const Libelle pris = c[hasard() % c.size()];
+        TObjet* d = pris.objet;
+        const TPointF a{(pris.boite->coin1.X + pris.boite->coin2.X) / 2,
+                        (pris.boite->coin1.Y + pris.boite->coin2.Y) / 2};
+        // A value label crosses the axis the paint drew, which a stretched element does not centre.
+        const TPointF centre = pris.valeur ? TPointF{(pris.boite->axe1.X + pris.boite->axe2.X) / 2,
+                                                     (pris.boite->axe1.Y + pris.boite->axe2.Y) / 2}
+                                           : d->Point();
         const QPoint q = point();
         const TPointF b = hasard() % 2 == 0 ? TPointF{2 * centre.X - a.X, 2 * centre.Y - a.Y}
                                             : TPointF{static_cast<float>(q.x()), static_cast<float>(q.y())};
         const std::string avant = octetsDiagramme();
+        auto* dipole = pris.valeur ? dynamic_cast<TDipole*>(d) : nullptr;
+        const TPositionNom cote = dipole != nullptr ? positionValeur(*dipole, pris.laquelle) : pnDefaut;
+        const bool bout = dipole != nullptr && dipole->courantAutreBout;
         appuie(a.X, a.Y);
         bouge(b.X, b.Y, Qt::LeftButton);
         relache(b.X, b.Y);
         const std::string apres = octetsDiagramme();
         if (apres == avant) return;
-        ++nomsDeplaces;
-        if (d->genreObjet() == Un_quadripole) ++nomsQuadripoles;
-        if (d->genreObjet() == Une_tension && flechesCourbes()) ++arcsDeplaces;
+        // A label counts when its own side or lead changed, not when the press went to something else.
+        if (dipole != nullptr) {
+            if (positionValeur(*dipole, pris.laquelle) != cote || dipole->courantAutreBout != bout)
+                ++valeursDeplacees;
+        } else {
+            ++nomsDeplaces;
+            if (d->genreObjet() == Un_quadripole) ++nomsQuadripoles;
+            if (d->genreObjet() == Une_tension && flechesCourbes()) ++arcsDeplaces;
+        }
         // The step undone gives the name its place back, redone the new one: the session goes on
         // from the same diagram.
         fenetre->UndoItemClick();
@@ -569,6 +600,7 @@ protected:
     // Of those, two-ports' names.
     int nomsQuadripoles = 0;
     int arcsDeplaces = 0;  // of which curved arrows' labels put at another place about the bow
+    int valeursDeplacees = 0;  // voltage and current labels a drag put on another side or lead
     int segmentsGlisses = 0, coinsAjoutes = 0;  // routes changed by a drag, corners put by a double click
     int filsQuiDeplacent = 0;  // wires whose click the tool said would move elements already placed
     int outilsLaches = 0;      // tools dragged onto the page that placed their element
@@ -605,6 +637,11 @@ TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
     EXPECT_GE(nomsQuadripoles, 2);
     SCOPED_TRACE(::testing::Message() << arcsDeplaces << " curved arrows' labels moved");
     EXPECT_GE(arcsDeplaces, 3);
+    // The sessions whose dipoles come with voltage and current labels.
+    if (GetParam() % 2 == 0) {
+        SCOPED_TRACE(::testing::Message() << valeursDeplacees << " voltage and current labels moved");
+        EXPECT_GE(valeursDeplacees, 3);
+    }
     SCOPED_TRACE(::testing::Message()
                  << segmentsGlisses << " segments dragged, " << coinsAjoutes << " corners added");
     EXPECT_GE(segmentsGlisses, 30);

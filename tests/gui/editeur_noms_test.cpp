@@ -3,10 +3,12 @@
 // the file back byte for byte, redone, saved and read back; a release on the side the name shows,
 // Escape, and a press on the body leave the name alone. A voltage arrow's label takes the offset
 // across its line nearest the release, or drawn curved, the place about its bow; a two-port's name
-// goes beyond the side of its body nearest it.
+// goes beyond the side of its body nearest it. A dipole's voltage and current labels cross its axis
+// alike, each on its own.
 #include <QAction>
 
 #include "editeur_fixture.h"
+#include "model/positions_noms.h"
 #include "model/undo.h"
 #include "persistence/diagramme.h"
 
@@ -215,6 +217,94 @@ TEST_P(NomsTest, AVoltageArrowsLabelTakesTheOffsetWhereItIsReleased) {
     for (const TObjet* o : listeObjets)
         if (o->genreObjet() == Une_tension) decalage = o->LabelOffset;
     EXPECT_EQ(decalage, -1);
+}
+
+TEST_P(NomsTest, AVoltageOrCurrentLabelDraggedAcrossItsElementMovesAloneAsOneUndoStep) {
+    c->tension = "U_1";
+    c->courant = "I_1";
+    l->tension = "U_2";
+    l->courant = "I_2";
+    const auto centre = [](const TNomDessine& n) {
+        return TPointF{(n.coin1.X + n.coin2.X) / 2, (n.coin1.Y + n.coin2.Y) / 2};
+    };
+    // Across the axis drawn from the label's centre, through the axis' middle.
+    const auto enFaceDe = [&](const TNomDessine& n) {
+        const TPointF a = centre(n), m{(n.axe1.X + n.axe2.X) / 2, (n.axe1.Y + n.axe2.Y) / 2};
+        return TPointF{2 * m.X - a.X, 2 * m.Y - a.Y};
+    };
+    struct Cas {
+        TDipole* d;
+        TValeur v;
+    };
+    for (const bool tikz : {false, true}) {
+        modeTikz = tikz;
+        for (const Cas cas : {Cas{c, vTension}, Cas{c, vCourant}, Cas{l, vTension}, Cas{l, vCourant}}) {
+            SCOPED_TRACE(cas.d->Fnom + (cas.v == vTension ? " tension " : " courant ") +
+                         (tikz ? "tikz" : "pst"));
+            TDipole& d = *cas.d;
+            const TValeur autre = cas.v == vTension ? vCourant : vTension;
+            peint();
+            const TNomDessine& n = d.valeursDessinees[cas.v];
+            ASSERT_TRUE(n.visible);
+            const TPositionNom montre = n.cote, autreAvant = positionValeur(d, autre);
+            const bool boutAvant = d.courantAutreBout;
+            ASSERT_NE(montre, pnDefaut);
+            const std::string avant = octetsDiagramme();
+            const int records = pileSauvegarde.count();
+            const TPointF point = d.Point(), depart = centre(n), arrivee = enFaceDe(n);
+
+            bouge(depart.X, depart.Y);
+            EXPECT_EQ(surface()->cursor().shape(), Qt::OpenHandCursor);
+            appuie(depart.X, depart.Y);
+            bouge(arrivee.X, arrivee.Y, Qt::LeftButton);
+            EXPECT_EQ(fenetre->etat, eDeplace);
+            relache(arrivee.X, arrivee.Y);
+            peint();
+
+            EXPECT_EQ(fenetre->etat, eNone);
+            EXPECT_EQ(d.Point(), point);
+            EXPECT_EQ(positionValeur(d, cas.v), montre == pnDessus ? pnDessous : pnDessus);
+            EXPECT_EQ(n.cote, positionValeur(d, cas.v));  // drawn where it was put
+            EXPECT_EQ(positionValeur(d, autre), autreAvant);
+            EXPECT_EQ(d.positionNom, pnDefaut);
+            // Released past the middle, circuitikz's current arrow goes to the other lead too.
+            EXPECT_EQ(d.courantAutreBout, boutAvant != (tikz && cas.v == vCourant));
+            EXPECT_EQ(pileSauvegarde.count(), records + 1);
+            const std::string apres = octetsDiagramme();
+            EXPECT_NE(apres.find(cas.v == vTension ? "PositionTension=" : "PositionCourant="),
+                      std::string::npos);
+
+            // Released again on the side it now shows: nothing more to undo.
+            const TPointF ici = centre(n);
+            glisse(ici, {ici.X + 1, ici.Y + 1});
+            EXPECT_EQ(pileSauvegarde.count(), records + 1);
+            EXPECT_EQ(octetsDiagramme(), apres);
+
+            fenetre->UndoItemClick();
+            peint();
+            EXPECT_EQ(octetsDiagramme(), avant);
+            EXPECT_EQ(n.cote, montre);
+            fenetre->RedoItemClick();
+            peint();
+            EXPECT_EQ(octetsDiagramme(), apres);
+        }
+    }
+    modeTikz = false;
+    // Saved and opened again, the labels stay on the sides the drags put them.
+    const std::string octets = octetsDiagramme();
+    const auto fichier = dossier / "valeurs.pst";
+    questions->sauvegardes = {QString::fromStdString(fichier.string())};
+    ASSERT_TRUE(fenetre->SaveAsItemClick());
+    questions->ouvertures = {QString::fromStdString(fichier.string())};
+    fenetre->OpenClick();
+    peint();
+    ASSERT_EQ(listeObjets.Count(), 3);
+    EXPECT_EQ(octetsDiagramme(), octets);
+    for (const int i : {0, 1}) {
+        const auto* d = static_cast<TDipole*>(listeObjets[i]);
+        EXPECT_NE(d->positionTension, pnDefaut);
+        EXPECT_NE(d->positionCourant, pnDefaut);
+    }
 }
 
 struct CasQuadripole {
