@@ -109,6 +109,7 @@ void TTripole::Assign(const TObjet& source) {
         DroiteGauche = s->DroiteGauche;
         inputArrow = s->inputArrow;
         withDiode = s->withDiode;
+        coteNom = s->coteNom;
         BorneATracer = s->BorneATracer;
     }
     TObjet::Assign(source);

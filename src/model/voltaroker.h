@@ -112,6 +112,10 @@ enum gDroiteGauche : std::uint8_t { aDroite, aGauche, aCentre };
 // axis, the side the element's top faces (left of the line from terminal 1 to terminal 2) or the
 // other. Once the user has chosen a side, both pictures put the name there.
 enum TPositionNom : std::uint8_t { pnDefaut, pnDessus, pnDessous };
+// Where a tripole's name stands: where each package puts it by itself, or beside one side of the
+// body in the element's own frame, turned with it. Above and below mean what a dipole's sides do.
+enum TCoteNom : std::uint8_t { cnDefaut, cnDessus, cnDessous, cnGauche, cnDroite };
+constexpr int nombreCotesNom = 5;
 
 enum Tetat : std::uint8_t {
     eNone,
@@ -293,6 +297,7 @@ public:
     gDroiteGauche DroiteGauche = aDroite;
     bool inputArrow = false;
     bool withDiode = false;
+    TCoteNom coteNom = cnDefaut;
     std::array<bool, maxBornes + 1> BorneATracer{};
 
     void Affiche(TAlphaColor couleur) override;
