@@ -64,6 +64,23 @@ protected:
         for (QToolButton* b : fenetre->findChildren<QToolButton*>())
             if (b->isVisible() && !b->objectName().isEmpty()) outils.push_back(b);
         ASSERT_GT(outils.size(), 20u);
+        // The tools place tripoles without a name: a few named ones are there from the start, for
+        // the name drags to move theirs too.
+        const struct {
+            gTripole modele;
+            TPointF point;
+            int angle;
+        } nommes[] = {{tMixer, {140, 120}, 0},
+                      {tAND, {300, 260}, 0},
+                      {tSwitch, {460, 120}, 0},
+                      {tCirculator, {200, 300}, 2},
+                      {tNOR, {420, 300}, 4}};
+        for (const auto& n : nommes) {
+            auto* t = ajoute(TTripole::Create(n.modele));
+            t->FPointF = n.point;
+            t->Fangle = n.angle;
+            t->Fnom = "X_" + std::to_string(listeObjets.Count());
+        }
     }
 
     // A point of the surface near the grid, where terminals and nodes lie.
@@ -171,8 +188,8 @@ protected:
         }
     }
 
-    // Drags the name of a dipole or junction that shows it beside itself, across the element or
-    // anywhere; counts the names that moved.
+    // Drags the name of a dipole, junction, arrow or tripole that shows it beside itself, across the
+    // element or anywhere; counts the names that moved.
     void glisseUnNom() {
         touche(Qt::Key_Escape);
         peint();  // the names are picked where this paint put them
@@ -191,7 +208,10 @@ protected:
         appuie(a.X, a.Y);
         bouge(b.X, b.Y, Qt::LeftButton);
         relache(b.X, b.Y);
-        if (octetsDiagramme() != avant) ++nomsDeplaces;
+        if (octetsDiagramme() != avant) {
+            ++nomsDeplaces;
+            if (d->genreObjet() == Un_tripole) ++nomsTripolesDeplaces;
+        }
     }
 
     static bool estLien(const TObjet* o) {
@@ -530,6 +550,8 @@ protected:
     int groupesSupprimes = 0, groupesColles = 0, zooms_ = 0;
     int alignements = 0;   // align and spacing commands given while enough elements were chosen
     int nomsDeplaces = 0;  // names a drag put on another side
+    // Of those, tripoles' names.
+    int nomsTripolesDeplaces = 0;
     int segmentsGlisses = 0, coinsAjoutes = 0;  // routes changed by a drag, corners put by a double click
     int filsQuiDeplacent = 0;  // wires whose click the tool said would move elements already placed
     int outilsLaches = 0;      // tools dragged onto the page that placed their element
@@ -556,12 +578,14 @@ TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
     EXPECT_GE(flechesParFin, 4);
     SCOPED_TRACE(::testing::Message()
                  << groupesSupprimes << " groups deleted, " << groupesColles << " pasted, " << zooms_
-                 << " zooms, " << alignements << " aligns, " << nomsDeplaces << " names moved");
+                 << " zooms, " << alignements << " aligns, " << nomsDeplaces << " names moved, "
+                 << nomsTripolesDeplaces << " of tripoles");
     EXPECT_GE(groupesSupprimes, 2);
     EXPECT_GE(alignements, 3);
     EXPECT_GE(groupesColles, 2);
     EXPECT_GE(zooms_, 5);
     EXPECT_GE(nomsDeplaces, 3);
+    EXPECT_GE(nomsTripolesDeplaces, 2);
     SCOPED_TRACE(::testing::Message()
                  << segmentsGlisses << " segments dragged, " << coinsAjoutes << " corners added");
     EXPECT_GE(segmentsGlisses, 30);
