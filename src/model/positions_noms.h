@@ -5,6 +5,7 @@
 // eight directions its angle holds; a voltage arrow's to one of the offsets across its line. The
 // paint tells where each name was drawn (TObjet::nomDessine), so that a drag that ends where the name
 // already shows changes nothing, in the file as on screen.
+// A tripole's name goes beside one of the four sides of its body (noms_tripoles.h).
 #pragma once
 
 #include <optional>

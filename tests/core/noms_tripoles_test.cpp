@@ -107,6 +107,23 @@ TEST_F(NomsTripoles, RienNeChangeLaOuLeNomEstDejaNiPourLesNomsQuUneImageNeMontre
     EXPECT_FALSE(nomSurLeCorps(*m));
     EXPECT_FALSE(deplaceNom(*m, {200, 160}));
     EXPECT_EQ(m->coteNom, cnDefaut);
+    // circuitikz hangs a mirrored circulator's own name below it, where the editor does not show it:
+    // the drag to the top the editor shows is recorded, for the picture to follow.
+    modeTikz = true;
+    TTripole* c = tripole(tCirculator, {200, 400}, 0);
+    c->SortieEnHaut = true;
+    peint();
+    ASSERT_EQ(c->nomDessine.cote, pnDessus);
+    EXPECT_TRUE(deplaceNom(*c, {200, 360}));
+    EXPECT_EQ(c->coteNom, cnDessus);
+    EXPECT_NE(octetsDiagramme().find("PositionNom=1"), std::string::npos);
+    pileSauvegarde.annule();
+    c->SortieEnHaut = false;
+    peint();
+    EXPECT_FALSE(deplaceNom(*c, {200, 360}));
+    modeTikz = false;
+    peint();
+
     // The sketch draws no tripole's name: none is there to pick.
     const TPointF nom = milieu(m->nomDessine);
     symbolesSimples = true;
