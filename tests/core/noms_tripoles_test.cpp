@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <string>
 
@@ -176,6 +177,42 @@ TEST_F(NomsTripoles, LeSchemaSeRelitOctetPourOctet) {
     OuvreFichier(fixture);
     ASSERT_EQ(listeObjets.Count(), 10);
     EXPECT_EQ(octetsDiagramme(), litFichier(fixture));
+}
+
+struct TCadre {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+TEST_F(NomsTripoles, LeCadreDuDessinPstPrendLeNomDeplace) {
+    // A long name moved beside a mixer reaches past the centimetre kept around its points: the
+    // pspicture grows on that side to take it in.
+    const auto cadre = [&](TCoteNom cote) {
+        reinitialiseDocument();
+        TTripole* m = tripole(tMixer, {400, 400}, 0);
+        m->Fnom = "M_{\\mathrm{un\\ nom\\ bien\\ plus\\ long\\ que\\ le\\ cercle}}";
+        m->coteNom = cote;
+        const std::string chemin = (dossier / "cadre.pst").string();
+        ecritFichier(chemin, octetsDiagramme());
+        const std::string texte = exporte(chemin, false);
+        TCadre c;
+        const std::size_t debut = texte.find("\\begin{pspicture}");
+        EXPECT_NE(debut, std::string::npos);
+        if (debut != std::string::npos) {
+            EXPECT_EQ(std::sscanf(texte.c_str() + debut, "\\begin{pspicture}(%lf,%lf)(%lf,%lf)", &c.x1, &c.y1,
+                                  &c.x2, &c.y2),
+                      4);
+        }
+        return c;
+    };
+    const TCadre seul = cadre(cnDefaut);
+    // Below, the output's terminal and its margin already reach further than the name.
+    const TCadre gauche = cadre(cnGauche), droite = cadre(cnDroite), dessus = cadre(cnDessus);
+    EXPECT_LT(gauche.x1, seul.x1);
+    EXPECT_EQ(gauche.x2, seul.x2);
+    EXPECT_GT(droite.x2, seul.x2);
+    EXPECT_EQ(droite.x1, seul.x1);
+    EXPECT_GT(dessus.y2, seul.y2);
+    EXPECT_EQ(dessus.y1, seul.y1);
 }
 
 TEST_F(NomsTripoles, ExportsDesNomsDeplaces) {
