@@ -2,11 +2,13 @@
 // couplers as nodes turned with the element and joined to the terminals (see joinTikz), pst-circ's
 // transformer, optocoupler and two-port box in the element's own turned frame.
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "display/dialecte.h"
 #include "display/libelle.h"
 #include "latex/latex.h"
+#include "model/noms_quadripoles.h"
 #include "model/voltaroker.h"
 
 namespace {
@@ -23,9 +25,56 @@ TRepere niveau(TPointF p) {
 }
 
 // The direction of a label written beside an element: up in the element's frame.
-void libelleAuDessus(const TRepere& r, float h, const std::string& s, bool math) {
+void libelleAuDessus(const TRepere& r, float h, const std::string& s, bool math, TRectF* boite = nullptr) {
     const TPointF p = r.point(0, -h), n = r.point(0, -h - 1);
-    traceLibelle(p, n.X - p.X, n.Y - p.Y, s, math);
+    traceLibelle(p, n.X - p.X, n.Y - p.Y, s, math, 3, boite);
+}
+
+// Where the paint put q's name, for a drag of it; cote: the side it shows beyond by itself, if any.
+void retientNom(TQuadripole& q, const TRectF& boite, TPositionNom cote) {
+    q.nomDessine = {true, {boite.Left, boite.Top}, {boite.Right, boite.Bottom}, cote, q.Point(), q.Point()};
+}
+
+// The name the user put beyond a side: level, off p, that side's middle on the page, the way the side
+// faces; as far off as circuitikz's inner sep or \uput's label separation, which on a diagonal sets
+// the corner 0.707 of it off on each axis.
+void nomSurUnCote(TQuadripole& q, TPointF p) {
+    const int k = huitiemeDuCote(q, q.coteNom);
+    const double a = k * std::numbers::pi / 4;
+    const auto dx = static_cast<float>(std::cos(a)), dy = static_cast<float>(-std::sin(a));
+    const float ecart = modeTikz ? 4.7f : (k % 2 == 1 ? 4.95f : 7.0f);
+    TRectF boite;
+    traceLibelle(p, dx, dy, q.Fnom, true, ecart, &boite);
+    retientNom(q, boite, pnDefaut);
+}
+
+bool nomSurUnCoteChoisi(const TQuadripole& q) {
+    return q.coteNom != cqDefaut && !q.Fnom.empty();
+}
+
+// The middle of side c of circuitikz's shape, its anchor north, west, south or east, on the page.
+// The export centres the shape where these are measured from: between the terminals, level with the
+// element's point, or on its point once turned. The transformer's and gyrator's shapes are 1.5 Rlen
+// square (their anchors lie beyond the terminals, the shape drawing the leads in to its coils), the
+// couplers' 1.3 Rlen; each scaled up or down as the export scales it.
+TPointF ancreCoteTikz(const TQuadripole& q, TCoteQuadripole c) {
+    const bool coupleur = q.Modele == qOptoC || q.Modele == qGenerique;
+    const float demiLargeur = (coupleur ? 1.3f : 1.5f) * Rlen / 2;
+    const float demiHauteur = demiLargeur * (coupleur ? 1.1f : 0.952f);
+    TRepere r = repereObjet(q);
+    if (q.Fangle % 8 == 0) r.origine = {(q.getBorne(1).X + q.getBorne(3).X) / 2, q.Point().Y};
+    switch (c) {
+        case cqDefaut:
+        case cqDessus:
+            return r.point(0, -demiHauteur);
+        case cqDessous:
+            return r.point(0, demiHauteur);
+        case cqGauche:
+            return r.point(-demiLargeur, 0);
+        case cqDroite:
+            return r.point(demiLargeur, 0);
+    }
+    return r.origine;
 }
 
 void bobineVerticale(const TRepere& r, float x, float y0, float y1, bool versDroite) {
@@ -70,7 +119,13 @@ void transformateurTikz(TQuadripole& q, bool gyrateur) {
     joinTikz(q, r.point(-x, bas), extremiteExportee(q, 2), false);
     joinTikz(q, extremiteExportee(q, 3), r.point(x, 0));
     joinTikz(q, r.point(x, bas), extremiteExportee(q, 4), false);
-    if (!q.Fnom.empty()) traceLibelle(r.origine, 0, 0, q.Fnom, true);
+    if (nomSurUnCoteChoisi(q)) {
+        nomSurUnCote(q, ancreCoteTikz(q, q.coteNom));
+    } else if (!q.Fnom.empty()) {
+        TRectF boite;
+        traceLibelle(r.origine, 0, 0, q.Fnom, true, 3, &boite);
+        retientNom(q, boite, pnDefaut);
+    }
 }
 
 void coupleurTikz(TQuadripole& q) {
@@ -103,7 +158,13 @@ void coupleurTikz(TQuadripole& q) {
     joinTikz(q, extremiteExportee(q, 4), r.point(w + 2, ya));
     trait(r, {-w - 2, -ya}, {w + 2, -ya});
     trait(r, {-w - 2, ya}, {w + 2, ya});
-    libelleAuDessus(r, h, q.Fnom, true);
+    if (nomSurUnCoteChoisi(q)) {
+        nomSurUnCote(q, ancreCoteTikz(q, q.coteNom));
+    } else if (!q.Fnom.empty()) {
+        TRectF boite;
+        libelleAuDessus(r, h, q.Fnom, true, &boite);
+        retientNom(q, boite, pnDessus);
+    }
 }
 
 void transformateurPst(TQuadripole& q) {
@@ -115,7 +176,14 @@ void transformateurPst(TQuadripole& q) {
         bobineVerticale(r, s * 20, -34, 34, s > 0);
     }
     for (const float x : {-5.0f, -2.0f, 1.0f, 4.0f}) trait(r, {x, -32}, {x, 32});
-    if (!q.Fnom.empty()) traceLibelle(r.point(0, 46), 0, 0, q.Fnom, true);
+    if (nomSurUnCoteChoisi(q)) {
+        const TPointF m = milieuCotePst(q, q.coteNom);
+        nomSurUnCote(q, r.point(m.X, m.Y));
+    } else if (!q.Fnom.empty()) {
+        TRectF boite;
+        traceLibelle(r.point(0, 46), 0, 0, q.Fnom, true, 3, &boite);
+        retientNom(q, boite, pnDefaut);
+    }
 }
 
 void optocoupleurPst(TQuadripole& q) {
@@ -134,7 +202,14 @@ void optocoupleurPst(TQuadripole& q) {
     polyligne(r, {{8, -5}, {30, -20}, {30, -H}, {W, -H}});
     polyligne(r, {{8, 5}, {30, 20}, {30, H}, {W, H}});
     pointeFleche(r, {8, 5}, {26, 17}, 8, 3.5f);
-    if (!q.Fnom.empty()) traceLibelle(r.point(0, 30), 0, 0, q.Fnom, true);
+    if (nomSurUnCoteChoisi(q)) {
+        const TPointF m = milieuCotePst(q, q.coteNom);
+        nomSurUnCote(q, r.point(m.X, m.Y));
+    } else if (!q.Fnom.empty()) {
+        TRectF boite;
+        traceLibelle(r.point(0, 30), 0, 0, q.Fnom, true, 3, &boite);
+        retientNom(q, boite, pnDefaut);
+    }
 }
 
 // pst-circ's \quadripole, which the export writes for the gyrator too: a box 3 cm by 2.4 cm at
@@ -154,7 +229,14 @@ void quadripolePst(TQuadripole& q) {
             else
                 polyligne(r, {{s * 60, v * h}, {s * 80, v * h}, {s * 80, v * 40}, {s * 60, v * 40}});
         }
-    if (!q.Fnom.empty()) traceLibelle(r.origine, 0, 0, q.Fnom, true);
+    if (nomSurUnCoteChoisi(q)) {
+        const TPointF m = milieuCotePst(q, q.coteNom);
+        nomSurUnCote(q, r.point(m.X, m.Y));
+    } else if (!q.Fnom.empty()) {
+        TRectF boite;
+        traceLibelle(r.origine, 0, 0, q.Fnom, true, 3, &boite);
+        retientNom(q, boite, pnDefaut);
+    }
 }
 
 }  // namespace

@@ -129,6 +129,7 @@ void TTripole::Affiche(TAlphaColor couleur) {
 
 void TQuadripole::Affiche(TAlphaColor couleur) {
     TObjet::Affiche(couleur);
+    nomDessine = {};
     if (!symbolesSimples) {
         quadripoleDialecte(*this);
         return;

@@ -12,6 +12,7 @@
 #include "latex/latex.h"
 #include "latex/tables_passe.h"
 #include "model/affichage.h"
+#include "model/noms_quadripoles.h"
 #include "model/noms_tripoles.h"
 #include "model/voltaroker.h"
 
@@ -280,7 +281,15 @@ std::string TQuadripole::DessineCircuitikz() {
     // A turned shape sits where the element's turn takes it, which is its point too.
     const TPointF lieu = r.empty() ? TPointF{x, Point().Y} : PointRel(0, 0);
     std::string ligne;
-    if (f.labelSurBase) {
+    if (coteNom != cqDefaut && !Fnom.empty()) {
+        // Moved by the user, the name stands level beyond the middle of that side of the shape,
+        // whose anchors turn with it.
+        constexpr std::array<const char*, 4> ancreCote{"north", "west", "south", "east"};
+        const int quarts = quartsDuCote(coteNom);
+        ligne = "\\draw " + pointLatex(lieu) + " node[" + s + "] (" + FnomObjet + ") {} (" + FnomObjet + "." +
+                ancreCote[static_cast<std::size_t>(quarts)] + ") node[" +
+                coteHautTourne(Fangle + 2 * quarts) + "]{" + texteMath(Fnom) + "} ;";
+    } else if (f.labelSurBase) {
         ligne = "\\draw " + pointLatex(lieu) + " node[" + s + "] (" + FnomObjet + ") {} (" + FnomObjet +
                 ".base) node{" + texteMath(Fnom) + "} ;";
     } else if (!r.empty() && !Fnom.empty()) {

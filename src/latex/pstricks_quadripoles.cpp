@@ -11,11 +11,28 @@
 #include "latex/a_ses_bornes.h"
 #include "latex/latex.h"
 #include "latex/pstricks_outils.h"
+#include "model/noms_quadripoles.h"
 #include "model/voltaroker.h"
 
 using namespace pstricks;
 
 namespace {
+
+// The name the user put beyond a side: level, set off from that side's middle the way the side
+// faces, by \uput's reference names, whose diagonals put the box's corner there.
+std::string nomSurUnCote(const TQuadripole& q) {
+    constexpr std::array<const char*, 8> reference{"r", "ur", "u", "ul", "l", "dl", "d", "dr"};
+    const TPointF m = milieuCotePst(q, q.coteNom);
+    std::string ligne = std::string("\\uput[") +
+                        reference[static_cast<std::size_t>(huitiemeDuCote(q, q.coteNom))] + "]" +
+                        pointLatex(q.PointRel(m.X, m.Y));
+    ajouteLibelle(ligne, q.Fnom);
+    return ligne;
+}
+
+bool nomSurUnCoteChoisi(const TQuadripole& q) {
+    return q.coteNom != cqDefaut && !q.Fnom.empty();
+}
 
 // The quadripole macros draw their shape level, wherever the nodes are: a turned one is drawn in
 // its own frame, turned about its point, from nodes of its own that stand where its nodes stand once
@@ -36,7 +53,9 @@ std::vector<std::string> quadripoleTourne(TQuadripole& q, const std::string& mac
     }
     ligne += macro + noms + "{}}";
     std::vector<std::string> lignes{ligne};
-    if (!q.Fnom.empty()) {
+    if (nomSurUnCoteChoisi(q)) {
+        lignes.push_back(nomSurUnCote(q));
+    } else if (!q.Fnom.empty()) {
         const bool auCentre = q.Modele == qGyrator || q.Modele == qGenerique;  // \\quadripole's place
         const float dessous = auCentre ? 0.0f : (q.Modele == qOptoC ? 30.0f : 46.0f);
         std::string libelle = "\\rput" + pointLatex(q.PointRel(0, dessous));
@@ -106,8 +125,9 @@ void TQuadripole::EcritLatex() {
             ajouteBornesPropres(ligne, *this, 4);
         else
             for (int i = 1; i <= 4; ++i) ajouteNomNoeud(ligne, *this, i);
-        ajouteLibelle(ligne, Fnom);
+        ajouteLibelle(ligne, nomSurUnCoteChoisi(*this) ? std::string() : Fnom);
         listeLatex.push_back(std::move(ligne));
+        if (nomSurUnCoteChoisi(*this)) listeLatex.push_back(nomSurUnCote(*this));
     }
     if (aSesBornes) fileVersBornes(*this, 4);
 }

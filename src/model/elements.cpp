@@ -145,6 +145,7 @@ void TQuadripole::Assign(const TObjet& source) {
         Modele = s->Modele;
         ideal = s->ideal;
         noyau = s->noyau;
+        coteNom = s->coteNom;
     }
     TObjet::Assign(source);
 }

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "model/affichage.h"
+#include "model/noms_quadripoles.h"
 #include "model/noms_tripoles.h"
 #include "model/undo.h"
 
@@ -79,6 +80,7 @@ TPoseFleche poseFleche(int k) {
 bool nomDeplacable(const TObjet& o) {
     if (o.Fnom.empty()) return false;
     if (o.genreObjet() == Un_Carrefour || o.genreObjet() == Une_tension) return true;
+    if (o.genreObjet() == Un_quadripole) return true;
     if (o.genreObjet() == Un_tripole) return nomTripoleDeplacable(static_cast<const TTripole&>(o));
     if (o.genreObjet() != Un_dipole) return false;
     const auto* d = dynamic_cast<const TDipole*>(&o);
@@ -166,6 +168,7 @@ bool deplaceNom(TObjet& o, TPointF p) {
     if (!nomDeplacable(o)) return false;
     if (o.genreObjet() == Un_Carrefour) return deplaceNomCarrefour(o, p);
     if (o.genreObjet() == Une_tension) return deplaceNomFleche(o, p);
+    if (o.genreObjet() == Un_quadripole) return deplaceNomQuadripole(static_cast<TQuadripole&>(o), p);
     if (o.genreObjet() == Un_tripole) return deplaceNomTripole(static_cast<TTripole&>(o), p);
     return deplaceNomDipole(static_cast<TDipole&>(o), p);
 }

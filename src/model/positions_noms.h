@@ -15,6 +15,7 @@
 // Whether the user may move o's name: a dipole with a name, except the inverter (no name in either
 // picture) and the motor (its name is written in its own way by each package); a named junction; a
 // tripole whose name both pictures show (see noms_tripoles.h).
+// A named two-port's too, beyond a side of its body (model/noms_quadripoles.h).
 bool nomDeplacable(const TObjet& o);
 // Whether the last paint set o's name on o's own body (a resistor's box, a meter's circle, a gate's
 // box): a press there is on the element.

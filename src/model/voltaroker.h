@@ -112,6 +112,10 @@ enum gDroiteGauche : std::uint8_t { aDroite, aGauche, aCentre };
 // axis, the side the element's top faces (left of the line from terminal 1 to terminal 2) or the
 // other. Once the user has chosen a side, both pictures put the name there.
 enum TPositionNom : std::uint8_t { pnDefaut, pnDessus, pnDessous };
+// Where a two-port's name stands: where each package puts it, or beyond one side of its body, the
+// sides of its own frame (its top turns with it); the name itself stays level.
+enum TCoteQuadripole : std::uint8_t { cqDefaut, cqDessus, cqDessous, cqGauche, cqDroite };
+constexpr int nombreCotesQuadripole = 5;
 // Where a tripole's name stands: where each package puts it by itself, or beside one side of the
 // body in the element's own frame, turned with it. Above and below mean what a dipole's sides do.
 enum TCoteNom : std::uint8_t { cnDefaut, cnDessus, cnDessous, cnGauche, cnDroite };
@@ -328,6 +332,7 @@ public:
     gQuadripole Modele = qTransfo;
     bool ideal = false;
     bool noyau = false;
+    TCoteQuadripole coteNom = cqDefaut;
 
     void Affiche(TAlphaColor couleur) override;
 

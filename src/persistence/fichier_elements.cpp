@@ -172,6 +172,7 @@ void TQuadripole::EcritFichier(TMemIniFile& F, int index) {
     F.WriteInteger(S, "M", Modele);
     F.WriteBool(S, "Ideal", ideal);
     F.WriteBool(S, "Noyau", noyau);
+    if (coteNom != cqDefaut) F.WriteInteger(S, "PositionNom", coteNom);
 }
 
 void TQuadripole::LitFichier(TMemIniFile& F, const std::string& S) {
@@ -179,6 +180,7 @@ void TQuadripole::LitFichier(TMemIniFile& F, const std::string& S) {
     Modele = litEnum(F, S, "M", Modele, nombreQuadripoles);
     ideal = F.ReadBool(S, "Ideal", ideal);
     noyau = F.ReadBool(S, "Noyau", noyau);
+    coteNom = litEnum(F, S, "PositionNom", cqDefaut, nombreCotesQuadripole);
 }
 
 void TMonopole::EcritFichier(TMemIniFile& F, int index) {

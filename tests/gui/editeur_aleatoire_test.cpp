@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QDropEvent>
 #include <QMimeData>
+#include <array>
 #include <cmath>
 #include <random>
 
@@ -188,15 +189,30 @@ protected:
         }
     }
 
-    // Drags the name of a dipole, junction, arrow or tripole that shows it beside itself, across the
-    // element or anywhere; counts the names that moved.
+    // Drags the name of a dipole or junction that shows it beside itself, or of a two-port or a
+    // tripole, across the element or anywhere; counts the names that moved. The tool leaves a
+    // two-port unnamed: one is named first as its dialog would, one undo record.
     void glisseUnNom() {
         touche(Qt::Key_Escape);
-        peint();  // the names are picked where this paint put them
-        std::vector<TObjet*> c;
         for (TObjet* o : listeObjets)
-            if (nomDeplacable(*o) && o->nomDessine.visible && !nomSurLeCorps(*o)) c.push_back(o);
-        if (c.empty()) return;
+            if (o->genreObjet() == Un_quadripole && o->Fnom.empty() && hasard() % 2 == 0) {
+                pileSauvegarde.push(std::make_unique<Tsauvegarde>(o, uModif));
+                o->Fnom = "T_" + std::to_string(hasard() % 10);
+                fenetre->suitJournal();
+                break;
+            }
+        peint();  // the names are picked where this paint put them
+        // A kind first, then one of its elements: the few two-ports and tripoles get their share
+        // beside the many dipoles.
+        std::array<std::vector<TObjet*>, nombreGenres> parGenre;
+        for (TObjet* o : listeObjets)
+            if (nomDeplacable(*o) && o->nomDessine.visible && !nomSurLeCorps(*o))
+                parGenre[o->genreObjet()].push_back(o);
+        std::vector<const std::vector<TObjet*>*> genres;
+        for (const auto& v : parGenre)
+            if (!v.empty()) genres.push_back(&v);
+        if (genres.empty()) return;
+        const std::vector<TObjet*>& c = *genres[hasard() % genres.size()];
         TObjet* d = c[hasard() % c.size()];
         const TPointF a{(d->nomDessine.coin1.X + d->nomDessine.coin2.X) / 2,
                         (d->nomDessine.coin1.Y + d->nomDessine.coin2.Y) / 2};
@@ -210,6 +226,7 @@ protected:
         relache(b.X, b.Y);
         if (octetsDiagramme() != avant) {
             ++nomsDeplaces;
+            if (d->genreObjet() == Un_quadripole) ++nomsQuadripoles;
             if (d->genreObjet() == Un_tripole) ++nomsTripolesDeplaces;
         }
     }
@@ -550,8 +567,8 @@ protected:
     int groupesSupprimes = 0, groupesColles = 0, zooms_ = 0;
     int alignements = 0;   // align and spacing commands given while enough elements were chosen
     int nomsDeplaces = 0;  // names a drag put on another side
-    // Of those, tripoles' names.
-    int nomsTripolesDeplaces = 0;
+    // Of those, two-ports' and tripoles' names.
+    int nomsQuadripoles = 0, nomsTripolesDeplaces = 0;
     int segmentsGlisses = 0, coinsAjoutes = 0;  // routes changed by a drag, corners put by a double click
     int filsQuiDeplacent = 0;  // wires whose click the tool said would move elements already placed
     int outilsLaches = 0;      // tools dragged onto the page that placed their element
@@ -579,12 +596,13 @@ TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
     SCOPED_TRACE(::testing::Message()
                  << groupesSupprimes << " groups deleted, " << groupesColles << " pasted, " << zooms_
                  << " zooms, " << alignements << " aligns, " << nomsDeplaces << " names moved, "
-                 << nomsTripolesDeplaces << " of tripoles");
+                 << nomsQuadripoles << " of two-ports, " << nomsTripolesDeplaces << " of tripoles");
     EXPECT_GE(groupesSupprimes, 2);
     EXPECT_GE(alignements, 3);
     EXPECT_GE(groupesColles, 2);
     EXPECT_GE(zooms_, 5);
     EXPECT_GE(nomsDeplaces, 3);
+    EXPECT_GE(nomsQuadripoles, 2);
     EXPECT_GE(nomsTripolesDeplaces, 2);
     SCOPED_TRACE(::testing::Message()
                  << segmentsGlisses << " segments dragged, " << coinsAjoutes << " corners added");

@@ -2,7 +2,8 @@
 // real window at 100 % and 200 %: the name goes where the release says, as one undo step that gives
 // the file back byte for byte, redone, saved and read back; a release on the side the name shows,
 // Escape, and a press on the body leave the name alone. A voltage arrow's label takes the offset
-// across its line nearest the release; a tripole's name the side of its body nearest it.
+// across its line nearest the release; a two-port's name goes beyond the side of its body nearest it,
+// a tripole's beside the side of its body nearest it.
 #include <QAction>
 #include <cmath>
 #include <numbers>
@@ -303,6 +304,75 @@ TEST_P(NomsTest, ATripolesNameGoesBesideTheSideOfItsBodyWhereItIsReleased) {
     glisse(centreNom(*p), {centreNom(*p).X, centreNom(*p).Y + 60});
     EXPECT_EQ(p->coteNom, cnDefaut);
     EXPECT_EQ(pileSauvegarde.count(), records);
+}
+
+struct CasQuadripole {
+    gQuadripole modele;
+    int angle;
+    bool tikz;
+    TPointF vers;  // the release, from the element's point
+    TCoteQuadripole attendu;
+};
+
+TEST_P(NomsTest, ATwoPortsNameGoesBeyondTheSideOfItsBodyWhereItIsReleased) {
+    // Its sides turn with it: a quarter turn brings its left side to the bottom of the page.
+    const CasQuadripole cas[] = {
+        {qTransfo, 0, true, {90, 10}, cqDroite},
+        {qOptoC, 2, false, {10, 100}, cqGauche},
+        {qGenerique, 0, false, {-10, -100}, cqDessus},
+    };
+    const auto fichier = dossier / "quadripole.pst";
+    const TPointF centre{600, 500};  // clear of the dipoles, in the middle of the view
+    for (const CasQuadripole& k : cas) {
+        SCOPED_TRACE(std::to_string(k.modele) + (k.tikz ? " tikz" : " pst"));
+        modeTikz = k.tikz;
+        auto* q = ajoute(TQuadripole::Create(k.modele));
+        q->FPointF = centre;
+        q->Fangle = k.angle;
+        q->Fnom = "T_1";
+        fenetre->Vue->amene(QPointF(centre.X, centre.Y), QPointF(500, 400));
+        peint();
+        ASSERT_TRUE(q->nomDessine.visible);
+        const std::string avant = octetsDiagramme();
+        const int records = pileSauvegarde.count();
+        const TPointF nom = centreNom(*q);
+        bouge(nom.X, nom.Y);
+        EXPECT_EQ(surface()->cursor().shape(), Qt::OpenHandCursor);
+        const TPointF vers{centre.X + k.vers.X, centre.Y + k.vers.Y};
+        glisse(nom, vers);
+        EXPECT_EQ(fenetre->etat, eNone);
+        EXPECT_EQ(q->Point(), centre);
+        EXPECT_EQ(q->coteNom, k.attendu);
+        EXPECT_EQ(pileSauvegarde.count(), records + 1);
+        // Drawn beyond that side, where the release was.
+        const TPointF ici = centreNom(*q);
+        EXPECT_GT((ici.X - centre.X) * k.vers.X + (ici.Y - centre.Y) * k.vers.Y, 0);
+        const std::string apres = octetsDiagramme();
+        EXPECT_NE(apres.find("PositionNom=" + std::to_string(k.attendu)), std::string::npos);
+        fenetre->UndoItemClick();
+        peint();
+        EXPECT_EQ(octetsDiagramme(), avant);
+        fenetre->RedoItemClick();
+        peint();
+        EXPECT_EQ(octetsDiagramme(), apres);
+        // Released again where it now shows: nothing to undo.
+        glisse(ici, {ici.X + 1, ici.Y + 1});
+        EXPECT_EQ(pileSauvegarde.count(), records + 1);
+
+        questions->sauvegardes = {QString::fromStdString(fichier.string())};
+        ASSERT_TRUE(fenetre->SaveAsItemClick());
+        questions->ouvertures = {QString::fromStdString(fichier.string())};
+        fenetre->OpenClick();
+        peint();
+        EXPECT_EQ(octetsDiagramme(), apres);
+        TQuadripole* relu = nullptr;
+        for (TObjet* o : listeObjets)
+            if (o->genreObjet() == Un_quadripole) relu = static_cast<TQuadripole*>(o);
+        ASSERT_NE(relu, nullptr);
+        EXPECT_EQ(relu->coteNom, k.attendu);
+        // The next case starts from the diagram read back, with a two-port of its own.
+        listeObjets.Delete(indexObjet(relu));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, NomsTest, ::testing::Values(1.0, 2.0));

@@ -1,0 +1,23 @@
+// A two-port's name put beyond one side of its body: the side a point calls for, the direction that
+// side faces on the page, and where pst-circ's picture sets the name off from. The sides are those
+// of the element's own frame, turned with it, and the name stays level: dragged towards the top of
+// a transformer turned a quarter turn, it goes to the left of the page, beyond the turned top.
+#pragma once
+
+#include <optional>
+
+#include "model/voltaroker.h"
+
+// The side of q's body that p lies beyond, by the quarter of q's frame around its point that holds
+// p; nothing for p on the point.
+std::optional<TCoteQuadripole> coteQuadripoleVers(const TQuadripole& q, TPointF p);
+// The quarter turns from q's top to side c, counter-clockwise: 0 for the top, 1 for the left...
+int quartsDuCote(TCoteQuadripole c);
+// The eighth of a turn (0 = right, counter-clockwise) that side c of q faces on the page.
+int huitiemeDuCote(const TQuadripole& q, TCoteQuadripole c);
+// The middle of side c of the body pst-circ draws for q, in q's frame (pixels, y down, from its
+// point), from where the PSTricks picture sets the name off.
+TPointF milieuCotePst(const TQuadripole& q, TCoteQuadripole c);
+// Puts q's name beyond the side p calls for, one undo record; false, with nothing recorded, when it
+// already stands there.
+bool deplaceNomQuadripole(TQuadripole& q, TPointF p);
