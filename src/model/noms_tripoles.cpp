@@ -35,8 +35,9 @@ TAncres ancresTikz(const TTripole& t) {
 }
 
 // The sides pst-circ's body offers, in the element's own frame as PointRel takes it (pixels, y
-// down): the switch's contacts and pivot ring and the line its name stands on, the circles, the
-// gate's box with its inverting dot.
+// down), clear of the leads the macros draw: the switch's and the mixer's out to their terminals,
+// the switch's top where the macro writes its name, the circulator's circle, the gate's box with its
+// inverting dot.
 struct TCorps {
     float haut, bas, gauche, droite;
     float x, y;  // the abscissa of the top and bottom places, the ordinate of the side ones
@@ -44,7 +45,8 @@ struct TCorps {
 TCorps corpsPst(const TTripole& t) {
     switch (t.Modele) {
         case tSwitch:
-            return {-12, 43, -22, 22, 0, 0};
+            // Beyond the ends of the leads, level with the contacts and below the pivot's.
+            return {-12, 62, -40, 40, 0, 0};
         case tAND:
         case tOR:
         case tXOR:
@@ -56,9 +58,12 @@ TCorps corpsPst(const TTripole& t) {
         case tnpn:
         case tpnp:
         case tpotar:
-        case tMixer:
         case tCirculator:
             break;
+        case tMixer:
+            // Its leads run half a centimetre out of the circle to the inputs and to the output, below
+            // it or above.
+            return {t.SortieEnHaut ? -40.0f : -20.0f, t.SortieEnHaut ? 20.0f : 40.0f, -40, 40, 0, 0};
     }
     return {-20, 20, -20, 20, 0, 0};
 }

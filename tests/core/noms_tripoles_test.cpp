@@ -273,22 +273,22 @@ TEST_F(NomsTripoles, ExportsDesNomsDeplaces) {
 \pnode (2,10.5) {S_1Eb}
 \pnode (1.5,9.5) {S_1S}
 \rput{0}(1.5,10.5){\pnodes(-0.5,0){A}(0.5,0){B}(0,-1){C}\Tswitch[tripolestyle=right](A)(B)(C){}}
-\uput{2pt}[180](0.95,10.5){$S_1$}
+\uput{2pt}[180](0.5,10.5){$S_1$}
 \pnode (6.5,10) {S_2Ea}
 \pnode (6.5,11) {S_2Eb}
 \pnode (7.5,10.5) {S_2S}
 \rput{90}(6.5,10.5){\pnodes(-0.5,0){A}(0.5,0){B}(0,-1){C}\Tswitch[tripolestyle=right](A)(B)(C){}}
-\uput{2pt}[0](7.58,10.5){$S_2$}
+\uput{2pt}[0](8.05,10.5){$S_2$}
 \pnode (11,10.5) {M_11}
 \pnode (12,10.5) {M_12}
 \pnode (11.5,10) {M_1Q}
 \mixer[tripolestyle=bottom](M_11)(M_12)(M_1Q){}{}
-\uput{2pt}[0](12,10.5){$M_1$}
+\uput{2pt}[0](12.5,10.5){$M_1$}
 \pnode (16.15,10.15) {M_21}
 \pnode (16.85,10.85) {M_22}
 \pnode (16.85,10.15) {M_2Q}
 \rput{45}{\mixer[tripolestyle=bottom](M_21)(M_22)(M_2Q){}{}}
-\uput{2pt}[315](16.85,10.15){$M_2$}
+\uput{2pt}[315](17.21,9.79){$M_2$}
 \pnode (1,5.5) {C_11}
 \pnode (2,5.5) {C_12}
 \pnode (1.5,6) {C_1Q}
