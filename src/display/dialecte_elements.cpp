@@ -4,6 +4,7 @@
 
 #include "display/dialecte.h"
 #include "display/libelle.h"
+#include "model/positions_noms.h"
 #include "model/voltaroker.h"
 
 namespace {
@@ -135,11 +136,18 @@ void flecheSansPlace(const TTension& t) {
 
 namespace {
 // A label drawn at the arrow's offset: its box, where offset 0 stands and one pixel from there to the
-// right of the line, for a drag of the label. The curved arrow's label ignores the offset.
+// right of the line, for a drag of the label. The curved arrow's label ignores the offset: it takes
+// its place about the bow.
 void nomFleche(TTension& t, const TRectF& boite, const TRepere& r) {
     if (t.Fnom.empty()) return;
     t.nomDessine = {true,         {boite.Left, boite.Top}, {boite.Right, boite.Bottom}, pnDefaut, r.origine,
                     r.point(0, 1)};
+}
+// The curved arrow's label: its box, and the line its bow spans, from which a drag of the label
+// works out the other places.
+void nomArc(TTension& t, const TRectF& boite, TPointF a, TPointF b) {
+    if (t.Fnom.empty()) return;
+    t.nomDessine = {true, {boite.Left, boite.Top}, {boite.Right, boite.Bottom}, pnDefaut, a, b};
 }
 }  // namespace
 
@@ -194,5 +202,10 @@ void tensionDialecte(TTension& t) {
         pole(a, plein1);
         pole(b, plein2);
     }
-    traceLibelle(r.point(0, bombe + 1), nx, ny, t.Fnom, true, 2);
+    TRectF boite;
+    if (const TPoseArc pose = poseNomArc(a, b, t.placeArc); t.placeArc != paDehors && pose.valide)
+        traceLibelle(pose.point, pose.dx, pose.dy, t.Fnom, true, pose.ecart, &boite);
+    else
+        traceLibelle(r.point(0, bombe + 1), nx, ny, t.Fnom, true, 2, &boite);
+    nomArc(t, boite, a, b);
 }

@@ -378,6 +378,10 @@ std::string TTension::DessineCircuitikz() {
         // arrow below does: ">" turns circuitikz's voltage arrow toward the path's end.
         // circuitikz draws no voltage arrow for an empty label: an empty box keeps the arrow the user
         // placed, as the editor and PSTricks draw it.
+        // A label moved off the bow's top is a node of its own, beside the bow that an empty label
+        // leaves.
+        const TPoseArc pose = poseNomArc(n1.FPointF, n2.FPointF, placeArc);
+        const bool deplace = placeArc != paDehors && pose.valide && !Fnom.empty();
         std::string ligne;
         ligne.reserve(112 + Fnom.size());
         ligne += "\\draw node (A) at ";
@@ -385,12 +389,14 @@ std::string TTension::DessineCircuitikz() {
         ligne += "{} node (B) at ";
         ajouteCoordonnee(ligne, n2);
         ligne += "{} (A) to[open,v>=";
-        ligne += Fnom.empty() ? "\\mbox{}" : texteMath(Fnom);
+        ligne += Fnom.empty() || deplace ? "\\mbox{}" : texteMath(Fnom);
         ligne += ',';
         ligne += marqueExtremite[c1];
         ligne += '-';
         ligne += marqueExtremite[c2];
-        ligne += "] (B);";
+        ligne += "] (B)";
+        if (deplace) ligne += noeudArcTikz(pose, Fnom);
+        ligne += ';';
         return ligne;
     }
 

@@ -297,7 +297,9 @@ std::string cadrePST() {
         const TPointF a = t.getNoeud(1).FPointF, b = t.getNoeud(2).FPointF;
         const float l = largeurLibelle(t.Fnom) / 2 + 4, h = 12;
         TPointF c{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
-        if (const TArcTension arc = arcTension(a, b); !straight && arc.valide) {
+        if (const TArcTension arc = arcTension(a, b); !straight && arc.valide && t.placeArc != paDehors) {
+            c = centreNomArc(poseNomArc(a, b, t.placeArc), l, h);
+        } else if (!straight && arc.valide) {
             c = {arc.sommet.X + arc.nx * (3 + l), arc.sommet.Y + arc.ny * (3 + h)};
         } else if (const float n = std::hypot(b.X - a.X, b.Y - a.Y); n > 0) {
             const float ecart = -8.0f * static_cast<float>(t.LabelOffset);

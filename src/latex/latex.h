@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "model/positions_noms.h"
 #include "model/voltaroker.h"
 
 // Node discovery.
@@ -67,9 +68,15 @@ struct TArcTension {
 TArcTension arcTension(TPointF a, TPointF b);
 // The \uput angle, in degrees, that sets the label outside the curve.
 int angleLibelleTension(const TArcTension& arc);
-// The curve from node a to node b and its label, one line each; false, writing nothing, when the
-// nodes coincide.
-bool ecritArcTension(TPointF a, TPointF b, const std::string& nom);
+// The curve from node a to node b and its label at its place, one line each; false, writing
+// nothing, when the nodes coincide.
+bool ecritArcTension(TPointF a, TPointF b, const std::string& nom, TPlaceArc place = paDehors);
+// A curved arrow's label moved from its first place, in PSTricks: \uput{2pt}[angle](point){label}
+// beside its pose's point, \rput(point){label} centred on it.
+std::string libelleArcPst(const TPoseArc& pose, const std::string& nom);
+// The same label as a TikZ node set on the path: " node[anchor=...,inner sep=2pt] at (x,y) {label}",
+// or centred at its point.
+std::string noeudArcTikz(const TPoseArc& pose, const std::string& nom);
 // A turned mixer's label, written upright beside it: \uput{...}[angle](point){label}.
 std::string libelleMelangeurTourne(const TTripole& t);
 // A turned element's name, upright, beside the point h pixels above its own point in its own frame.

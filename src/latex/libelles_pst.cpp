@@ -48,17 +48,49 @@ int angleLibelleTension(const TArcTension& arc) {
     return a < 0 ? a + 360 : a;
 }
 
-bool ecritArcTension(TPointF a, TPointF b, const std::string& nom) {
+bool ecritArcTension(TPointF a, TPointF b, const std::string& nom, TPlaceArc place) {
     const TArcTension arc = arcTension(a, b);
     if (!arc.valide) return false;
     std::string ligne = "\\psbezier[arrowinset=0]{->}";
     for (const TPointF p : {arc.debut, arc.controle1, arc.controle2, arc.fin}) ajoutePoint(ligne, p);
     listeLatex.push_back(std::move(ligne));
     // An empty label leaves the arrow alone, as the editor and circuitikz draw it.
-    if (!nom.empty())
+    if (!nom.empty() && place != paDehors)
+        listeLatex.push_back(libelleArcPst(poseNomArc(a, b, place), nom));
+    else if (!nom.empty())
         listeLatex.push_back("\\uput{2pt}[" + std::to_string(angleLibelleTension(arc)) + "]" +
                              pointLatex(arc.sommet) + "{" + texteMath(nom) + "}");
     return true;
+}
+
+namespace {
+// The direction from a pose's point to its box, in degrees counter-clockwise from the right, y up.
+int degresPose(const TPoseArc& pose) {
+    const long a = std::lround(std::atan2(-static_cast<double>(pose.dy), pose.dx) * 180 / std::numbers::pi);
+    return static_cast<int>((a % 360 + 360) % 360);
+}
+}  // namespace
+
+std::string libelleArcPst(const TPoseArc& pose, const std::string& nom) {
+    if (!(pose.dx != 0 || pose.dy != 0))
+        return "\\rput" + pointLatex(pose.point) + "{" + texteMath(nom) + "}";
+    return "\\uput{2pt}[" + std::to_string(degresPose(pose)) + "]" + pointLatex(pose.point) + "{" +
+           texteMath(nom) + "}";
+}
+
+std::string noeudArcTikz(const TPoseArc& pose, const std::string& nom) {
+    if (!(pose.dx != 0 || pose.dy != 0))
+        return " node at " + pointLatex(pose.point) + " {" + texteMath(nom) + "}";
+    // The border point that faces the pose's point: a corner on a diagonal, as pstricks' \uput sets
+    // it, else where the direction leaves the box.
+    const int vers = degresPose(pose);
+    std::string ancre = std::to_string((vers + 180) % 360);
+    if (vers == 45) ancre = "south west";
+    if (vers == 135) ancre = "south east";
+    if (vers == 225) ancre = "north east";
+    if (vers == 315) ancre = "north west";
+    return " node[anchor=" + ancre + ",inner sep=2pt] at " + pointLatex(pose.point) + " {" + texteMath(nom) +
+           "}";
 }
 
 std::string libelleAuDessusTourne(const TTripole& t, float h) {

@@ -396,7 +396,7 @@ void TTension::EcritLatex() {
         FIndexNoeud[static_cast<std::size_t>(i)] = o->indexBorne(b);
     }
     if (FIndexNoeud[1] == 0 || FIndexNoeud[2] == 0) return;  // an end with no place: nothing to point at
-    if (!straight && ecritArcTension(getNoeud(1).FPointF, getNoeud(2).FPointF, Fnom)) return;
+    if (!straight && ecritArcTension(getNoeud(1).FPointF, getNoeud(2).FPointF, Fnom, placeArc)) return;
     std::string& ligne = listeLatex.emplace_back();
     ligne.reserve(48 + Fnom.size());
     ligne += "\\tension[";

@@ -252,6 +252,7 @@ void TTension::Assign(const TObjet& source) {
         Fin = s->Fin;
         BorneDebut = s->BorneDebut;
         BorneFin = s->BorneFin;
+        placeArc = s->placeArc;
     }
     TObjet::Assign(source);
 }

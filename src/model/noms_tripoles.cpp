@@ -85,8 +85,8 @@ int huitiemeDuCote(TCoteNom c) {
 
 }  // namespace
 
-bool nomTripoleDeplacable(const TTripole& t) {
-    switch (t.Modele) {
+bool modeleANomDeplacable(gTripole m) {
+    switch (m) {
         case tSwitch:
         case tMixer:
         case tCirculator:
@@ -95,7 +95,7 @@ bool nomTripoleDeplacable(const TTripole& t) {
         case tNAND:
         case tNOR:
         case tXOR:
-            return !t.Fnom.empty();
+            return true;
         case AO:
         case tnpn:
         case tpnp:
@@ -103,6 +103,10 @@ bool nomTripoleDeplacable(const TTripole& t) {
             return false;
     }
     return false;
+}
+
+bool nomTripoleDeplacable(const TTripole& t) {
+    return !t.Fnom.empty() && modeleANomDeplacable(t.Modele);
 }
 
 TPlaceNom placeNomTripole(const TTripole& t, TCoteNom c, bool tikz) {

@@ -15,6 +15,8 @@
 // write from the element's name. The op-amp and the transistors have none in pst-circ's picture, the
 // potentiometer none in circuitikz's.
 bool nomTripoleDeplacable(const TTripole& t);
+// Whether a tripole of model m, once named, may move its name.
+bool modeleANomDeplacable(gTripole m);
 
 struct TPlaceNom {
     TPointF point;  // on screen, where the label's anchor stands

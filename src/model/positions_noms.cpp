@@ -43,6 +43,15 @@ bool deplaceNomFleche(TObjet& t, TPointF p) {
     return true;
 }
 
+bool deplaceNomArc(TTension& t, TPointF p) {
+    const std::optional<TPlaceArc> place = placeArcVers(t, p);
+    if (!place || *place == t.placeArc) return false;
+    auto record = std::make_unique<Tsauvegarde>(&t, uModif);
+    t.placeArc = *place;
+    pileSauvegarde.push(std::move(record));
+    return true;
+}
+
 // A tripole's name goes beside the side of its body nearest p, in the picture shown. Left where the
 // package put it, a name already shown beside that side stays untouched.
 bool deplaceNomTripole(TTripole& t, TPointF p) {
@@ -164,9 +173,104 @@ std::optional<int> decalageVers(const TObjet& t, TPointF p) {
     return meilleur;
 }
 
+TPoseArc poseNomArc(TPointF a, TPointF b, TPlaceArc place) {
+    TPoseArc pose;
+    const double dx = static_cast<double>(b.X) - a.X, dy = static_cast<double>(b.Y) - a.Y;
+    const double d = std::hypot(dx, dy);
+    if (!(d > 1e-3) || !std::isfinite(d)) return pose;
+    pose.valide = true;
+    // Along the line, and across it to its right on screen (y downwards), where the bow stands; the
+    // bow's ends at 35 % of the length either side of the middle, its height a third of a
+    // centimetre, less on a short line.
+    const double ux = dx / d, uy = dy / d, nx = -uy, ny = ux;
+    const double l = 0.35 * d, bombe = std::min(14.0, 0.85 * l);
+    const double mx = (static_cast<double>(a.X) + b.X) / 2, my = (static_cast<double>(a.Y) + b.Y) / 2;
+    const auto point = [&](double larg, double haut) {
+        return TPointF{static_cast<float>(mx + larg * ux + haut * nx),
+                       static_cast<float>(my + larg * uy + haut * ny)};
+    };
+    const auto vers = [&](double x, double y) {
+        pose.dx = static_cast<float>(x);
+        pose.dy = static_cast<float>(y);
+        pose.ecart = 2;
+    };
+    // Beside a bow's end, the nearest of the eight directions: an edge's middle or a corner is where
+    // TeX's anchors and pstricks' \uput agree, whatever the line's slope.
+    const auto versHuitieme = [&](double x, double y) {
+        const long k = std::lround(std::atan2(y, x) / (std::numbers::pi / 4));
+        const int h = static_cast<int>(((k % 8) + 8) % 8);
+        constexpr int cx[8] = {1, 1, 0, -1, -1, -1, 0, 1}, cy[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+        vers(cx[h], cy[h]);
+    };
+    switch (place) {
+        case paDehors:
+            // A pixel past the top of the bow, as the editor always drew it.
+            pose.point = point(0, bombe + 1);
+            vers(nx, ny);
+            break;
+        case paDedans:
+            pose.point = point(0, bombe / 2);
+            break;
+        case paDebut:
+            // Out from the bow's end and back along the line: clear of the bow, on its side.
+            pose.point = point(-l, 0);
+            versHuitieme(nx - ux, ny - uy);
+            break;
+        case paFin:
+            pose.point = point(l, 0);
+            versHuitieme(nx + ux, ny + uy);
+            break;
+    }
+    return pose;
+}
+
+TPointF centreNomArc(const TPoseArc& pose, float w, float h) {
+    const double n = std::hypot(static_cast<double>(pose.dx), static_cast<double>(pose.dy));
+    if (!(n > 1e-6) || !std::isfinite(n)) return pose.point;
+    const double ux = pose.dx / n, uy = pose.dy / n;
+    const double bw = static_cast<double>(w) + pose.ecart, bh = static_cast<double>(h) + pose.ecart;
+    // As the paint sets a box beside a point: a diagonal puts its corner there, another direction
+    // the point of its border that the direction leaves by.
+    if (std::fabs(std::fabs(ux) - std::fabs(uy)) < 1e-3)
+        return {static_cast<float>(pose.point.X + (ux > 0 ? bw : -bw)),
+                static_cast<float>(pose.point.Y + (uy > 0 ? bh : -bh))};
+    const double t = std::min(std::fabs(ux) > 1e-6 ? bw / std::fabs(ux) : 1e30,
+                              std::fabs(uy) > 1e-6 ? bh / std::fabs(uy) : 1e30);
+    return {static_cast<float>(pose.point.X + ux * t), static_cast<float>(pose.point.Y + uy * t)};
+}
+
+bool flechesCourbes() {
+    return !symbolesSimples && !straight;
+}
+
+std::optional<TPlaceArc> placeArcVers(const TTension& t, TPointF p) {
+    const TNomDessine& n = t.nomDessine;
+    if (!n.visible || !std::isfinite(p.X) || !std::isfinite(p.Y)) return std::nullopt;
+    const float w = (n.coin2.X - n.coin1.X) / 2, h = (n.coin2.Y - n.coin1.Y) / 2;
+    const auto distance = [&](TPlaceArc place) -> std::optional<double> {
+        const TPoseArc pose = poseNomArc(n.axe1, n.axe2, place);
+        if (!pose.valide) return std::nullopt;
+        const TPointF c = centreNomArc(pose, w, h);
+        return std::hypot(static_cast<double>(p.X) - c.X, static_cast<double>(p.Y) - c.Y);
+    };
+    const std::optional<double> ici = distance(t.placeArc);
+    if (!ici) return std::nullopt;
+    TPlaceArc meilleure = t.placeArc;
+    double plusPres = *ici;
+    for (int k = 0; k < nombrePlacesArc; ++k) {
+        const auto place = static_cast<TPlaceArc>(k);
+        if (const std::optional<double> d = distance(place); d && *d < plusPres - 1e-6) {
+            plusPres = *d;
+            meilleure = place;
+        }
+    }
+    return meilleure;
+}
+
 bool deplaceNom(TObjet& o, TPointF p) {
     if (!nomDeplacable(o)) return false;
     if (o.genreObjet() == Un_Carrefour) return deplaceNomCarrefour(o, p);
+    if (o.genreObjet() == Une_tension && flechesCourbes()) return deplaceNomArc(static_cast<TTension&>(o), p);
     if (o.genreObjet() == Une_tension) return deplaceNomFleche(o, p);
     if (o.genreObjet() == Un_quadripole) return deplaceNomQuadripole(static_cast<TQuadripole&>(o), p);
     if (o.genreObjet() == Un_tripole) return deplaceNomTripole(static_cast<TTripole&>(o), p);

@@ -2,7 +2,8 @@
 // place a point calls for, and the move itself as one undo record.
 //
 // A dipole's name goes to one side of its axis (TPositionNom); a named junction's to one of the
-// eight directions its angle holds; a voltage arrow's to one of the offsets across its line. The
+// eight directions its angle holds; a voltage arrow's to one of the offsets across its line, or,
+// drawn curved, to one of the places about its bow (TPlaceArc). The
 // paint tells where each name was drawn (TObjet::nomDessine), so that a drag that ends where the name
 // already shows changes nothing, in the file as on screen.
 // A tripole's name goes beside one of the four sides of its body (noms_tripoles.h).
@@ -33,6 +34,25 @@ constexpr int decalageNomMax = 6;
 // p, from where and how the last paint drew t's label; t's own offset when another draws the label
 // as near (circuitikz only tells above from below); nothing before a paint drew it at its offset.
 std::optional<int> decalageVers(const TObjet& t, TPointF p);
+// Where a curved voltage arrow's label goes for a place, in screen pixels: its box kept `ecart`
+// pixels off `point` in the direction (dx, dy), as a TeX node anchored on its border (a diagonal
+// puts its corner there), or centred on `point` for (0, 0). The bow over the middle 70 % of the
+// line from a to b, bowed to its right, as both pictures draw it; not valide for a and b together.
+struct TPoseArc {
+    bool valide = false;
+    TPointF point;
+    float dx = 0, dy = 0;
+    float ecart = 0;
+};
+TPoseArc poseNomArc(TPointF a, TPointF b, TPlaceArc place);
+// The centre of a box of half width w and half height h set by that pose.
+TPointF centreNomArc(const TPoseArc& pose, float w, float h);
+// Whether voltage arrows are drawn curved: the dialects' symbols without straight voltages.
+bool flechesCourbes();
+// The place whose label, of the size the last paint drew t's, has its centre nearest p, from the
+// line the last paint bowed (axe1 to axe2); t's own place when another is as near; nothing before a
+// paint drew the label.
+std::optional<TPlaceArc> placeArcVers(const TTension& t, TPointF p);
 // Puts o's name at the place nearest p and pushes one undo record; false, with nothing recorded, when
 // the name cannot move or would stay where the last paint showed it.
 bool deplaceNom(TObjet& o, TPointF p);

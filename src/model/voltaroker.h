@@ -116,6 +116,10 @@ enum TPositionNom : std::uint8_t { pnDefaut, pnDessus, pnDessous };
 // sides of its own frame (its top turns with it); the name itself stays level.
 enum TCoteQuadripole : std::uint8_t { cqDefaut, cqDessus, cqDessous, cqGauche, cqDroite };
 constexpr int nombreCotesQuadripole = 5;
+// Where a curved voltage arrow's label stands: beyond the middle of its bow, where circuitikz puts
+// it; between the bow and the line it spans; beyond the bow's start or its end, off the line.
+enum TPlaceArc : std::uint8_t { paDehors, paDedans, paDebut, paFin };
+constexpr int nombrePlacesArc = 4;
 // Where a tripole's name stands: where each package puts it by itself, or beside one side of the
 // body in the element's own frame, turned with it. Above and below mean what a dipole's sides do.
 enum TCoteNom : std::uint8_t { cnDefaut, cnDessus, cnDessous, cnGauche, cnDroite };
@@ -472,6 +476,8 @@ public:
     TObjet* Fin = nullptr;    // not owned
     int BorneDebut = 0;
     int BorneFin = 0;
+    // The label's place once the arrow is drawn curved; the straight arrow's is LabelOffset.
+    TPlaceArc placeArc = paDehors;
 
     void Affiche(TAlphaColor couleur) override;
 

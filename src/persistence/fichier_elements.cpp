@@ -280,12 +280,16 @@ void TTension::EcritFichier(TMemIniFile& F, int index) {
     EcritEnTete(F, S);
     ecritExtremites(*this, F, S);
     if (!labelOffsetSansCle(LabelOffset)) F.WriteInteger(S, "LabelOffset", LabelOffset);
+    if (placeArc != paDehors) F.WriteInteger(S, "PlaceArc", placeArc);
 }
 
 void TTension::LitFichier(TMemIniFile& F, const std::string& S) {
     TObjet::LitFichier(F, S);
     litExtremites(*this, F, S);
     LabelOffset = F.ReadInteger(S, "LabelOffset", LabelOffset);
+    // A place this program does not know is the default one, where the label always stood.
+    const int place = F.ReadInteger(S, "PlaceArc", paDehors);
+    placeArc = place >= 0 && place < nombrePlacesArc ? static_cast<TPlaceArc>(place) : paDehors;
 }
 
 // The corners are not snapped: a frame drawn from an unsnapped mouse point keeps its exact corners.

@@ -300,7 +300,7 @@ TEST_F(PositionsNoms, LEtiquetteDeTensionSeDessineOuPstCircLaMet) {
     }
 }
 
-TEST_F(PositionsNoms, UneFlecheSansNomOuCourbeNOffreRienAPrendre) {
+TEST_F(PositionsNoms, UneFlecheSansNomNOffreRienAPrendre) {
     modeTikz = false;
     auto* a = ajoute(TCarrefour::Create());
     a->FPointF = {100, 200};
@@ -314,13 +314,15 @@ TEST_F(PositionsNoms, UneFlecheSansNomOuCourbeNOffreRienAPrendre) {
     u->Fnom = "U";
     EXPECT_EQ(decalageVers(*u, {200, 240}), std::nullopt);
     EXPECT_FALSE(deplaceNom(*u, {200, 240}));
-    // The curved arrow sets its label by its bow, whatever the offset.
+    // The curved arrow sets its label about its bow, whatever the offset: a release beyond the bow,
+    // where the label shows, changes nothing.
     for (const bool tikz : {false, true}) {
         modeTikz = tikz;
         straight = false;
         peint();
-        EXPECT_FALSE(u->nomDessine.visible) << tikz;
+        EXPECT_TRUE(u->nomDessine.visible) << tikz;
         EXPECT_FALSE(deplaceNom(*u, {200, 240})) << tikz;
+        EXPECT_EQ(u->LabelOffset, 0) << tikz;
     }
     straight = true;
     u->Fnom.clear();

@@ -18,11 +18,11 @@
 #include <QAction>
 #include <QDropEvent>
 #include <QMimeData>
-#include <array>
 #include <cmath>
 #include <random>
 
 #include "editeur_fixture.h"
+#include "model/noms_tripoles.h"
 #include "model/positions_noms.h"
 #include "model/routes.h"
 #include "editor/glisse_outil.h"
@@ -65,23 +65,6 @@ protected:
         for (QToolButton* b : fenetre->findChildren<QToolButton*>())
             if (b->isVisible() && !b->objectName().isEmpty()) outils.push_back(b);
         ASSERT_GT(outils.size(), 20u);
-        // The tools place tripoles without a name: a few named ones are there from the start, for
-        // the name drags to move theirs too.
-        const struct {
-            gTripole modele;
-            TPointF point;
-            int angle;
-        } nommes[] = {{tMixer, {140, 120}, 0},
-                      {tAND, {300, 260}, 0},
-                      {tSwitch, {460, 120}, 0},
-                      {tCirculator, {200, 300}, 2},
-                      {tNOR, {420, 300}, 4}};
-        for (const auto& n : nommes) {
-            auto* t = ajoute(TTripole::Create(n.modele));
-            t->FPointF = n.point;
-            t->Fangle = n.angle;
-            t->Fnom = "X_" + std::to_string(listeObjets.Count());
-        }
     }
 
     // A point of the surface near the grid, where terminals and nodes lie.
@@ -189,11 +172,21 @@ protected:
         }
     }
 
-    // Drags the name of a dipole or junction that shows it beside itself, or of a two-port or a
-    // tripole, across the element or anywhere; counts the names that moved. The tool leaves a
-    // two-port unnamed: one is named first as its dialog would, one undo record.
+    // Drags the name of a dipole or junction that shows it beside itself, of a two-port or a
+    // tripole, or a voltage arrow's label, across the element or anywhere; counts the names that
+    // moved, the two-ports', the tripoles' and the curved arrows' labels. The tool leaves a two-port
+    // unnamed: one is named first as its dialog would, one undo record.
     void glisseUnNom() {
         touche(Qt::Key_Escape);
+        // One tool button among dozens makes two-ports rare: a session may have none left to name.
+        if (std::none_of(listeObjets.begin(), listeObjets.end(),
+                         [](const TObjet* o) { return o->genreObjet() == Un_quadripole; }) &&
+            hasard() % 3 == 0) {
+            QTest::mouseClick(fenetre->findChild<QToolButton*>("QuadripoleBtn"), Qt::LeftButton);
+            const QPoint p = point();
+            clique(static_cast<float>(p.x()), static_cast<float>(p.y()));
+            touche(Qt::Key_Escape);
+        }
         for (TObjet* o : listeObjets)
             if (o->genreObjet() == Un_quadripole && o->Fnom.empty() && hasard() % 2 == 0) {
                 pileSauvegarde.push(std::make_unique<Tsauvegarde>(o, uModif));
@@ -201,18 +194,43 @@ protected:
                 fenetre->suitJournal();
                 break;
             }
-        peint();  // the names are picked where this paint put them
-        // A kind first, then one of its elements: the few two-ports and tripoles get their share
-        // beside the many dipoles.
-        std::array<std::vector<TObjet*>, nombreGenres> parGenre;
+        // A tripole too, of a model whose name both pictures show, named the same way. A switch is
+        // placed by its tool when the session has none: its name stands beside it in both pictures,
+        // a short gate's in its box in PSTricks.
+        const auto nomMobile = [](const TObjet* o) {
+            const auto* t = dynamic_cast<const TTripole*>(o);
+            return t != nullptr && modeleANomDeplacable(t->Modele);
+        };
+        if (std::none_of(listeObjets.begin(), listeObjets.end(),
+                         [](const TObjet* o) {
+                             const auto* t = dynamic_cast<const TTripole*>(o);
+                             return t != nullptr && t->Modele == tSwitch;
+                         })) {
+            QTest::mouseClick(fenetre->findChild<QToolButton*>("InterBtn"), Qt::LeftButton);
+            const QPoint p = point();
+            clique(static_cast<float>(p.x()), static_cast<float>(p.y()));
+            touche(Qt::Key_Escape);
+        }
         for (TObjet* o : listeObjets)
-            if (nomDeplacable(*o) && o->nomDessine.visible && !nomSurLeCorps(*o))
-                parGenre[o->genreObjet()].push_back(o);
-        std::vector<const std::vector<TObjet*>*> genres;
-        for (const auto& v : parGenre)
-            if (!v.empty()) genres.push_back(&v);
-        if (genres.empty()) return;
-        const std::vector<TObjet*>& c = *genres[hasard() % genres.size()];
+            if (nomMobile(o) && o->Fnom.empty()) {
+                pileSauvegarde.push(std::make_unique<Tsauvegarde>(o, uModif));
+                o->Fnom = "X_" + std::to_string(hasard() % 10);
+                fenetre->suitJournal();
+                break;
+            }
+        peint();  // the names are picked where this paint put them
+        std::vector<TObjet*> c;
+        for (TObjet* o : listeObjets)
+            if (nomDeplacable(*o) && o->nomDessine.visible && !nomSurLeCorps(*o)) c.push_back(o);
+        if (c.empty()) return;
+        // A kind first, then one of its elements: arrows, which the session draws by the dozen, would
+        // otherwise leave the few two-ports and junctions hardly a drag.
+        std::vector<TgenreObjet> genres;
+        for (const TObjet* o : c)
+            if (std::find(genres.begin(), genres.end(), o->genreObjet()) == genres.end())
+                genres.push_back(o->genreObjet());
+        const TgenreObjet genre = genres[hasard() % genres.size()];
+        std::erase_if(c, [genre](const TObjet* o) { return o->genreObjet() != genre; });
         TObjet* d = c[hasard() % c.size()];
         const TPointF a{(d->nomDessine.coin1.X + d->nomDessine.coin2.X) / 2,
                         (d->nomDessine.coin1.Y + d->nomDessine.coin2.Y) / 2};
@@ -224,11 +242,18 @@ protected:
         appuie(a.X, a.Y);
         bouge(b.X, b.Y, Qt::LeftButton);
         relache(b.X, b.Y);
-        if (octetsDiagramme() != avant) {
-            ++nomsDeplaces;
-            if (d->genreObjet() == Un_quadripole) ++nomsQuadripoles;
-            if (d->genreObjet() == Un_tripole) ++nomsTripolesDeplaces;
-        }
+        const std::string apres = octetsDiagramme();
+        if (apres == avant) return;
+        ++nomsDeplaces;
+        if (d->genreObjet() == Un_quadripole) ++nomsQuadripoles;
+        if (d->genreObjet() == Un_tripole) ++nomsTripolesDeplaces;
+        if (d->genreObjet() == Une_tension && flechesCourbes()) ++arcsDeplaces;
+        // The step undone gives the name its place back, redone the new one: the session goes on
+        // from the same diagram.
+        fenetre->UndoItemClick();
+        EXPECT_EQ(octetsDiagramme(), avant) << "a name drag undone";
+        fenetre->RedoItemClick();
+        EXPECT_EQ(octetsDiagramme(), apres) << "a name drag redone";
     }
 
     static bool estLien(const TObjet* o) {
@@ -569,6 +594,7 @@ protected:
     int nomsDeplaces = 0;  // names a drag put on another side
     // Of those, two-ports' and tripoles' names.
     int nomsQuadripoles = 0, nomsTripolesDeplaces = 0;
+    int arcsDeplaces = 0;  // of which curved arrows' labels put at another place about the bow
     int segmentsGlisses = 0, coinsAjoutes = 0;  // routes changed by a drag, corners put by a double click
     int filsQuiDeplacent = 0;  // wires whose click the tool said would move elements already placed
     int outilsLaches = 0;      // tools dragged onto the page that placed their element
@@ -604,6 +630,8 @@ TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
     EXPECT_GE(nomsDeplaces, 3);
     EXPECT_GE(nomsQuadripoles, 2);
     EXPECT_GE(nomsTripolesDeplaces, 2);
+    SCOPED_TRACE(::testing::Message() << arcsDeplaces << " curved arrows' labels moved");
+    EXPECT_GE(arcsDeplaces, 3);
     SCOPED_TRACE(::testing::Message()
                  << segmentsGlisses << " segments dragged, " << coinsAjoutes << " corners added");
     EXPECT_GE(segmentsGlisses, 30);

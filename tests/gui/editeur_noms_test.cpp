@@ -2,8 +2,8 @@
 // real window at 100 % and 200 %: the name goes where the release says, as one undo step that gives
 // the file back byte for byte, redone, saved and read back; a release on the side the name shows,
 // Escape, and a press on the body leave the name alone. A voltage arrow's label takes the offset
-// across its line nearest the release; a two-port's name goes beyond the side of its body nearest it,
-// a tripole's beside the side of its body nearest it.
+// across its line nearest the release, or drawn curved, the place about its bow; a two-port's name
+// goes beyond the side of its body nearest it, a tripole's beside the side of its body nearest it.
 #include <QAction>
 #include <cmath>
 #include <numbers>
@@ -373,6 +373,87 @@ TEST_P(NomsTest, ATwoPortsNameGoesBeyondTheSideOfItsBodyWhereItIsReleased) {
         // The next case starts from the diagram read back, with a two-port of its own.
         listeObjets.Delete(indexObjet(relu));
     }
+}
+
+// Where a release puts a curved arrow's label, for a level arrow from (200, 340) to (380, 340)
+// bowed below its line over x from 227 to 353.
+struct CasArc {
+    bool tikz;
+    TPointF vers;
+    TPlaceArc attendu;
+};
+
+TEST_P(NomsTest, ACurvedArrowsLabelGoesAboutItsBowWhereItIsReleased) {
+    auto* a = ajoute(TCarrefour::Create());
+    a->FPointF = {200, 340};
+    auto* b = ajoute(TCarrefour::Create());
+    b->FPointF = {380, 340};
+    auto* u = ajoute(TTension::Create());
+    u->Debut = a;
+    u->Fin = b;
+    u->BorneDebut = u->BorneFin = 1;
+    u->Fnom = "U_1";
+    straight = false;
+    const CasArc cas[] = {
+        {false, {290, 347}, paDedans},  // between the line and the bow
+        {false, {214, 352}, paDebut},   // out below the bow's start
+        {true, {368, 354}, paFin},      // out below its end
+        {true, {292, 347}, paDedans},
+        {true, {290, 385}, paDehors},  // well below the bow's middle, where it started
+    };
+    for (const CasArc& c : cas) {
+        SCOPED_TRACE(::testing::Message() << (c.tikz ? "tikz" : "pstricks") << " to " << +c.attendu);
+        modeTikz = c.tikz;
+        peint();
+        ASSERT_TRUE(u->nomDessine.visible);
+        const std::string avant = octetsDiagramme();
+        const int records = pileSauvegarde.count();
+        const TPlaceArc depart = u->placeArc;
+        const TPointF nom = centreNom(*u);
+        bouge(nom.X, nom.Y);
+        EXPECT_EQ(surface()->cursor().shape(), Qt::OpenHandCursor);
+        glisse(nom, c.vers);
+        EXPECT_EQ(fenetre->etat, eNone);
+        EXPECT_EQ(u->placeArc, c.attendu);
+        EXPECT_EQ(pileSauvegarde.count(), records + (c.attendu != depart ? 1 : 0));
+        EXPECT_EQ(a->Point(), (TPointF{200, 340}));
+        EXPECT_EQ(b->Point(), (TPointF{380, 340}));
+        const std::string apres = octetsDiagramme();
+        EXPECT_EQ(apres.find("PlaceArc=") != std::string::npos, c.attendu != paDehors);
+        if (c.attendu == depart) {
+            EXPECT_EQ(apres, avant);
+            continue;
+        }
+        fenetre->UndoItemClick();
+        peint();
+        EXPECT_EQ(octetsDiagramme(), avant);
+        EXPECT_EQ(u->placeArc, depart);
+        fenetre->RedoItemClick();
+        peint();
+        EXPECT_EQ(octetsDiagramme(), apres);
+        // Released again on the label where it now shows: nothing to undo.
+        const TPointF ici = centreNom(*u);
+        glisse(ici, {ici.X + 1, ici.Y});
+        EXPECT_EQ(pileSauvegarde.count(), records + 1);
+        EXPECT_EQ(octetsDiagramme(), apres);
+    }
+    // Saved beside its bow's end and opened again, the label stays there.
+    modeTikz = false;
+    peint();
+    glisse(centreNom(*u), {368, 354});
+    ASSERT_EQ(u->placeArc, paFin);
+    const std::string octets = octetsDiagramme();
+    const auto fichier = dossier / "arc.pst";
+    questions->sauvegardes = {QString::fromStdString(fichier.string())};
+    ASSERT_TRUE(fenetre->SaveAsItemClick());
+    questions->ouvertures = {QString::fromStdString(fichier.string())};
+    fenetre->OpenClick();
+    peint();
+    EXPECT_EQ(octetsDiagramme(), octets);
+    TPlaceArc place = paDehors;
+    for (const TObjet* o : listeObjets)
+        if (o->genreObjet() == Une_tension) place = static_cast<const TTension*>(o)->placeArc;
+    EXPECT_EQ(place, paFin);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, NomsTest, ::testing::Values(1.0, 2.0));
