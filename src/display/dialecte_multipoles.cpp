@@ -43,8 +43,11 @@ void nomTripole(TTripole& t, TPointF p, float dx, float dy, bool math, TPosition
     if (t.coteNom != cnDefaut && nomTripoleDeplacable(t)) {
         const TPlaceNom place = placeNomTripole(t, t.coteNom, modeTikz);
         const double a = place.huitieme * std::numbers::pi / 4;
+        // As far off as circuitikz's inner sep (0.3333 em), or \uput's 2 points, which on a diagonal
+        // set the corner 0.707 of it off on each axis.
+        const float ecart = modeTikz ? 4.7f : (place.huitieme % 2 == 1 ? 2.0f : 2.8f);
         traceLibelle(place.point, static_cast<float>(std::cos(a)), static_cast<float>(-std::sin(a)), t.Fnom,
-                     true, 3, &boite);
+                     true, ecart, &boite);
         cote = pnDessus;
     } else {
         traceLibelle(p, dx, dy, t.Fnom, math, 3, &boite);

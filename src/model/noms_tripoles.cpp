@@ -1,7 +1,6 @@
 // Places of a tripole's moved name; see noms_tripoles.h.
 #include "model/noms_tripoles.h"
 
-#include <array>
 #include <cmath>
 #include <numbers>
 
