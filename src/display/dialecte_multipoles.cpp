@@ -12,6 +12,7 @@
 #include "display/dialecte.h"
 #include "display/libelle.h"
 #include "latex/latex.h"
+#include "model/noms_tripoles.h"
 #include "model/voltaroker.h"
 
 namespace {
@@ -31,6 +32,33 @@ void fleche(const TRepere& r, TPt a, TPt b) {
 void libelleAuDessus(const TRepere& r, float h, const std::string& s, bool math) {
     const TPointF p = r.point(0, -h), n = r.point(0, -h - 1);
     traceLibelle(p, n.X - p.X, n.Y - p.Y, s, math);
+}
+
+// Draws t's name beside the side the user moved it to, else at p towards (dx, dy) where the package
+// puts it, on the side `cote` of the element's frame (pnDefaut: on the body); keeps its box for the
+// name drag.
+void nomTripole(TTripole& t, TPointF p, float dx, float dy, bool math, TPositionNom cote) {
+    if (t.Fnom.empty()) return;
+    TRectF boite{};
+    if (t.coteNom != cnDefaut && nomTripoleDeplacable(t)) {
+        const TPlaceNom place = placeNomTripole(t, t.coteNom, modeTikz);
+        const double a = place.huitieme * std::numbers::pi / 4;
+        // As far off as circuitikz's inner sep (0.3333 em), or \uput's 2 points, which on a diagonal
+        // set the corner 0.707 of it off on each axis.
+        const float ecart = modeTikz ? 4.7f : (place.huitieme % 2 == 1 ? 2.0f : 2.8f);
+        traceLibelle(place.point, static_cast<float>(std::cos(a)), static_cast<float>(-std::sin(a)), t.Fnom,
+                     true, ecart, &boite);
+        cote = pnDessus;
+    } else {
+        traceLibelle(p, dx, dy, t.Fnom, math, 3, &boite);
+    }
+    t.nomDessine = {true, {boite.Left, boite.Top}, {boite.Right, boite.Bottom}, cote, {}, {}};
+}
+
+// The name above the element in its frame, h pixels up from its point.
+void nomAuDessus(TTripole& t, const TRepere& r, float h, bool math) {
+    const TPointF p = r.point(0, -h), n = r.point(0, -h - 1);
+    nomTripole(t, p, n.X - p.X, n.Y - p.Y, math, pnDessus);
 }
 
 const char* motPorte(gTripole m) {
@@ -355,7 +383,7 @@ void interrupteurTikz(TTripole& t) {
     joinTikz(t, extremiteExportee(t, 1), r.point(entree.l, entree.h));
     joinTikz(t, extremiteExportee(t, 2), r.point(out2.l, out2.h));
     joinTikz(t, extremiteExportee(t, 3), r.point(out1.l, out1.h));
-    if (!t.Fnom.empty()) traceLibelle(t.Point(), 0, 0, t.Fnom, true);
+    nomTripole(t, t.Point(), 0, 0, true, pnDefaut);
 }
 
 // pst-circ's \Tswitch: the contacts half a centimetre either side of the point, the pivot a centimetre
@@ -395,7 +423,7 @@ void interrupteurPst(TTripole& t) {
     // The pivot is a ring filled with the paper, over the blade's end.
     disqueDuFond(r.point(ps(0, -1).l, ps(0, -1).h), 2.8f);
     cercle(r, ps(0, -1), 2.8f);
-    libelleAuDessus(r, 12, t.Fnom, false);
+    nomAuDessus(t, r, 12, false);
 }
 
 void melangeur(TTripole& t) {
@@ -419,7 +447,7 @@ void melangeur(TTripole& t) {
             trait(v, {-d + rc, 0}, {std::max(d, -d + rc + 20), 0});
         }
     }
-    libelleAuDessus(r, rc, t.Fnom, tikz);
+    nomAuDessus(t, r, rc, tikz);
 }
 
 void circulateur(TTripole& t) {
@@ -453,7 +481,7 @@ void circulateur(TTripole& t) {
         joinTikz(t, extremiteExportee(t, 2), r.point(rc, 0));
         joinTikz(t, extremiteExportee(t, 3), r.point(0, bas));
     }
-    libelleAuDessus(r, rc, t.Fnom, tikz);
+    nomAuDessus(t, r, rc, tikz);
 }
 
 void porteTikz(TTripole& t) {
@@ -480,10 +508,8 @@ void porteTikz(TTripole& t) {
     // Beside the box's top side, away from it: circuitikz would print a node's text over the symbol,
     // so the export writes it at the shape's north anchor on the side that faces, which a turned
     // gate turns (left of it at a quarter turn, below it upside down).
-    if (!t.Fnom.empty()) {
-        const TPointF p = r.point(c, -h - 3), loin = r.point(c, -h - 4);
-        traceLibelle(p, loin.X - p.X, loin.Y - p.Y, t.Fnom, true);
-    }
+    const TPointF p = r.point(c, -h - 3), loin = r.point(c, -h - 4);
+    nomTripole(t, p, loin.X - p.X, loin.Y - p.Y, true, pnDessus);
 }
 
 void portePst(TTripole& t) {
@@ -504,9 +530,9 @@ void portePst(TTripole& t) {
         const int huitiemes = ((t.Fangle % 8) + 8) % 8;
         if (huitiemes % 4 != 0 || nomPorteDehors(t)) {
             const TPointF bord = r.point(W / 2, 0), dehors = r.point(W / 2, 1);
-            traceLibelle(bord, dehors.X - bord.X, dehors.Y - bord.Y, t.Fnom, false);
+            nomTripole(t, bord, dehors.X - bord.X, dehors.Y - bord.Y, false, pnDessous);
         } else {
-            traceLibelle(r.point(W / 2, -9), 0, 0, t.Fnom, false);
+            nomTripole(t, r.point(W / 2, -9), 0, 0, false, pnDefaut);
         }
     }
 }

@@ -78,6 +78,7 @@ void porte(const TTripole& t) {
 
 void TTripole::Affiche(TAlphaColor couleur) {
     TObjet::Affiche(couleur);
+    nomDessine = {};
     if (!symbolesSimples) {
         if (Modele == tpotar) recentreEntreCarrefours(*this);
         tripoleDialecte(*this);

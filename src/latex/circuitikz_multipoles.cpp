@@ -13,6 +13,7 @@
 #include "latex/tables_passe.h"
 #include "model/affichage.h"
 #include "model/noms_quadripoles.h"
+#include "model/noms_tripoles.h"
 #include "model/voltaroker.h"
 
 using namespace circuitikz;
@@ -166,6 +167,13 @@ std::string TTripole::DessineCircuitikz() {
                              T(getNoeud(1)) + " ;");
         return "";
     }
+    // A name the user moved stands beyond the anchor of the side chosen, laid the way that side faces
+    // once the shape is turned.
+    if (coteNom != cnDefaut && nomTripoleDeplacable(*this))
+        return "\\draw " + pointLatex(q) + " node[" + s + "] (" + FnomObjet + ") {} (" + FnomObjet + "." +
+               ancreNomTripole(*this, coteNom) + ") node[" +
+               coteHautTourne(placeNomTripole(*this, coteNom, true).huitieme - 2) + "] {" + texteMath(Fnom) +
+               "};";
     // A turned gate or mixer would still set its label on its outline or over its symbol: the label
     // goes beside the side the shape's top now faces, upright.
     if (!Fnom.empty() && tourne && (estPorte(Modele) || Modele == tMixer))

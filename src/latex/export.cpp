@@ -16,6 +16,7 @@
 #include "latex/erreur_export.h"
 #include "latex/latex.h"
 #include "latex/tables_passe.h"
+#include "model/noms_tripoles.h"
 #include "model/positions_noms.h"
 #include "model/voltaroker.h"
 
@@ -258,6 +259,7 @@ std::string cadrePST() {
     const auto etendNomPorte = [&](const TTripole& o) {
         const int huitiemes = ((o.Fangle % 8) + 8) % 8;
         if (o.Fnom.empty() || (huitiemes % 4 == 0 && !nomPorteDehors(o))) return;
+        if (o.coteNom != cnDefaut && nomTripoleDeplacable(o)) return;
         const TPointF bord = o.PointRel(largeurPorte / 2, 0);
         const TPointF dehors =
             o.PointRel(largeurPorte / 2, huitiemes % 2 == 1 ? 3 * std::numbers::sqrt2_v<float> : 3);
@@ -270,6 +272,12 @@ std::string cadrePST() {
                                                     : dehors.Y - h;
         libelles.push_back({x0, y0});
         libelles.push_back({x0 + l, y0 + 2 * h});
+    };
+    // A tripole's name the user moved beside a side of its body.
+    const auto etendNomDeplace = [&](const TTripole& t) {
+        if (t.coteNom == cnDefaut || !nomTripoleDeplacable(t)) return;
+        const TPlaceNom place = placeNomTripole(t, t.coteNom, false);
+        etendLibelle(place.point, place.huitieme, t.Fnom);
     };
     // An LED's or a cell's name, set past its light arrows to the left of the line from its first
     // node to its second.
@@ -329,6 +337,7 @@ std::string cadrePST() {
                     etend(o->PointRel(largeurPorte, -hauteurPorte));
                     etendNomPorte(*static_cast<const TTripole*>(o));
                 }
+                if (o->genreObjet() == Un_tripole) etendNomDeplace(*static_cast<const TTripole*>(o));
                 if (const auto* d = o->genreObjet() == Un_dipole ? dynamic_cast<const TDipole*>(o) : nullptr;
                     d != nullptr) {
                     if (!d->tension.empty()) etendTension(*d);

@@ -11,6 +11,7 @@
 #include "latex/a_ses_bornes.h"
 #include "latex/latex.h"
 #include "latex/pstricks_outils.h"
+#include "model/noms_tripoles.h"
 #include "model/voltaroker.h"
 
 using namespace pstricks;
@@ -67,6 +68,14 @@ std::string nomPorte(const TTripole& t, const std::string& texte) {
         return "\\rput[" + ancre + "]" + pointLatex(dehors) + "{\\small " + texte + "}";
     }
     return "\\rput" + pointLatex(t.PointRel(largeurPorte / 2, -9)) + "{\\small " + texte + "}";
+}
+
+// A name the user moved: level beside the side chosen, the way that side faces once turned, as the
+// editor shows it.
+std::string nomDeplace(const TTripole& t, const std::string& texte) {
+    const TPlaceNom place = placeNomTripole(t, t.coteNom, false);
+    return "\\uput{2pt}[" + std::to_string(45 * place.huitieme) + "]" + pointLatex(place.point) + "{" +
+           texte + "}";
 }
 
 }  // namespace
@@ -211,6 +220,7 @@ void TTripole::EcritLatex() {
     for (int i = 1; i <= 3; ++i) ajouteNomNoeud(trois, *this, i);
     std::string label;
     ajouteLibelle(label, Fnom);
+    const bool deplace = coteNom != cnDefaut && nomTripoleDeplacable(*this);
     std::string ligne;
     bool filsPotentiometre = false;           // a potentiometer drawn at its own terminals
     std::string prefixe;                      // of a gate's connection points
@@ -244,19 +254,29 @@ void TTripole::EcritLatex() {
             break;
         case tSwitch:
             ligne = "\\pnodes" + relatif(*this, 1, "A") + relatif(*this, 2, "B") + relatif(*this, 3, "C") +
-                    macro + fermeOptions(options) + "(A)(B)(C)" + (Fangle != 0 ? "{}" : label);
+                    macro + fermeOptions(options) + "(A)(B)(C)" + (Fangle != 0 || deplace ? "{}" : label);
             // Turned, the macro's name would turn with the \rput: it is written upright above.
-            if (Fangle != 0 && !Fnom.empty()) etiquettePorte.push_back(libelleAuDessusTourne(*this, 12));
+            if (deplace)
+                etiquettePorte.push_back(nomDeplace(*this, texteMath(Fnom)));
+            else if (Fangle != 0 && !Fnom.empty())
+                etiquettePorte.push_back(libelleAuDessusTourne(*this, 12));
             break;
         // Both macros take the circle's options after the label, and the circulator a rotation before
         // its nodes; the \rput around the line does the turning.
         case tMixer:
-            ligne = macro + fermeOptions(options) + trois + (Fangle != 0 ? "{}" : label) + "{}";
-            if (Fangle != 0 && !Fnom.empty()) etiquettePorte.push_back(libelleMelangeurTourne(*this));
+            ligne = macro + fermeOptions(options) + trois + (Fangle != 0 || deplace ? "{}" : label) + "{}";
+            if (deplace)
+                etiquettePorte.push_back(nomDeplace(*this, texteMath(Fnom)));
+            else if (Fangle != 0 && !Fnom.empty())
+                etiquettePorte.push_back(libelleMelangeurTourne(*this));
             break;
         case tCirculator:
-            ligne = macro + fermeOptions(options) + "{0}" + trois + (Fangle != 0 ? "{}" : label) + "{}";
-            if (Fangle != 0 && !Fnom.empty()) etiquettePorte.push_back(libelleMelangeurTourne(*this));
+            ligne = macro + fermeOptions(options) + "{0}" + trois + (Fangle != 0 || deplace ? "{}" : label) +
+                    "{}";
+            if (deplace)
+                etiquettePorte.push_back(nomDeplace(*this, texteMath(Fnom)));
+            else if (Fangle != 0 && !Fnom.empty())
+                etiquettePorte.push_back(libelleMelangeurTourne(*this));
             break;
         case tAND:
         case tOR:
@@ -276,11 +296,13 @@ void TTripole::EcritLatex() {
                                          pointLatex(PointRel(largeurPorte / 2, 12 - hauteurPorte)) +
                                          "{\\large\\textbf{" + symbolePorte(Modele) + "}}");
             }
-            if (Fangle != 0 || Fnom != prefixe) {
+            if (Fangle != 0 || Fnom != prefixe || deplace) {
                 ajouteOption(options, "logicLabelstyle=");
-                if (!Fnom.empty())
-                    etiquettePorte.push_back(
-                        nomPorte(*this, lettresEtChiffres(Fnom) ? Fnom : texteMath(Fnom)));
+                const std::string texte = lettresEtChiffres(Fnom) ? Fnom : texteMath(Fnom);
+                if (deplace)
+                    etiquettePorte.push_back(nomDeplace(*this, "\\small " + texte));
+                else if (!Fnom.empty())
+                    etiquettePorte.push_back(nomPorte(*this, texte));
             }
             if (Fangle == 0)
                 ligne = macro + fermeOptions(options) + pointLatex(FPointF) + "{" + prefixe + "}";

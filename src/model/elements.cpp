@@ -112,6 +112,7 @@ void TTripole::Assign(const TObjet& source) {
         DroiteGauche = s->DroiteGauche;
         inputArrow = s->inputArrow;
         withDiode = s->withDiode;
+        coteNom = s->coteNom;
         BorneATracer = s->BorneATracer;
     }
     TObjet::Assign(source);

@@ -8,6 +8,7 @@
 
 #include "model/affichage.h"
 #include "model/noms_quadripoles.h"
+#include "model/noms_tripoles.h"
 #include "model/undo.h"
 
 namespace {
@@ -53,6 +54,24 @@ bool deplaceNomArc(TTension& t, TPointF p) {
     return true;
 }
 
+// A tripole's name goes beside the side of its body nearest p, in the picture shown. Left where the
+// package put it, a name already shown beside that side stays untouched.
+bool deplaceNomTripole(TTripole& t, TPointF p) {
+    const std::optional<TCoteNom> cote = coteTripoleVers(t, p, modeTikz);
+    if (!cote || *cote == t.coteNom) return false;
+    // circuitikz hangs a mirrored or turned circulator's own name under its text anchor, over the
+    // ring, not where the editor shows it: a drag there is recorded, so that both pictures agree.
+    const bool ailleursEnTikz = modeTikz && t.Modele == tCirculator && (t.SortieEnHaut || t.Fangle % 8 != 0);
+    if (t.coteNom == cnDefaut && t.nomDessine.visible && !ailleursEnTikz &&
+        ((*cote == cnDessus && t.nomDessine.cote == pnDessus) ||
+         (*cote == cnDessous && t.nomDessine.cote == pnDessous)))
+        return false;
+    auto record = std::make_unique<Tsauvegarde>(&t, uModif);
+    t.coteNom = *cote;
+    pileSauvegarde.push(std::move(record));
+    return true;
+}
+
 // Where the label's anchor stands across the arrow for an offset k (+: the right of the line from the
 // first node to the second), and to which side of the anchor its box goes (-1, 0 centred, +1), in
 // the picture shown: the sketch centres it 4 pixels a step, pst-circ's \tension 8 pixels a step the
@@ -73,13 +92,14 @@ bool nomDeplacable(const TObjet& o) {
     if (o.Fnom.empty()) return false;
     if (o.genreObjet() == Un_Carrefour || o.genreObjet() == Une_tension) return true;
     if (o.genreObjet() == Un_quadripole) return true;
+    if (o.genreObjet() == Un_tripole) return nomTripoleDeplacable(static_cast<const TTripole&>(o));
     if (o.genreObjet() != Un_dipole) return false;
     const auto* d = dynamic_cast<const TDipole*>(&o);
     return d != nullptr && d->Modele != dNot && d->Modele != dMotor;
 }
 
 bool nomSurLeCorps(const TObjet& o) {
-    return o.genreObjet() == Un_dipole && o.nomDessine.cote == pnDefaut;
+    return (o.genreObjet() == Un_dipole || o.genreObjet() == Un_tripole) && o.nomDessine.cote == pnDefaut;
 }
 
 std::optional<TPositionNom> coteDuPoint(const TDipole& d, TPointF p) {
@@ -314,5 +334,6 @@ bool deplaceNom(TObjet& o, TPointF p) {
     if (o.genreObjet() == Une_tension && flechesCourbes()) return deplaceNomArc(static_cast<TTension&>(o), p);
     if (o.genreObjet() == Une_tension) return deplaceNomFleche(o, p);
     if (o.genreObjet() == Un_quadripole) return deplaceNomQuadripole(static_cast<TQuadripole&>(o), p);
+    if (o.genreObjet() == Un_tripole) return deplaceNomTripole(static_cast<TTripole&>(o), p);
     return deplaceNomDipole(static_cast<TDipole&>(o), p);
 }

@@ -7,6 +7,7 @@
 // paint tells where each name was drawn (TObjet::nomDessine), so that a drag that ends where the name
 // already shows changes nothing, in the file as on screen. A dipole's voltage and current labels go to
 // a side of its axis the same way (TDipole::valeursDessinees for where they were drawn).
+// A tripole's name goes beside one of the four sides of its body (noms_tripoles.h).
 #pragma once
 
 #include <optional>
@@ -14,11 +15,12 @@
 #include "model/voltaroker.h"
 
 // Whether the user may move o's name: a dipole with a name, except the inverter (no name in either
-// picture) and the motor (its name is written in its own way by each package); a named junction.
+// picture) and the motor (its name is written in its own way by each package); a named junction; a
+// tripole whose name both pictures show (see noms_tripoles.h).
 // A named two-port's too, beyond a side of its body (model/noms_quadripoles.h).
 bool nomDeplacable(const TObjet& o);
-// Whether the last paint set o's name on o's own body (a resistor's box, a meter's circle): a press
-// there is on the element.
+// Whether the last paint set o's name on o's own body (a resistor's box, a meter's circle, a gate's
+// box): a press there is on the element.
 bool nomSurLeCorps(const TObjet& o);
 // The side of d's axis that p lies on, the axis the last paint drew (else the terminals'); nothing
 // for a point on the axis or an element of no length.

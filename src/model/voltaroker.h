@@ -123,6 +123,10 @@ constexpr int nombreCotesQuadripole = 5;
 // it; between the bow and the line it spans; beyond the bow's start or its end, off the line.
 enum TPlaceArc : std::uint8_t { paDehors, paDedans, paDebut, paFin };
 constexpr int nombrePlacesArc = 4;
+// Where a tripole's name stands: where each package puts it by itself, or beside one side of the
+// body in the element's own frame, turned with it. Above and below mean what a dipole's sides do.
+enum TCoteNom : std::uint8_t { cnDefaut, cnDessus, cnDessous, cnGauche, cnDroite };
+constexpr int nombreCotesNom = 5;
 
 enum Tetat : std::uint8_t {
     eNone,
@@ -312,6 +316,7 @@ public:
     gDroiteGauche DroiteGauche = aDroite;
     bool inputArrow = false;
     bool withDiode = false;
+    TCoteNom coteNom = cnDefaut;
     std::array<bool, maxBornes + 1> BorneATracer{};
 
     void Affiche(TAlphaColor couleur) override;

@@ -154,6 +154,7 @@ void TTripole::EcritFichier(TMemIniFile& F, int index) {
     F.WriteInteger(S, "DG", DroiteGauche);
     if (alimentation) F.WriteBool(S, "Alim", alimentation);
     if (withDiode) F.WriteBool(S, "Diode", withDiode);
+    if (coteNom != cnDefaut) F.WriteInteger(S, "PositionNom", coteNom);
 }
 
 void TTripole::LitFichier(TMemIniFile& F, const std::string& S) {
@@ -168,6 +169,7 @@ void TTripole::LitFichier(TMemIniFile& F, const std::string& S) {
     DroiteGauche = litEnum(F, S, "DG", aDroite, nombreDroiteGauche);
     alimentation = F.ReadBool(S, "Alim", alimentation);
     withDiode = F.ReadBool(S, "Diode", withDiode);
+    coteNom = litEnum(F, S, "PositionNom", cnDefaut, nombreCotesNom);
 }
 
 void TQuadripole::EcritFichier(TMemIniFile& F, int index) {

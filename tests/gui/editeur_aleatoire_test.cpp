@@ -22,6 +22,7 @@
 #include <random>
 
 #include "editeur_fixture.h"
+#include "model/noms_tripoles.h"
 #include "model/positions_noms.h"
 #include "model/routes.h"
 #include "editor/glisse_outil.h"
@@ -174,11 +175,11 @@ protected:
         }
     }
 
-    // Drags the name of a dipole or junction that shows it beside itself, of a two-port, a voltage
-    // arrow's label or a dipole's voltage or current label, across the element or anywhere; counts the
-    // names that moved, the two-ports' and the curved arrows' labels, and the voltage and current
-    // labels. The tool leaves a two-port unnamed: one is named first as its dialog would, one undo
-    // record.
+    // Drags the name of a dipole or junction that shows it beside itself, of a two-port or a
+    // tripole, a voltage arrow's label or a dipole's voltage or current label, across the element or
+    // anywhere; counts the names that moved, the two-ports', the tripoles' and the curved arrows'
+    // labels, and the voltage and current labels. The tool leaves a two-port unnamed: one is named
+    // first as its dialog would, one undo record.
     void glisseUnNom() {
         touche(Qt::Key_Escape);
         // One tool button among dozens makes two-ports rare: a session may have none left to name.
@@ -194,6 +195,30 @@ protected:
             if (o->genreObjet() == Un_quadripole && o->Fnom.empty() && hasard() % 2 == 0) {
                 pileSauvegarde.push(std::make_unique<Tsauvegarde>(o, uModif));
                 o->Fnom = "T_" + std::to_string(hasard() % 10);
+                fenetre->suitJournal();
+                break;
+            }
+        // A tripole too, of a model whose name both pictures show, named the same way. A switch is
+        // placed by its tool when the session has none: its name stands beside it in both pictures,
+        // a short gate's in its box in PSTricks.
+        const auto nomMobile = [](const TObjet* o) {
+            const auto* t = dynamic_cast<const TTripole*>(o);
+            return t != nullptr && modeleANomDeplacable(t->Modele);
+        };
+        if (std::none_of(listeObjets.begin(), listeObjets.end(),
+                         [](const TObjet* o) {
+                             const auto* t = dynamic_cast<const TTripole*>(o);
+                             return t != nullptr && t->Modele == tSwitch;
+                         })) {
+            QTest::mouseClick(fenetre->findChild<QToolButton*>("InterBtn"), Qt::LeftButton);
+            const QPoint p = point();
+            clique(static_cast<float>(p.x()), static_cast<float>(p.y()));
+            touche(Qt::Key_Escape);
+        }
+        for (TObjet* o : listeObjets)
+            if (nomMobile(o) && o->Fnom.empty()) {
+                pileSauvegarde.push(std::make_unique<Tsauvegarde>(o, uModif));
+                o->Fnom = "X_" + std::to_string(hasard() % 10);
                 fenetre->suitJournal();
                 break;
             }
@@ -251,6 +276,7 @@ protected:
         } else {
             ++nomsDeplaces;
             if (d->genreObjet() == Un_quadripole) ++nomsQuadripoles;
+            if (d->genreObjet() == Un_tripole) ++nomsTripolesDeplaces;
             if (d->genreObjet() == Une_tension && flechesCourbes()) ++arcsDeplaces;
         }
         // The step undone gives the name its place back, redone the new one: the session goes on
@@ -597,8 +623,8 @@ protected:
     int groupesSupprimes = 0, groupesColles = 0, zooms_ = 0;
     int alignements = 0;   // align and spacing commands given while enough elements were chosen
     int nomsDeplaces = 0;  // names a drag put on another side
-    // Of those, two-ports' names.
-    int nomsQuadripoles = 0;
+    // Of those, two-ports' and tripoles' names.
+    int nomsQuadripoles = 0, nomsTripolesDeplaces = 0;
     int arcsDeplaces = 0;  // of which curved arrows' labels put at another place about the bow
     int valeursDeplacees = 0;  // voltage and current labels a drag put on another side or lead
     int segmentsGlisses = 0, coinsAjoutes = 0;  // routes changed by a drag, corners put by a double click
@@ -628,13 +654,14 @@ TEST_P(EditeurAuHasard, LeSchemaResteCoherent) {
     SCOPED_TRACE(::testing::Message()
                  << groupesSupprimes << " groups deleted, " << groupesColles << " pasted, " << zooms_
                  << " zooms, " << alignements << " aligns, " << nomsDeplaces << " names moved, "
-                 << nomsQuadripoles << " of two-ports");
+                 << nomsQuadripoles << " of two-ports, " << nomsTripolesDeplaces << " of tripoles");
     EXPECT_GE(groupesSupprimes, 2);
     EXPECT_GE(alignements, 3);
     EXPECT_GE(groupesColles, 2);
     EXPECT_GE(zooms_, 5);
     EXPECT_GE(nomsDeplaces, 3);
     EXPECT_GE(nomsQuadripoles, 2);
+    EXPECT_GE(nomsTripolesDeplaces, 2);
     SCOPED_TRACE(::testing::Message() << arcsDeplaces << " curved arrows' labels moved");
     EXPECT_GE(arcsDeplaces, 3);
     // The sessions whose dipoles come with voltage and current labels.

@@ -3,11 +3,14 @@
 // the file back byte for byte, redone, saved and read back; a release on the side the name shows,
 // Escape, and a press on the body leave the name alone. A voltage arrow's label takes the offset
 // across its line nearest the release, or drawn curved, the place about its bow; a two-port's name
-// goes beyond the side of its body nearest it. A dipole's voltage and current labels cross its axis
-// alike, each on its own.
+// goes beyond the side of its body nearest it, a tripole's beside the side of its body nearest it.
+// A dipole's voltage and current labels cross its axis alike, each on its own.
 #include <QAction>
+#include <cmath>
+#include <numbers>
 
 #include "editeur_fixture.h"
+#include "model/noms_tripoles.h"
 #include "model/positions_noms.h"
 #include "model/undo.h"
 #include "persistence/diagramme.h"
@@ -305,6 +308,92 @@ TEST_P(NomsTest, AVoltageOrCurrentLabelDraggedAcrossItsElementMovesAloneAsOneUnd
         EXPECT_NE(d->positionTension, pnDefaut);
         EXPECT_NE(d->positionCourant, pnDefaut);
     }
+}
+
+struct CasTripole {
+    const char* nom;
+    gTripole modele;
+    int angle;
+    bool tikz;
+    TCoteNom cote;  // the side dragged to
+};
+
+TEST_P(NomsTest, ATripolesNameGoesBesideTheSideOfItsBodyWhereItIsReleased) {
+    // Turned elements keep their own sides: a quarter-turned mixer's right faces up.
+    const CasTripole cas[] = {
+        {"mixer, pstricks", tMixer, 0, false, cnDroite},
+        {"mixer turned, tikz", tMixer, 2, true, cnDroite},
+        {"mirrored circulator, tikz", tCirculator, 0, true, cnDessous},
+        {"switch, pstricks", tSwitch, 0, false, cnGauche},
+        {"gate, tikz", tNAND, 0, true, cnDessous},
+        {"gate turned, pstricks", tOR, 2, false, cnDessus},
+    };
+    auto* t = ajoute(TTripole::Create(tMixer));
+    t->FPointF = {560, 300};
+    t->Fnom = "X_1";
+    for (const CasTripole& k : cas) {
+        SCOPED_TRACE(k.nom);
+        modeTikz = k.tikz;
+        t->Modele = k.modele;
+        t->Fangle = k.angle;
+        t->SortieEnHaut = k.modele == tCirculator;
+        t->coteNom = cnDefaut;
+        peint();
+        ASSERT_TRUE(t->nomDessine.visible);
+        const std::string avant = octetsDiagramme();
+        const int records = pileSauvegarde.count();
+        const TPointF nom = centreNom(*t);
+        // Released a little beyond the side's place, the way it faces.
+        const TPlaceNom place = placeNomTripole(*t, k.cote, k.tikz);
+        const double a = place.huitieme * std::numbers::pi / 4;
+        const TPointF vers{place.point.X + static_cast<float>(12 * std::cos(a)),
+                           place.point.Y - static_cast<float>(12 * std::sin(a))};
+        bouge(nom.X, nom.Y);
+        EXPECT_EQ(surface()->cursor().shape(), Qt::OpenHandCursor);
+        glisse(nom, vers);
+        EXPECT_EQ(fenetre->etat, eNone);
+        EXPECT_EQ(t->coteNom, k.cote);
+        EXPECT_EQ(t->Point(), (TPointF{560, 300}));
+        EXPECT_EQ(pileSauvegarde.count(), records + 1);
+        // Drawn there: the grey copy's release point is inside the name's new box, or next to it.
+        const TPointF ici = centreNom(*t);
+        EXPECT_LT(std::hypot(ici.X - vers.X, ici.Y - vers.Y), 30);
+        const std::string apres = octetsDiagramme();
+        EXPECT_NE(apres.find("PositionNom=" + std::to_string(k.cote)), std::string::npos);
+        fenetre->UndoItemClick();
+        peint();
+        EXPECT_EQ(octetsDiagramme(), avant);
+        fenetre->RedoItemClick();
+        peint();
+        EXPECT_EQ(octetsDiagramme(), apres);
+        // Released again on the name where it now shows: nothing to undo.
+        glisse(ici, {ici.X + 1, ici.Y});
+        EXPECT_EQ(pileSauvegarde.count(), records + 1);
+    }
+    const std::string octets = octetsDiagramme();
+    const auto fichier = dossier / "tripole.pst";
+    questions->sauvegardes = {QString::fromStdString(fichier.string())};
+    ASSERT_TRUE(fenetre->SaveAsItemClick());
+    questions->ouvertures = {QString::fromStdString(fichier.string())};
+    fenetre->OpenClick();
+    peint();
+    EXPECT_EQ(octetsDiagramme(), octets);
+    EXPECT_NE(octets.find("PositionNom=1"), std::string::npos);
+
+    // A level gate's short name lies in its box in pst-circ's picture: it is the gate's body there,
+    // and a drag from it leaves the name alone.
+    modeTikz = false;
+    auto* p = ajoute(TTripole::Create(tAND));
+    p->FPointF = {200, 420};
+    p->Fnom = "P";
+    peint();
+    ASSERT_TRUE(p->nomDessine.visible);
+    const int records = pileSauvegarde.count();
+    bouge(centreNom(*p).X, centreNom(*p).Y);
+    EXPECT_NE(surface()->cursor().shape(), Qt::OpenHandCursor);
+    glisse(centreNom(*p), {centreNom(*p).X, centreNom(*p).Y + 60});
+    EXPECT_EQ(p->coteNom, cnDefaut);
+    EXPECT_EQ(pileSauvegarde.count(), records);
 }
 
 struct CasQuadripole {
