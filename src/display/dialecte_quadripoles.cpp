@@ -49,7 +49,7 @@ void nomSurUnCote(TQuadripole& q, TPointF p) {
 }
 
 bool nomSurUnCoteChoisi(const TQuadripole& q) {
-    return q.coteNom != cqDefaut && !q.Fnom.empty();
+    return q.coteNom != cnDefaut && !q.Fnom.empty();
 }
 
 // The middle of side c of circuitikz's shape, its anchor north, west, south or east, on the page.
@@ -57,21 +57,21 @@ bool nomSurUnCoteChoisi(const TQuadripole& q) {
 // element's point, or on its point once turned. The transformer's and gyrator's shapes are 1.5 Rlen
 // square (their anchors lie beyond the terminals, the shape drawing the leads in to its coils), the
 // couplers' 1.3 Rlen; each scaled up or down as the export scales it.
-TPointF ancreCoteTikz(const TQuadripole& q, TCoteQuadripole c) {
+TPointF ancreCoteTikz(const TQuadripole& q, TCoteNom c) {
     const bool coupleur = q.Modele == qOptoC || q.Modele == qGenerique;
     const float demiLargeur = (coupleur ? 1.3f : 1.5f) * Rlen / 2;
     const float demiHauteur = demiLargeur * (coupleur ? 1.1f : 0.952f);
     TRepere r = repereObjet(q);
     if (q.Fangle % 8 == 0) r.origine = {(q.getBorne(1).X + q.getBorne(3).X) / 2, q.Point().Y};
     switch (c) {
-        case cqDefaut:
-        case cqDessus:
+        case cnDefaut:
+        case cnDessus:
             return r.point(0, -demiHauteur);
-        case cqDessous:
+        case cnDessous:
             return r.point(0, demiHauteur);
-        case cqGauche:
+        case cnGauche:
             return r.point(-demiLargeur, 0);
-        case cqDroite:
+        case cnDroite:
             return r.point(demiLargeur, 0);
     }
     return r.origine;

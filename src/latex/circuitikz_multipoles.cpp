@@ -281,7 +281,7 @@ std::string TQuadripole::DessineCircuitikz() {
     // A turned shape sits where the element's turn takes it, which is its point too.
     const TPointF lieu = r.empty() ? TPointF{x, Point().Y} : PointRel(0, 0);
     std::string ligne;
-    if (coteNom != cqDefaut && !Fnom.empty()) {
+    if (coteNom != cnDefaut && !Fnom.empty()) {
         // Moved by the user, the name stands level beyond the middle of that side of the shape,
         // whose anchors turn with it.
         constexpr std::array<const char*, 4> ancreCote{"north", "west", "south", "east"};

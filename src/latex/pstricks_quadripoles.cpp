@@ -31,7 +31,7 @@ std::string nomSurUnCote(const TQuadripole& q) {
 }
 
 bool nomSurUnCoteChoisi(const TQuadripole& q) {
-    return q.coteNom != cqDefaut && !q.Fnom.empty();
+    return q.coteNom != cnDefaut && !q.Fnom.empty();
 }
 
 // The quadripole macros draw their shape level, wherever the nodes are: a turned one is drawn in

@@ -25,56 +25,56 @@ constexpr std::array<TCorpsPst, nombreQuadripoles> corpsPst{{
 
 }  // namespace
 
-std::optional<TCoteQuadripole> coteQuadripoleVers(const TQuadripole& q, TPointF p) {
+std::optional<TCoteNom> coteQuadripoleVers(const TQuadripole& q, TPointF p) {
     const TPointF c = q.Point();
     const double dx = static_cast<double>(p.X) - c.X, dy = static_cast<double>(c.Y) - p.Y;  // y up
     if (!(dx != 0 || dy != 0) || !std::isfinite(dx) || !std::isfinite(dy)) return std::nullopt;
     const double a = q.Fangle * std::numbers::pi / 4;
     const double x = dx * std::cos(a) + dy * std::sin(a), y = -dx * std::sin(a) + dy * std::cos(a);
-    if (std::fabs(x) > std::fabs(y)) return x < 0 ? cqGauche : cqDroite;
-    return y > 0 ? cqDessus : cqDessous;
+    if (std::fabs(x) > std::fabs(y)) return x < 0 ? cnGauche : cnDroite;
+    return y > 0 ? cnDessus : cnDessous;
 }
 
-int quartsDuCote(TCoteQuadripole c) {
+int quartsDuCote(TCoteNom c) {
     switch (c) {
-        case cqDefaut:
-        case cqDessus:
+        case cnDefaut:
+        case cnDessus:
             return 0;
-        case cqGauche:
+        case cnGauche:
             return 1;
-        case cqDessous:
+        case cnDessous:
             return 2;
-        case cqDroite:
+        case cnDroite:
             return 3;
     }
     return 0;
 }
 
-int huitiemeDuCote(const TQuadripole& q, TCoteQuadripole c) {
+int huitiemeDuCote(const TQuadripole& q, TCoteNom c) {
     return (q.Fangle + 2 + 2 * quartsDuCote(c)) & 7;
 }
 
-TPointF milieuCotePst(const TQuadripole& q, TCoteQuadripole c) {
+TPointF milieuCotePst(const TQuadripole& q, TCoteNom c) {
     const TCorpsPst& corps = corpsPst[q.Modele];
     switch (c) {
-        case cqDefaut:
-        case cqDessus:
+        case cnDefaut:
+        case cnDessus:
             return {0, -corps.demiHauteur};
-        case cqDessous:
+        case cnDessous:
             return {0, corps.demiHauteur};
-        case cqGauche:
+        case cnGauche:
             return {-corps.demiLargeur, 0};
-        case cqDroite:
+        case cnDroite:
             return {corps.demiLargeur, 0};
     }
     return {};
 }
 
 bool deplaceNomQuadripole(TQuadripole& q, TPointF p) {
-    const std::optional<TCoteQuadripole> cote = coteQuadripoleVers(q, p);
+    const std::optional<TCoteNom> cote = coteQuadripoleVers(q, p);
     if (!cote || *cote == q.coteNom) return false;
     // The coupler's name that circuitikz sets above it by itself already shows there.
-    if (q.coteNom == cqDefaut && *cote == cqDessus && q.nomDessine.visible && q.nomDessine.cote == pnDessus)
+    if (q.coteNom == cnDefaut && *cote == cnDessus && q.nomDessine.visible && q.nomDessine.cote == pnDessus)
         return false;
     auto record = std::make_unique<Tsauvegarde>(&q, uModif);
     q.coteNom = *cote;

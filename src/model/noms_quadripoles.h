@@ -10,14 +10,14 @@
 
 // The side of q's body that p lies beyond, by the quarter of q's frame around its point that holds
 // p; nothing for p on the point.
-std::optional<TCoteQuadripole> coteQuadripoleVers(const TQuadripole& q, TPointF p);
+std::optional<TCoteNom> coteQuadripoleVers(const TQuadripole& q, TPointF p);
 // The quarter turns from q's top to side c, counter-clockwise: 0 for the top, 1 for the left...
-int quartsDuCote(TCoteQuadripole c);
+int quartsDuCote(TCoteNom c);
 // The eighth of a turn (0 = right, counter-clockwise) that side c of q faces on the page.
-int huitiemeDuCote(const TQuadripole& q, TCoteQuadripole c);
+int huitiemeDuCote(const TQuadripole& q, TCoteNom c);
 // The middle of side c of the body pst-circ draws for q, in q's frame (pixels, y down, from its
 // point), from where the PSTricks picture sets the name off.
-TPointF milieuCotePst(const TQuadripole& q, TCoteQuadripole c);
+TPointF milieuCotePst(const TQuadripole& q, TCoteNom c);
 // Puts q's name beyond the side p calls for, one undo record; false, with nothing recorded, when it
 // already stands there.
 bool deplaceNomQuadripole(TQuadripole& q, TPointF p);

@@ -115,16 +115,13 @@ enum TPositionNom : std::uint8_t { pnDefaut, pnDessus, pnDessous };
 // A dipole's voltage and current labels, which the user may set on either side of the axis as its
 // name; they index TDipole::valeursDessinees.
 enum TValeur : std::uint8_t { vTension, vCourant };
-// Where a two-port's name stands: where each package puts it, or beyond one side of its body, the
-// sides of its own frame (its top turns with it); the name itself stays level.
-enum TCoteQuadripole : std::uint8_t { cqDefaut, cqDessus, cqDessous, cqGauche, cqDroite };
-constexpr int nombreCotesQuadripole = 5;
 // Where a curved voltage arrow's label stands: beyond the middle of its bow, where circuitikz puts
 // it; between the bow and the line it spans; beyond the bow's start or its end, off the line.
 enum TPlaceArc : std::uint8_t { paDehors, paDedans, paDebut, paFin };
 constexpr int nombrePlacesArc = 4;
-// Where a tripole's name stands: where each package puts it by itself, or beside one side of the
-// body in the element's own frame, turned with it. Above and below mean what a dipole's sides do.
+// Where a tripole's or a two-port's name stands: where each package puts it by itself, or beside
+// one side of the body in the element's own frame, turned with it, the name itself staying level.
+// Above and below mean what a dipole's sides do.
 enum TCoteNom : std::uint8_t { cnDefaut, cnDessus, cnDessous, cnGauche, cnDroite };
 constexpr int nombreCotesNom = 5;
 
@@ -347,7 +344,7 @@ public:
     gQuadripole Modele = qTransfo;
     bool ideal = false;
     bool noyau = false;
-    TCoteQuadripole coteNom = cqDefaut;
+    TCoteNom coteNom = cnDefaut;
 
     void Affiche(TAlphaColor couleur) override;
 

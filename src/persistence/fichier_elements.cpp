@@ -178,7 +178,7 @@ void TQuadripole::EcritFichier(TMemIniFile& F, int index) {
     F.WriteInteger(S, "M", Modele);
     F.WriteBool(S, "Ideal", ideal);
     F.WriteBool(S, "Noyau", noyau);
-    if (coteNom != cqDefaut) F.WriteInteger(S, "PositionNom", coteNom);
+    if (coteNom != cnDefaut) F.WriteInteger(S, "PositionNom", coteNom);
 }
 
 void TQuadripole::LitFichier(TMemIniFile& F, const std::string& S) {
@@ -186,7 +186,7 @@ void TQuadripole::LitFichier(TMemIniFile& F, const std::string& S) {
     Modele = litEnum(F, S, "M", Modele, nombreQuadripoles);
     ideal = F.ReadBool(S, "Ideal", ideal);
     noyau = F.ReadBool(S, "Noyau", noyau);
-    coteNom = litEnum(F, S, "PositionNom", cqDefaut, nombreCotesQuadripole);
+    coteNom = litEnum(F, S, "PositionNom", cnDefaut, nombreCotesNom);
 }
 
 void TMonopole::EcritFichier(TMemIniFile& F, int index) {

@@ -41,16 +41,16 @@ protected:
 struct CasCote {
     int angle;
     TPointF vers;  // from the element's point
-    TCoteQuadripole attendu;
+    TCoteNom attendu;
 };
 
 TEST_F(NomsQuadripoles, LeNomVaAuCoteDuCorpsLePlusProcheUnSeulPasAnnule) {
     // The sides are the frame's: turned a quarter turn, the top faces left and the right faces up.
     const CasCote cas[] = {
-        {0, {0, -90}, cqDessus},  {0, {10, 90}, cqDessous}, {0, {-90, 20}, cqGauche},
-        {0, {90, -20}, cqDroite}, {2, {-90, 0}, cqDessus},  {2, {0, -90}, cqDroite},
-        {2, {0, 90}, cqGauche},   {4, {0, -90}, cqDessous}, {1, {-60, -60}, cqDessus},  // slanted
-        {1, {60, -60}, cqDroite}, {-2, {90, 0}, cqDessus},  // a file may hold a negative angle
+        {0, {0, -90}, cnDessus},  {0, {10, 90}, cnDessous}, {0, {-90, 20}, cnGauche},
+        {0, {90, -20}, cnDroite}, {2, {-90, 0}, cnDessus},  {2, {0, -90}, cnDroite},
+        {2, {0, 90}, cnGauche},   {4, {0, -90}, cnDessous}, {1, {-60, -60}, cnDessus},  // slanted
+        {1, {60, -60}, cnDroite}, {-2, {90, 0}, cnDessus},  // a file may hold a negative angle
     };
     for (const CasCote& c : cas) {
         SCOPED_TRACE(std::to_string(c.angle) + " " + std::to_string(c.vers.X) + "," +
@@ -63,7 +63,7 @@ TEST_F(NomsQuadripoles, LeNomVaAuCoteDuCorpsLePlusProcheUnSeulPasAnnule) {
         EXPECT_FALSE(deplaceNom(*q, {300 + 2 * c.vers.X, 300 + 2 * c.vers.Y}));
         EXPECT_EQ(pileSauvegarde.count(), 1);
         ASSERT_TRUE(pileSauvegarde.annule());
-        EXPECT_EQ(q->coteNom, cqDefaut);
+        EXPECT_EQ(q->coteNom, cnDefaut);
         ASSERT_TRUE(pileSauvegarde.refait());
         EXPECT_EQ(q->coteNom, c.attendu);
     }
@@ -100,7 +100,7 @@ TEST_F(NomsQuadripoles, LeNomSePrendOuLaPeintureLaMisDansLesDeuxDialectes) {
         EXPECT_EQ(nomSousLePoint(avant, 2), nullptr);
         // The coupler's bottom, turned to the page's right, takes it beyond its right side.
         ASSERT_TRUE(deplaceNom(*c, {600, 190}));
-        EXPECT_EQ(c->coteNom, cqDessous);
+        EXPECT_EQ(c->coteNom, cnDessous);
         peint();
         EXPECT_GT(c->nomDessine.coin1.X, 500 + 30);
         EXPECT_NEAR(milieu(c->nomDessine).Y, 200, 2);
@@ -119,14 +119,14 @@ TEST_F(NomsQuadripoles, LaBoiteGardeeEstCelleOuLeNomEstEcrit) {
     for (const bool tikz : {true, false})
         for (int m = 0; m < nombreQuadripoles; ++m)
             for (const int angle : {0, 1, 2})
-                for (int k = 0; k < nombreCotesQuadripole; ++k) {
+                for (int k = 0; k < nombreCotesNom; ++k) {
                     SCOPED_TRACE(std::string(tikz ? "tikz " : "pst ") + std::to_string(m) + " " +
                                  std::to_string(angle) + " " + std::to_string(k));
                     reinitialiseDocument();
                     modeTikz = tikz;
                     TQuadripole* q = quadripole(static_cast<gQuadripole>(m), {300, 300}, angle);
                     q->Fnom = "W";
-                    q->coteNom = static_cast<TCoteQuadripole>(k);
+                    q->coteNom = static_cast<TCoteNom>(k);
                     CanvasEnregistreur canvas(840, 1160);
                     DessineSchema(canvas, nullptr);
                     canvasCourant = nullptr;
@@ -142,7 +142,7 @@ TEST_F(NomsQuadripoles, LaBoiteGardeeEstCelleOuLeNomEstEcrit) {
                         EXPECT_LE(a.points[0].Y, n.coin2.Y + 0.5f);
                     }
                     EXPECT_EQ(glyphes, 1);
-                    if (k == cqDefaut) continue;
+                    if (k == cnDefaut) continue;
                     // Beyond the side: the release at the box calls for the side it shows on.
                     EXPECT_EQ(coteQuadripoleVers(*q, milieu(n)), q->coteNom);
                 }
@@ -154,26 +154,26 @@ TEST_F(NomsQuadripoles, RienNeChangeAuDessusDuCoupleurQueCircuitikzNommeDejaLa) 
     peint();
     EXPECT_EQ(c->nomDessine.cote, pnDessus);
     EXPECT_FALSE(deplaceNom(*c, {200, 100}));
-    EXPECT_EQ(c->coteNom, cqDefaut);
+    EXPECT_EQ(c->coteNom, cnDefaut);
     EXPECT_EQ(pileSauvegarde.count(), 0);
     // pst-circ writes it in the middle of its box: above is a move.
     modeTikz = false;
     peint();
     EXPECT_TRUE(deplaceNom(*c, {200, 100}));
-    EXPECT_EQ(c->coteNom, cqDessus);
+    EXPECT_EQ(c->coteNom, cnDessus);
 }
 
 TEST_F(NomsQuadripoles, LaCleNApparaitQueQuandLeNomABouge) {
     TQuadripole* q = quadripole(qGyrator, {200, 200}, 0);
     EXPECT_EQ(octetsDiagramme().find("PositionNom"), std::string::npos);
     for (const auto& [cote, ligne] :
-         {std::pair{cqDessus, "\r\nPositionNom=1\r\n"}, std::pair{cqDessous, "\r\nPositionNom=2\r\n"},
-          std::pair{cqGauche, "\r\nPositionNom=3\r\n"}, std::pair{cqDroite, "\r\nPositionNom=4\r\n"}}) {
+         {std::pair{cnDessus, "\r\nPositionNom=1\r\n"}, std::pair{cnDessous, "\r\nPositionNom=2\r\n"},
+          std::pair{cnGauche, "\r\nPositionNom=3\r\n"}, std::pair{cnDroite, "\r\nPositionNom=4\r\n"}}) {
         q->coteNom = cote;
         EXPECT_NE(octetsDiagramme().find(ligne), std::string::npos);
     }
-    for (const auto& [texte, attendu] : {std::pair{"3", cqGauche}, std::pair{"4", cqDroite},
-                                         std::pair{"5", cqDefaut}, std::pair{"x", cqDefaut}}) {
+    for (const auto& [texte, attendu] : {std::pair{"3", cnGauche}, std::pair{"4", cnDroite},
+                                         std::pair{"5", cnDefaut}, std::pair{"x", cnDefaut}}) {
         const std::string chemin = (dossier / "q.pst").string();
         ecritFichier(chemin,
                      crlf(std::string("[Q0]\nX=200\nY=200\nA=0\nnom=T\nM=0\nPositionNom=") + texte + "\n"));

@@ -401,15 +401,15 @@ struct CasQuadripole {
     int angle;
     bool tikz;
     TPointF vers;  // the release, from the element's point
-    TCoteQuadripole attendu;
+    TCoteNom attendu;
 };
 
 TEST_P(NomsTest, ATwoPortsNameGoesBeyondTheSideOfItsBodyWhereItIsReleased) {
     // Its sides turn with it: a quarter turn brings its left side to the bottom of the page.
     const CasQuadripole cas[] = {
-        {qTransfo, 0, true, {90, 10}, cqDroite},
-        {qOptoC, 2, false, {10, 100}, cqGauche},
-        {qGenerique, 0, false, {-10, -100}, cqDessus},
+        {qTransfo, 0, true, {90, 10}, cnDroite},
+        {qOptoC, 2, false, {10, 100}, cnGauche},
+        {qGenerique, 0, false, {-10, -100}, cnDessus},
     };
     const auto fichier = dossier / "quadripole.pst";
     const TPointF centre{600, 500};  // clear of the dipoles, in the middle of the view
