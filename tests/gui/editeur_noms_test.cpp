@@ -52,6 +52,19 @@ protected:
         bouge(vers.X, vers.Y, Qt::LeftButton);
         relache(vers.X, vers.Y);
     }
+    // An arrow named U_1 between two junctions of its own at a and b.
+    TTension* fleche(TPointF a, TPointF b) {
+        auto* debut = ajoute(TCarrefour::Create());
+        debut->FPointF = a;
+        auto* fin = ajoute(TCarrefour::Create());
+        fin->FPointF = b;
+        auto* u = ajoute(TTension::Create());
+        u->Debut = debut;
+        u->Fin = fin;
+        u->BorneDebut = u->BorneFin = 1;
+        u->Fnom = "U_1";
+        return u;
+    }
     TDipole *c = nullptr, *l = nullptr;
 };
 
@@ -159,15 +172,7 @@ TEST_P(NomsTest, AJunctionsNameGoesToTheEighthOfATurnWhereItIsReleased) {
 }
 
 TEST_P(NomsTest, AVoltageArrowsLabelTakesTheOffsetWhereItIsReleased) {
-    auto* a = ajoute(TCarrefour::Create());
-    a->FPointF = {200, 340};
-    auto* b = ajoute(TCarrefour::Create());
-    b->FPointF = {380, 300};
-    auto* u = ajoute(TTension::Create());
-    u->Debut = a;
-    u->Fin = b;
-    u->BorneDebut = u->BorneFin = 1;
-    u->Fnom = "U_1";
+    TTension* u = fleche({200, 340}, {380, 300});
     u->LabelOffset = -1;
     // The offset places the straight arrow's label; the curved arrow's follows its bow.
     straight = true;
@@ -195,8 +200,8 @@ TEST_P(NomsTest, AVoltageArrowsLabelTakesTheOffsetWhereItIsReleased) {
         EXPECT_EQ(pileSauvegarde.count(), records + 1);
         const std::string apres = octetsDiagramme();
         EXPECT_NE(apres, avant);
-        EXPECT_EQ(a->Point(), (TPointF{200, 340}));
-        EXPECT_EQ(b->Point(), (TPointF{380, 300}));
+        EXPECT_EQ(u->Debut->Point(), (TPointF{200, 340}));
+        EXPECT_EQ(u->Fin->Point(), (TPointF{380, 300}));
         fenetre->UndoItemClick();
         peint();
         EXPECT_EQ(octetsDiagramme(), avant);
@@ -474,15 +479,7 @@ struct CasArc {
 };
 
 TEST_P(NomsTest, ACurvedArrowsLabelGoesAboutItsBowWhereItIsReleased) {
-    auto* a = ajoute(TCarrefour::Create());
-    a->FPointF = {200, 340};
-    auto* b = ajoute(TCarrefour::Create());
-    b->FPointF = {380, 340};
-    auto* u = ajoute(TTension::Create());
-    u->Debut = a;
-    u->Fin = b;
-    u->BorneDebut = u->BorneFin = 1;
-    u->Fnom = "U_1";
+    TTension* u = fleche({200, 340}, {380, 340});
     straight = false;
     const CasArc cas[] = {
         {false, {290, 347}, paDedans},  // between the line and the bow
@@ -506,8 +503,8 @@ TEST_P(NomsTest, ACurvedArrowsLabelGoesAboutItsBowWhereItIsReleased) {
         EXPECT_EQ(fenetre->etat, eNone);
         EXPECT_EQ(u->placeArc, c.attendu);
         EXPECT_EQ(pileSauvegarde.count(), records + (c.attendu != depart ? 1 : 0));
-        EXPECT_EQ(a->Point(), (TPointF{200, 340}));
-        EXPECT_EQ(b->Point(), (TPointF{380, 340}));
+        EXPECT_EQ(u->Debut->Point(), (TPointF{200, 340}));
+        EXPECT_EQ(u->Fin->Point(), (TPointF{380, 340}));
         const std::string apres = octetsDiagramme();
         EXPECT_EQ(apres.find("PlaceArc=") != std::string::npos, c.attendu != paDehors);
         if (c.attendu == depart) {
