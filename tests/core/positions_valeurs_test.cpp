@@ -229,6 +229,49 @@ TEST_F(PositionsValeurs, LeCourantPasseALAutreBoutDansCircuitikzSeulement) {
     modeTikz = false;
 }
 
+TEST_F(PositionsValeurs, LesLibellesNonDeplacesSontOuCircuitikzLesMet) {
+    // Where the compiled picture shows each untouched label: a voltage source's current keys start
+    // from its voltage's direction, and every label stands on its side of circuitikz's path, which
+    // the pairs run from terminal 2 (W, R, J). Lead: -1 the first terminal's, 1 the second's.
+    struct Cas {
+        const char* nom;
+        TValeur valeur;
+        int bout;
+        TPositionNom cote;
+    };
+    const Cas cas[] = {
+        {"V_1", vCourant, -1, pnDessus},  {"V_2", vCourant, -1, pnDessous}, {"V_3", vCourant, -1, pnDessus},
+        {"V_4", vCourant, -1, pnDessus},  {"V_5", vCourant, -1, pnDessus},  {"V_6", vCourant, 1, pnDessous},
+        {"B_2", vCourant, -1, pnDessous}, {"B_3", vCourant, -1, pnDessus},  {"S_2", vCourant, -1, pnDessous},
+        {"S_3", vCourant, -1, pnDessus},  {"V_7", vCourant, -1, pnDessous}, {"V_8", vCourant, -1, pnDessous},
+        {"V_9", vCourant, -1, pnDessous}, {"B_5", vCourant, 1, pnDessous},  {"W_1", vCourant, 1, pnDessous},
+        {"W_2", vCourant, 1, pnDessous},  {"W_3", vCourant, 1, pnDessous},  {"W_4", vCourant, -1, pnDessus},
+        {"R_1", vCourant, -1, pnDessous}, {"R_2", vCourant, -1, pnDessous}, {"R_2", vTension, 0, pnDessus},
+        {"J_1", vCourant, -1, pnDessous},
+    };
+    reinitialiseDocument();
+    modeTikz = true;
+    OuvreFichier(VOLTARO_TEST_DATA "/courants_sources.pst");
+    peint();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.nom) + " " + std::to_string(c.valeur));
+        TDipole* d = nullptr;
+        for (TObjet* o : listeObjets)
+            if (o->Fnom == c.nom) d = dynamic_cast<TDipole*>(o);
+        ASSERT_NE(d, nullptr);
+        const TNomDessine& n = d->valeursDessinees[c.valeur];
+        ASSERT_TRUE(n.visible);
+        EXPECT_EQ(n.cote, c.cote);
+        EXPECT_EQ(coteDuPoint(*d, c.valeur, milieu(n)), c.cote);
+        if (c.bout == 0) continue;
+        const TPointF m = milieu(n);
+        const float leLong = (m.X - (n.axe1.X + n.axe2.X) / 2) * (n.axe2.X - n.axe1.X) +
+                             (m.Y - (n.axe1.Y + n.axe2.Y) / 2) * (n.axe2.Y - n.axe1.Y);
+        EXPECT_EQ(leLong > 0 ? 1 : -1, c.bout);
+    }
+    modeTikz = false;
+}
+
 // The arrow heads a paint of the diagram fills, as their tip and their centre.
 struct Pointe {
     TPointF pointe, centre;
