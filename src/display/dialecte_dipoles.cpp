@@ -409,14 +409,33 @@ void porteNon(TDipole& d) {
 // symbol, on the label's side of the path; other bipoles bow it below the path.
 bool flecheDeSource(const TDipole& d) { return d.Modele == dGT || d.Modele == dBat || d.Modele == dGTac; }
 
+// Where circuitikz sets the plain "i<"/"i>" of a voltage source: its current keys start from the
+// voltage's direction, so the label goes below the path after a backward voltage ("v<") and above
+// it else, and the arrow on the lead where the path starts unless that voltage sends a forward
+// current ("i>") to the lead where it ends. The arrow keeps its direction. In the frame of the
+// drawing: which terminal's lead (-1 the first, 1 the second) and which side (1 the top).
+struct CoteCourantSource {
+    float borne, cote;
+};
+CoteCourantSource courantDeSource(const TDipole& d, float cote) {
+    const bool depuisBorne1 = cote > 0;
+    const bool tensionInversee = d.inverseTension != d.inverseCourant;
+    const bool tensionEnArriere = !d.tension.empty() && (depuisBorne1 ? !tensionInversee : tensionInversee);
+    const bool courantEnAvant = depuisBorne1 ? d.inverseCourant : !d.inverseCourant;
+    const bool auDepart = !tensionEnArriere || !courantEnAvant;
+    const float borne = auDepart == depuisBorne1 ? -1.0f : 1.0f;
+    return {borne, tensionEnArriere == depuisBorne1 ? -1.0f : 1.0f};
+}
+
 // The arrows as each package draws them. pst-circ: the current arrow at the middle of a lead
 // (the second, pointing back at the body; the first when inverted) and the voltage arrow a
 // centimetre to the left of the line from the first node to the second, from the middle of one lead
 // to the middle of the other, its label 1.2 cm out. circuitikz: the current arrow on the lead it
-// points to, and the voltage below the path or, for a source, beside the symbol on the label's side
-// ("cote" is -1 when the path enters by terminal 2). A label the user set on one side takes its
-// arrow there, mirrored across the axis; circuitikz's current arrow may also go to the other lead.
-// Each label's box is kept for the drag.
+// points to, above the path (a voltage source's where its voltage sends it), and the voltage below
+// the path or, for a source, beside the symbol on the label's side ("cote" is -1 when the path
+// enters by terminal 2). A label the user set on one side takes its arrow there, mirrored across the
+// axis; circuitikz's current arrow may also go to the other lead. Each label's box is kept for the
+// drag.
 void fleches(TDipole& d, const TRepere& r, float L, const TForme& f, float cote) {
     const TPointF haut = r.point(0, -1), bas = r.point(0, 1);
     const float nx = haut.X - r.origine.X, ny = haut.Y - r.origine.Y;
@@ -436,8 +455,18 @@ void fleches(TDipole& d, const TRepere& r, float L, const TForme& f, float cote)
         float x = s * std::max(f.demi + 8, (f.demi + L) / 2 + 3);
         if (modeTikz) x = -s * std::max(f.demi + 8, (f.demi + L) / 2 - 3);
         if (modeTikz && d.courantAutreBout && valeurDeplacable(d, vCourant)) x = -x;
+        float c = choisi(vCourant) == pnDessous ? -1.0f : 1.0f;
+        const bool courantParDefaut = !valeurDeplacable(d, vCourant) ||
+                                      (positionValeur(d, vCourant) == pnDefaut && !d.courantAutreBout);
+        if (modeTikz && flecheDeSource(d) && courantParDefaut) {
+            const CoteCourantSource p = courantDeSource(d, cote);
+            x = p.borne * std::abs(x);
+            c = p.cote;
+        } else if (courantParDefaut) {
+            // Above circuitikz's path, which may run from terminal 2.
+            c = cote;
+        }
         pointeFleche(r, {x + 4 * s, 0}, {x - 4 * s, 0}, 7, 3);
-        const float c = choisi(vCourant) == pnDessous ? -1.0f : 1.0f;
         TRectF boite;
         traceLibelle(r.point(x, -4 * c), c * nx, c * ny, d.courant, true, 1, &boite);
         retient(vCourant, boite, c > 0);
@@ -466,8 +495,8 @@ void fleches(TDipole& d, const TRepere& r, float L, const TForme& f, float cote)
         retient(vTension, boite, cote > 0);
         return;
     }
-    // Below the axis unless the user set it above, mirrored.
-    const float c = coteTension == pnDessus ? -1.0f : 1.0f;
+    // Below circuitikz's path unless the user set it above the axis, mirrored.
+    const float c = coteTension == pnDefaut ? cote : coteTension == pnDessus ? -1.0f : 1.0f;
     const float h = f.libelleDedans ? f.dessus + 8 : std::max(f.dessus, 10.0f) + 8;
     const float l = std::max(f.demi, 16.0f);
     if (!straight) {

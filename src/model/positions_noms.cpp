@@ -122,20 +122,45 @@ TPositionNom& positionValeur(TDipole& d, TValeur v) {
     return v == vTension ? d.positionTension : d.positionCourant;
 }
 
+namespace {
+
+// How far along the drawn axis a point lies from its middle: below 0 on terminal 1's half.
+double leLongDeLAxe(const TNomDessine& n, double x, double y) {
+    const double ux = static_cast<double>(n.axe2.X) - n.axe1.X, uy = static_cast<double>(n.axe2.Y) - n.axe1.Y;
+    const double mx = (static_cast<double>(n.axe1.X) + n.axe2.X) / 2,
+                 my = (static_cast<double>(n.axe1.Y) + n.axe2.Y) / 2;
+    return (x - mx) * ux + (y - my) * uy;
+}
+
+double milieuLeLong(const TNomDessine& n) {
+    return leLongDeLAxe(n, (static_cast<double>(n.coin1.X) + n.coin2.X) / 2,
+                        (static_cast<double>(n.coin1.Y) + n.coin2.Y) / 2);
+}
+
+}  // namespace
+
 bool courantChangeDeBout(const TDipole& d, TPointF p) {
     // circuitikz alone sets the current arrow on either lead, pointing the same way; pst-circ ties
     // its lead to its direction.
     const TNomDessine& n = d.valeursDessinees[vCourant];
     if (!modeTikz || symbolesSimples || !n.visible || !valeurDeplacable(d, vCourant)) return false;
-    const double ux = static_cast<double>(n.axe2.X) - n.axe1.X, uy = static_cast<double>(n.axe2.Y) - n.axe1.Y;
-    const double mx = (static_cast<double>(n.axe1.X) + n.axe2.X) / 2,
-                 my = (static_cast<double>(n.axe1.Y) + n.axe2.Y) / 2;
-    const auto leLong = [&](double x, double y) { return (x - mx) * ux + (y - my) * uy; };
-    const double souris = leLong(p.X, p.Y);
-    const double libelle = leLong((static_cast<double>(n.coin1.X) + n.coin2.X) / 2,
-                                  (static_cast<double>(n.coin1.Y) + n.coin2.Y) / 2);
+    const double souris = leLongDeLAxe(n, p.X, p.Y);
+    const double libelle = milieuLeLong(n);
     return std::isfinite(souris) && std::isfinite(libelle) &&
            ((souris < 0 && libelle > 0) || (souris > 0 && libelle < 0));
+}
+
+bool courantIntact(const TDipole& d) {
+    return modeTikz && !symbolesSimples && d.valeursDessinees[vCourant].visible &&
+           valeurDeplacable(d, vCourant) && d.positionCourant == pnDefaut && !d.courantAutreBout;
+}
+
+bool courantAilleursQuePlace(const TDipole& d) {
+    // Placed by hand, circuitikz's arrow stands on the lead it points to (terminal 1's unless
+    // inverted), or on the other one; untouched, a voltage source's may not.
+    if (!courantIntact(d)) return false;
+    const double libelle = milieuLeLong(d.valeursDessinees[vCourant]);
+    return std::isfinite(libelle) && libelle != 0 && (libelle > 0) != d.inverseCourant;
 }
 
 bool deplaceValeur(TDipole& d, TValeur v, TPointF p) {
@@ -147,9 +172,14 @@ bool deplaceValeur(TDipole& d, TValeur v, TPointF p) {
     const TNomDessine& dessine = d.valeursDessinees[v];
     if (cote && *cote != position && !(position == pnDefaut && dessine.visible && dessine.cote == *cote))
         nouvelle = *cote;
-    const bool autreBout =
-        v == vCourant && courantChangeDeBout(d, p) ? !d.courantAutreBout : d.courantAutreBout;
+    bool autreBout = v == vCourant && courantChangeDeBout(d, p) ? !d.courantAutreBout : d.courantAutreBout;
     if (nouvelle == position && autreBout == d.courantAutreBout) return false;
+    // Moved, an untouched arrow stands on the lead and the side it was dropped on, though its keys
+    // once moved start from another lead (a voltage source's) or from the top.
+    if (v == vCourant && courantIntact(d)) {
+        if (courantAilleursQuePlace(d)) autreBout = !autreBout;
+        if (nouvelle == pnDefaut && !(autreBout && dessine.cote == pnDessus)) nouvelle = dessine.cote;
+    }
     auto record = std::make_unique<Tsauvegarde>(&d, uModif);
     position = nouvelle;
     d.courantAutreBout = autreBout;

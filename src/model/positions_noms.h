@@ -46,6 +46,11 @@ std::optional<TPositionNom> coteDuPoint(const TDipole& d, TValeur v, TPointF p);
 // Whether p lies on the other half of the axis from d's current label as the last paint drew it, in
 // a picture that lets the arrow change lead (circuitikz's).
 bool courantChangeDeBout(const TDipole& d, TPointF p);
+// Whether d's current label is untouched and drawn where circuitikz lets it move; and whether it
+// is then drawn on the other lead than the one its keys take once moved (a voltage source's, which
+// its voltage may send there).
+bool courantIntact(const TDipole& d);
+bool courantAilleursQuePlace(const TDipole& d);
 // Puts d's label v on the side of its axis p lies on, and the current arrow on the lead p is beside
 // where the picture allows it, and pushes one undo record; false, with nothing recorded, when the
 // label cannot move or would stay where the last paint showed it.

@@ -4,6 +4,7 @@
 // moved.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "canvas_enregistreur.h"
@@ -225,6 +226,92 @@ TEST_F(PositionsValeurs, LeCourantPasseALAutreBoutDansCircuitikzSeulement) {
         ASSERT_TRUE(pileSauvegarde.annule());
         EXPECT_FALSE(d->courantAutreBout);
         EXPECT_EQ(d->positionCourant, pnDefaut);
+    }
+    modeTikz = false;
+}
+
+TEST_F(PositionsValeurs, LesLibellesNonDeplacesSontOuCircuitikzLesMet) {
+    // Where the compiled picture shows each untouched label: a voltage source's current keys start
+    // from its voltage's direction, and every label stands on its side of circuitikz's path, which
+    // the pairs run from terminal 2 (W, R, J). Lead: -1 the first terminal's, 1 the second's.
+    struct Cas {
+        const char* nom;
+        TValeur valeur;
+        int bout;
+        TPositionNom cote;
+    };
+    const Cas cas[] = {
+        {"V_1", vCourant, -1, pnDessus},  {"V_2", vCourant, -1, pnDessous}, {"V_3", vCourant, -1, pnDessus},
+        {"V_4", vCourant, -1, pnDessus},  {"V_5", vCourant, -1, pnDessus},  {"V_6", vCourant, 1, pnDessous},
+        {"B_2", vCourant, -1, pnDessous}, {"B_3", vCourant, -1, pnDessus},  {"S_2", vCourant, -1, pnDessous},
+        {"S_3", vCourant, -1, pnDessus},  {"V_7", vCourant, -1, pnDessous}, {"V_8", vCourant, -1, pnDessous},
+        {"V_9", vCourant, -1, pnDessous}, {"B_5", vCourant, 1, pnDessous},  {"W_1", vCourant, 1, pnDessous},
+        {"W_2", vCourant, 1, pnDessous},  {"W_3", vCourant, 1, pnDessous},  {"W_4", vCourant, -1, pnDessus},
+        {"R_1", vCourant, -1, pnDessous}, {"R_2", vCourant, -1, pnDessous}, {"R_2", vTension, 0, pnDessus},
+        {"J_1", vCourant, -1, pnDessous},
+    };
+    reinitialiseDocument();
+    modeTikz = true;
+    OuvreFichier(VOLTARO_TEST_DATA "/courants_sources.pst");
+    peint();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.nom) + " " + std::to_string(c.valeur));
+        TDipole* d = nullptr;
+        for (TObjet* o : listeObjets)
+            if (o->Fnom == c.nom) d = dynamic_cast<TDipole*>(o);
+        ASSERT_NE(d, nullptr);
+        const TNomDessine& n = d->valeursDessinees[c.valeur];
+        ASSERT_TRUE(n.visible);
+        EXPECT_EQ(n.cote, c.cote);
+        EXPECT_EQ(coteDuPoint(*d, c.valeur, milieu(n)), c.cote);
+        if (c.bout == 0) continue;
+        const TPointF m = milieu(n);
+        const float leLong = (m.X - (n.axe1.X + n.axe2.X) / 2) * (n.axe2.X - n.axe1.X) +
+                             (m.Y - (n.axe1.Y + n.axe2.Y) / 2) * (n.axe2.Y - n.axe1.Y);
+        EXPECT_EQ(leLong > 0 ? 1 : -1, c.bout);
+    }
+    modeTikz = false;
+}
+
+TEST_F(PositionsValeurs, UnCourantDeSourceVaOuOnLeLache) {
+    // A voltage source's untouched current may show on another lead or side than the keys of a
+    // moved one start from: dropped on a lead and a side, it is drawn there, and dropped there
+    // again, nothing more. Lead and side as in the drawing: -1 terminal 1's, -1 below.
+    struct Cas {
+        const char* nom;
+        int bout, cote;
+    };
+    const Cas cas[] = {
+        {"V_3", 1, 1},   {"V_3", -1, -1}, {"V_3", 1, -1},  // shown on terminal 1's lead, above
+        {"V_2", 1, -1},  {"V_2", -1, 1},  {"V_2", 1, 1},   // on terminal 1's, below
+        {"V_6", -1, -1}, {"W_1", -1, -1}, {"R_1", 1, -1},  // on terminal 2's, below; a receptor below
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.nom) + " " + std::to_string(c.bout) + " " + std::to_string(c.cote));
+        reinitialiseDocument();
+        modeTikz = true;
+        OuvreFichier(VOLTARO_TEST_DATA "/courants_sources.pst");
+        peint();
+        TDipole* d = nullptr;
+        for (TObjet* o : listeObjets)
+            if (o->Fnom == c.nom) d = dynamic_cast<TDipole*>(o);
+        ASSERT_NE(d, nullptr);
+        const TNomDessine& n = d->valeursDessinees[vCourant];
+        // The drop: along the axis a third of the way from the middle to the end, across it 20 px.
+        const TPointF a = n.axe1, b = n.axe2;
+        const float l = static_cast<float>(std::hypot(b.X - a.X, b.Y - a.Y));
+        const float ux = (b.X - a.X) / l, uy = (b.Y - a.Y) / l;
+        const float nx = uy, ny = -ux;  // the top of the drawing, left of terminal 1 to 2
+        const float t = c.bout * l / 3, h = c.cote * 20.0f;
+        const TPointF souris{(a.X + b.X) / 2 + t * ux + h * nx, (a.Y + b.Y) / 2 + t * uy + h * ny};
+        ASSERT_TRUE(deplaceValeur(*d, vCourant, souris));
+        peint();
+        const TPointF m = milieu(n);
+        const float leLong = (m.X - (a.X + b.X) / 2) * ux + (m.Y - (a.Y + b.Y) / 2) * uy;
+        EXPECT_EQ(leLong > 0 ? 1 : -1, c.bout);
+        EXPECT_EQ(n.cote, c.cote > 0 ? pnDessus : pnDessous);
+        EXPECT_FALSE(deplaceValeur(*d, vCourant, souris));
+        EXPECT_EQ(pileSauvegarde.count(), 1);
     }
     modeTikz = false;
 }
