@@ -465,8 +465,11 @@ TEST_P(NomsTest, ATwoPortsNameGoesBeyondTheSideOfItsBodyWhereItIsReleased) {
             if (o->genreObjet() == Un_quadripole) relu = static_cast<TQuadripole*>(o);
         ASSERT_NE(relu, nullptr);
         EXPECT_EQ(relu->coteNom, k.attendu);
-        // The next case starts from the diagram read back, with a two-port of its own.
+        // The next case starts from the diagram read back, with a two-port of its own. The list
+        // owns what the file read into it, and the journal, emptied by the opening, holds nothing
+        // of it.
         listeObjets.Delete(indexObjet(relu));
+        delete relu;
     }
 }
 
