@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -108,13 +109,13 @@ TEST_F(NomsTripoles, RienNeChangeLaOuLeNomEstDejaNiPourLesNomsQuUneImageNeMontre
     EXPECT_FALSE(nomSurLeCorps(*m));
     EXPECT_FALSE(deplaceNom(*m, {200, 160}));
     EXPECT_EQ(m->coteNom, cnDefaut);
-    // circuitikz hangs a mirrored circulator's own name below it, where the editor does not show it:
-    // the drag to the top the editor shows is recorded, for the picture to follow.
+    // circuitikz hangs a mirrored circulator's own name below it, and the editor shows it there: the
+    // drag to the top is recorded, for both pictures to follow.
     modeTikz = true;
     TTripole* c = tripole(tCirculator, {200, 400}, 0);
     c->SortieEnHaut = true;
     peint();
-    ASSERT_EQ(c->nomDessine.cote, pnDessus);
+    ASSERT_EQ(c->nomDessine.cote, pnDessous);
     EXPECT_TRUE(deplaceNom(*c, {200, 360}));
     EXPECT_EQ(c->coteNom, cnDessus);
     EXPECT_NE(octetsDiagramme().find("PositionNom=1"), std::string::npos);
@@ -213,6 +214,64 @@ TEST_F(NomsTripoles, LeCadreDuDessinPstPrendLeNomDeplace) {
     EXPECT_EQ(droite.x1, seul.x1);
     EXPECT_GT(dessus.y2, seul.y2);
     EXPECT_EQ(dessus.y1, seul.y1);
+}
+
+TEST_F(NomsTripoles, LeNomDUnCirculateurTourneOuRetourneEstOuLeMontrentLesDeuxImagesTikz) {
+    // circuitikz hangs the separate name of a turned or mirrored circulator below the shape's text
+    // anchor: clear of the ring only where the anchor is at the bottom (the half turn, the mirror);
+    // elsewhere it would cross the ring, and the name is written beside the side the editor shows.
+    const std::string circulateurs = VOLTARO_TEST_DATA "/circulateurs_noms_tournes.pst";
+    std::string lignes;
+    const std::string texte = exporte(circulateurs, true);
+    for (std::size_t d = 0, f; (f = texte.find('\n', d)) != std::string::npos; d = f + 1)
+        if (texte.find("node[circulator", d) < f) lignes += texte.substr(d, f + 1 - d);
+    EXPECT_EQ(lignes, R"(\draw (0.5,4.5) node[circulator,rotate=90] (C) {} (C.north) node[left] {$C_1$};
+\draw (4.5,4.5) node[circulator,rotate=180] (C0) {} (C0.text) node[anchor=north] {$C_2$};
+\draw (8.5,4.5) node[circulator,rotate=45] (C1) {} (C1.north) node[above left] {$C_3$};
+\draw (0.5,0.5) node[circulator,yscale=-1] (C2) {} (C2.text) node[anchor=north] {$C_4$};
+\draw (4.5,0.5) node[circulator,rotate=180,yscale=-1] (C3) {} (C3.south) node[below] {$C_5$};
+\draw (8.5,0.5) node[circulator,rotate=270,yscale=-1] (C4) {} (C4.south) node[right] {$C_6$};
+)");
+
+    // The editor, as circuitikz sets them: each name wholly off the ring (radius 19.6 pixels, and
+    // circuitikz's inner sep beyond it), on the side of its centre the compiled picture shows.
+    struct CasCirculateur {
+        TPointF cote;  // on screen, from the ring's centre
+        TPositionNom dessine;
+    };
+    const float r = 0.70710678f;
+    const CasCirculateur attendus[] = {
+        {{-1, 0}, pnDessus}, {{0, 1}, pnDessus}, {{-r, -r}, pnDessus},
+        {{0, 1}, pnDessous}, {{0, 1}, pnDessus}, {{1, 0}, pnDessus},
+    };
+    ASSERT_EQ(listeObjets.Count(), 6);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const auto* t = static_cast<const TTripole*>(listeObjets[i]);
+        const TNomDessine& n = t->nomDessine;
+        ASSERT_TRUE(n.visible);
+        EXPECT_EQ(n.cote, attendus[i].dessine);
+        const TPointF m = milieu(n), c = t->Point();
+        const TPointF u = attendus[i].cote;
+        EXPECT_GT((m.X - c.X) * u.X + (m.Y - c.Y) * u.Y, 19.6f);
+        // The box's nearest point to the centre.
+        const float px = std::clamp(c.X, n.coin1.X, n.coin2.X), py = std::clamp(c.Y, n.coin1.Y, n.coin2.Y);
+        EXPECT_GT(std::hypot(px - c.X, py - c.Y), 19.6f + 3);
+    }
+
+    // A drag to where the name already stands in both pictures records nothing; to the other side it
+    // does.
+    auto* miroir = static_cast<TTripole*>(listeObjets[3]);
+    auto* quart = static_cast<TTripole*>(listeObjets[0]);
+    const TPointF sous = {miroir->Point().X, miroir->Point().Y + 40},
+                  dessus = {miroir->Point().X, miroir->Point().Y - 40},
+                  gauche = {quart->Point().X - 40, quart->Point().Y};
+    EXPECT_FALSE(deplaceNom(*miroir, sous));
+    EXPECT_FALSE(deplaceNom(*quart, gauche));
+    EXPECT_EQ(pileSauvegarde.count(), 0);
+    EXPECT_TRUE(deplaceNom(*miroir, dessus));
+    EXPECT_EQ(miroir->coteNom, cnDessus);
+    modeTikz = false;
 }
 
 TEST_F(NomsTripoles, ExportsDesNomsDeplaces) {
