@@ -41,6 +41,8 @@ void libelleAuDessus(const TRepere& r, float h, const std::string& s, bool math)
 void nomTripole(TTripole& t, TPointF p, float dx, float dy, bool math, TPositionNom cote) {
     if (t.Fnom.empty()) return;
     TRectF boite{};
+    // pst-circ's gates have their names set \small, 9 points to the 10 of the other labels.
+    const float taille = !modeTikz && estPorte(t.Modele) ? 0.9f * tailleLibelle : tailleLibelle;
     const bool deplace = t.coteNom != cnDefaut && nomTripoleDeplacable(t);
     const TCoteNom c = deplace ? t.coteNom : modeTikz ? coteNomCirculateurTikz(t) : cnDefaut;
     if (c != cnDefaut) {
@@ -50,10 +52,10 @@ void nomTripole(TTripole& t, TPointF p, float dx, float dy, bool math, TPosition
         // set the corner 0.707 of it off on each axis.
         const float ecart = modeTikz ? 4.7f : (place.huitieme % 2 == 1 ? 2.0f : 2.8f);
         traceLibelle(place.point, static_cast<float>(std::cos(a)), static_cast<float>(-std::sin(a)), t.Fnom,
-                     true, ecart, &boite);
+                     true, ecart, &boite, taille);
         cote = !deplace && c == cnDessous ? pnDessous : pnDessus;
     } else {
-        traceLibelle(p, dx, dy, t.Fnom, math, 3, &boite);
+        traceLibelle(p, dx, dy, t.Fnom, math, 3, &boite, taille);
     }
     t.nomDessine = {true, {boite.Left, boite.Top}, {boite.Right, boite.Bottom}, cote, {}, {}};
 }

@@ -11,6 +11,7 @@
 #include <numbers>
 #include <string>
 
+#include "canvas_enregistreur.h"
 #include "display/canvas.h"
 #include "display/noms_dessines.h"
 #include "display/scene.h"
@@ -271,6 +272,49 @@ TEST_F(NomsTripoles, LeNomDUnCirculateurTourneOuRetourneEstOuLeMontrentLesDeuxIm
     EXPECT_EQ(pileSauvegarde.count(), 0);
     EXPECT_TRUE(deplaceNom(*miroir, dessus));
     EXPECT_EQ(miroir->coteNom, cnDessus);
+    modeTikz = false;
+}
+
+TEST_F(NomsTripoles, LeNomDUnePortePstEstDeLaTailleSmallQueLuiDonneLExport) {
+    // pst-circ's gates get their names \small (9 points to the labels' 10), where the package puts
+    // them and where the user moved them; circuitikz's and the other tripoles' are at full size.
+    struct CasTaille {
+        const char* nom;
+        gTripole modele;
+        int angle;
+        bool tikz;
+        TCoteNom cote;
+        float rapport;  // to the size of the same name beside a mixer, in the same dialect
+    };
+    const CasTaille cas[] = {
+        {"porte pst, dans sa boîte", tAND, 0, false, cnDefaut, 0.9f},
+        {"porte pst tournée, hors de sa boîte", tNOR, 2, false, cnDefaut, 0.9f},
+        {"porte pst, nom déplacé", tXOR, 0, false, cnDroite, 0.9f},
+        {"porte tikz", tNAND, 0, true, cnDefaut, 1},
+        {"interrupteur pst", tSwitch, 0, false, cnDefaut, 1},
+    };
+    const auto taille = [&](gTripole modele, int angle, bool tikz, TCoteNom cote) {
+        reinitialiseDocument();
+        modeTikz = tikz;
+        TTripole* t = tripole(modele, {400, 400}, angle);
+        t->Fnom = "Q";
+        t->coteNom = cote;
+        CanvasEnregistreur canvas(840, 1160);
+        DessineSchema(canvas, nullptr);
+        canvasCourant = nullptr;
+        std::vector<float> tailles;
+        for (const Appel& a : canvas.appels)
+            if (a.genre == Appel::texte && a.contenu == "Q") tailles.push_back(a.etat.taillePolice);
+        EXPECT_EQ(tailles.size(), 1u);
+        // The box kept for the drag is the one drawn.
+        EXPECT_TRUE(t->nomDessine.visible);
+        return tailles.empty() ? 0.0f : tailles.front();
+    };
+    for (const CasTaille& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const float plein = taille(tMixer, 0, c.tikz, cnDefaut);
+        EXPECT_NEAR(taille(c.modele, c.angle, c.tikz, c.cote), c.rapport * plein, 0.01f);
+    }
     modeTikz = false;
 }
 
