@@ -531,13 +531,14 @@ void portePst(TTripole& t) {
     if (!t.Fnom.empty()) {
         // A quarter or an eighth turn stands the bottom edge upright or slants it, and a name wider
         // than the box crosses its sides: the name goes level beside the edge, outside, as the
-        // export writes it, rather than across it.
+        // export writes it, rather than across it; in math unless made of letters and digits.
         const int huitiemes = ((t.Fangle % 8) + 8) % 8;
+        const bool math = !lettresEtChiffres(t.Fnom);
         if (huitiemes % 4 != 0 || nomPorteDehors(t)) {
             const TPointF bord = r.point(W / 2, 0), dehors = r.point(W / 2, 1);
-            nomTripole(t, bord, dehors.X - bord.X, dehors.Y - bord.Y, false, pnDessous);
+            nomTripole(t, bord, dehors.X - bord.X, dehors.Y - bord.Y, math, pnDessous);
         } else {
-            nomTripole(t, r.point(W / 2, -9), 0, 0, false, pnDefaut);
+            nomTripole(t, r.point(W / 2, -9), 0, 0, math, pnDefaut);
         }
     }
 }

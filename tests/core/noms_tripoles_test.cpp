@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <numbers>
 #include <string>
+#include <tuple>
 
 #include "canvas_enregistreur.h"
 #include "display/canvas.h"
@@ -275,7 +276,7 @@ TEST_F(NomsTripoles, LeNomDUnCirculateurTourneOuRetourneEstOuLeMontrentLesDeuxIm
     modeTikz = false;
 }
 
-TEST_F(NomsTripoles, LeNomDUnePortePstEstDeLaTailleSmallQueLuiDonneLExport) {
+TEST_F(NomsTripoles, LeNomDUnePortePstALaTailleEtLaFonteQueLuiDonneLExport) {
     // pst-circ's gates get their names \small (9 points to the labels' 10), where the package puts
     // them and where the user moved them; circuitikz's and the other tripoles' are at full size.
     struct CasTaille {
@@ -314,6 +315,23 @@ TEST_F(NomsTripoles, LeNomDUnePortePstEstDeLaTailleSmallQueLuiDonneLExport) {
         SCOPED_TRACE(c.nom);
         const float plein = taille(tMixer, 0, c.tikz, cnDefaut);
         EXPECT_NEAR(taille(c.modele, c.angle, c.tikz, c.cote), c.rapport * plein, 0.01f);
+    }
+    // The export writes a name of letters and digits as it stands, any other in math: the editor
+    // sets the one upright, the other's letters in italics, as TeX does.
+    for (const auto& [nom, lettre, italique] :
+         {std::tuple{"Q1", "Q1", false}, std::tuple{"Q_1", "Q", true}, std::tuple{"Q'", "Q", true}}) {
+        SCOPED_TRACE(nom);
+        reinitialiseDocument();
+        modeTikz = false;
+        tripole(tAND, {400, 400}, 0)->Fnom = nom;
+        CanvasEnregistreur canvas(840, 1160);
+        DessineSchema(canvas, nullptr);
+        canvasCourant = nullptr;
+        const auto a = std::find_if(canvas.appels.begin(), canvas.appels.end(), [&](const Appel& x) {
+            return x.genre == Appel::texte && x.contenu == lettre;
+        });
+        ASSERT_NE(a, canvas.appels.end());
+        EXPECT_EQ(a->etat.italique, italique);
     }
     modeTikz = false;
 }
