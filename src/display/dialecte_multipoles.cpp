@@ -36,21 +36,26 @@ void libelleAuDessus(const TRepere& r, float h, const std::string& s, bool math)
 
 // Draws t's name beside the side the user moved it to, else at p towards (dx, dy) where the package
 // puts it, on the side `cote` of the element's frame (pnDefaut: on the body); keeps its box for the
-// name drag.
+// name drag. circuitikz writes a turned or mirrored circulator's name beside a side of the ring, as
+// a name moved there.
 void nomTripole(TTripole& t, TPointF p, float dx, float dy, bool math, TPositionNom cote) {
     if (t.Fnom.empty()) return;
     TRectF boite{};
-    if (t.coteNom != cnDefaut && nomTripoleDeplacable(t)) {
-        const TPlaceNom place = placeNomTripole(t, t.coteNom, modeTikz);
+    // pst-circ's gates have their names set \small, 9 points to the 10 of the other labels.
+    const float taille = !modeTikz && estPorte(t.Modele) ? 0.9f * tailleLibelle : tailleLibelle;
+    const bool deplace = t.coteNom != cnDefaut && nomTripoleDeplacable(t);
+    const TCoteNom c = deplace ? t.coteNom : modeTikz ? coteNomCirculateurTikz(t) : cnDefaut;
+    if (c != cnDefaut) {
+        const TPlaceNom place = placeNomTripole(t, c, modeTikz);
         const double a = place.huitieme * std::numbers::pi / 4;
         // As far off as circuitikz's inner sep (0.3333 em), or \uput's 2 points, which on a diagonal
         // set the corner 0.707 of it off on each axis.
         const float ecart = modeTikz ? 4.7f : (place.huitieme % 2 == 1 ? 2.0f : 2.8f);
         traceLibelle(place.point, static_cast<float>(std::cos(a)), static_cast<float>(-std::sin(a)), t.Fnom,
-                     true, ecart, &boite);
-        cote = pnDessus;
+                     true, ecart, &boite, taille);
+        cote = !deplace && c == cnDessous ? pnDessous : pnDessus;
     } else {
-        traceLibelle(p, dx, dy, t.Fnom, math, 3, &boite);
+        traceLibelle(p, dx, dy, t.Fnom, math, 3, &boite, taille);
     }
     t.nomDessine = {true, {boite.Left, boite.Top}, {boite.Right, boite.Bottom}, cote, {}, {}};
 }
@@ -526,13 +531,14 @@ void portePst(TTripole& t) {
     if (!t.Fnom.empty()) {
         // A quarter or an eighth turn stands the bottom edge upright or slants it, and a name wider
         // than the box crosses its sides: the name goes level beside the edge, outside, as the
-        // export writes it, rather than across it.
+        // export writes it, rather than across it; in math unless made of letters and digits.
         const int huitiemes = ((t.Fangle % 8) + 8) % 8;
+        const bool math = !lettresEtChiffres(t.Fnom);
         if (huitiemes % 4 != 0 || nomPorteDehors(t)) {
             const TPointF bord = r.point(W / 2, 0), dehors = r.point(W / 2, 1);
-            nomTripole(t, bord, dehors.X - bord.X, dehors.Y - bord.Y, false, pnDessous);
+            nomTripole(t, bord, dehors.X - bord.X, dehors.Y - bord.Y, math, pnDessous);
         } else {
-            nomTripole(t, r.point(W / 2, -9), 0, 0, false, pnDefaut);
+            nomTripole(t, r.point(W / 2, -9), 0, 0, math, pnDefaut);
         }
     }
 }

@@ -93,14 +93,16 @@ void bobineVerticale(const TRepere& r, float x, float y0, float y1, bool versDro
 void transformateurTikz(TQuadripole& q, bool gyrateur) {
     const TPointF b1 = q.getBorne(1), b3 = q.getBorne(3);
     const float x = 16, bas = 76.5f;
-    // Turned, the shape turns about the element's point, its middle.
+    // The export centres the shape on the element's point, between the terminals, level or turned
+    // about it.
     const TRepere r =
-        q.Fangle % 8 == 0 ? niveau({(b1.X + b3.X) / 2, b1.Y}) : repereTikz(q, q.Point()).en(0, -bas / 2);
+        (q.Fangle % 8 == 0 ? niveau({(b1.X + b3.X) / 2, q.Point().Y}) : repereTikz(q, q.Point()))
+            .en(0, -bas / 2);
     for (const float s : {-1.0f, 1.0f}) {
         if (gyrateur) {
-            trait(r, {s * x, 0}, {s * x, 27});
-            arc(r, {s * x, 37}, 10, 10, s < 0 ? -90 : 90, s < 0 ? 180 : 180);
-            trait(r, {s * x, 47}, {s * x, bas});
+            trait(r, {s * x, 0}, {s * x, bas / 2 - 10});
+            arc(r, {s * x, bas / 2}, 10, 10, s < 0 ? -90 : 90, s < 0 ? 180 : 180);
+            trait(r, {s * x, bas / 2 + 10}, {s * x, bas});
         } else {
             // Each coil is circuitikz's cute inductor, centred on its side, along the path from the
             // top down on the left and from the bottom up on the right: its arches face inwards.
@@ -109,11 +111,12 @@ void transformateurTikz(TQuadripole& q, bool gyrateur) {
             const TPointF milieu = r.point(s * x, bas / 2);
             bobineTikz(s < 0 ? TRepere{milieu, -r.uy, r.ux} : TRepere{milieu, r.uy, -r.ux});
             trait(r, {s * x, bas / 2 + demi}, {s * x, bas});
-            if (q.noyau) {
-                trait(r, {-3, 18}, {-3, 52});
-                trait(r, {3, 18}, {3, 52});
-            }
         }
+    }
+    // The core is half the shape's height, 40 pixels, centred with the coils.
+    if (!gyrateur && q.noyau) {
+        trait(r, {-3, bas / 2 - 20}, {-3, bas / 2 + 20});
+        trait(r, {3, bas / 2 - 20}, {3, bas / 2 + 20});
     }
     joinTikz(q, extremiteExportee(q, 1), r.point(-x, 0));
     joinTikz(q, r.point(-x, bas), extremiteExportee(q, 2), false);
@@ -122,8 +125,10 @@ void transformateurTikz(TQuadripole& q, bool gyrateur) {
     if (nomSurUnCoteChoisi(q)) {
         nomSurUnCote(q, ancreCoteTikz(q, q.coteNom));
     } else if (!q.Fnom.empty()) {
+        // At the shape's base anchor: level, on the first terminal's line.
         TRectF boite;
-        traceLibelle(r.origine, 0, 0, q.Fnom, true, 3, &boite);
+        traceLibelle(q.Fangle % 8 == 0 ? TPointF{(b1.X + b3.X) / 2, b1.Y} : r.origine, 0, 0, q.Fnom, true, 3,
+                     &boite);
         retientNom(q, boite, pnDefaut);
     }
 }

@@ -504,15 +504,15 @@ std::size_t TCacheLibelles::nombre() const {
 }
 
 void traceLibelle(TPointF p, float dx, float dy, const std::string& s, bool enMath, float ecart,
-                  TRectF* boite) {
+                  TRectF* boite, float taille) {
     if (s.empty() || canvasCourant == nullptr) return;
     TCacheLibelles* cache = canvasCourant->cacheLibelles();
     TLibelle compose;
     const TCacheLibelles::TPose* pose = nullptr;
     if (cache != nullptr)
-        pose = &cache->libelle(*canvasCourant, s, enMath, tailleLibelle);
+        pose = &cache->libelle(*canvasCourant, s, enMath, taille);
     else
-        compose = composeLibelle(*canvasCourant, s, enMath);
+        compose = composeLibelle(*canvasCourant, s, enMath, taille);
     const TLibelle& l = pose != nullptr ? pose->libelle : compose;
     const float w = l.largeur / 2 + ecart, h = (l.haut + l.bas) / 2 + ecart;
     const float n = std::hypot(dx, dy);

@@ -67,6 +67,7 @@ private:
 };
 // Draws s beside p, in the direction (dx, dy) from it, its nearest border point `ecart` pixels
 // away as TeX's node anchors put it. (0, 0) centres it on p.
-// When boite is given, it receives the box the label was drawn in.
+// When boite is given, it receives the box the label was drawn in. taille: the pixel size of its
+// text, smaller where the export sets the label \small.
 void traceLibelle(TPointF p, float dx, float dy, const std::string& s, bool enMath, float ecart = 3,
-                  TRectF* boite = nullptr);
+                  TRectF* boite = nullptr, float taille = tailleLibelle);

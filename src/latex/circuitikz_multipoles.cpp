@@ -168,11 +168,13 @@ std::string TTripole::DessineCircuitikz() {
         return "";
     }
     // A name the user moved stands beyond the anchor of the side chosen, laid the way that side faces
-    // once the shape is turned.
-    if (coteNom != cnDefaut && nomTripoleDeplacable(*this))
+    // once the shape is turned. A circulator's own name that circuitikz would hang over its ring
+    // stands above it so, where the editor shows it.
+    const TCoteNom cote = coteNom == cnDefaut && nomCirculateurSurAnneauTikz(*this) ? cnDessus : coteNom;
+    if (cote != cnDefaut && nomTripoleDeplacable(*this))
         return "\\draw " + pointLatex(q) + " node[" + s + "] (" + FnomObjet + ") {} (" + FnomObjet + "." +
-               ancreNomTripole(*this, coteNom) + ") node[" +
-               coteHautTourne(placeNomTripole(*this, coteNom, true).huitieme - 2) + "] {" + texteMath(Fnom) +
+               ancreNomTripole(*this, cote) + ") node[" +
+               coteHautTourne(placeNomTripole(*this, cote, true).huitieme - 2) + "] {" + texteMath(Fnom) +
                "};";
     // A turned gate or mixer would still set its label on its outline or over its symbol: the label
     // goes beside the side the shape's top now faces, upright.

@@ -47,6 +47,8 @@ void ajoutePoint(std::string& s, TPointF p);
 void ajouteCoordonnee(std::string& s, const TNoeud& n);
 void ajouteOption(std::string& options, const std::string& option);
 std::string texteMath(const std::string& s);
+// A name pst-circ's gate macro prints as it stands, in text; any other is written in math.
+bool lettresEtChiffres(const std::string& s);
 // A text element's label: as typed when typed as words (tapeEnTexte), texteMath otherwise.
 std::string texteOuMath(const std::string& s);
 // Ends a CircuiTikZ piece (the element's text so far, unchanged) at noeud: the path goes on there.

@@ -42,13 +42,6 @@ const char* symbolePorte(gTripole m) {
     }
 }
 
-// A name the gate macro would print as it stands, in text.
-bool lettresEtChiffres(const std::string& s) {
-    for (const char c : s)
-        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
-    return true;
-}
-
 // The gate's name where the editor shows it: centred along the box's bottom edge, 9 pixels inside.
 // A turn by an odd number of eighths slants that edge and a quarter turn stands it upright, so that
 // a level name across it runs out of the box over the edge; a name wider than the box crosses its
@@ -79,6 +72,12 @@ std::string nomDeplace(const TTripole& t, const std::string& texte) {
 }
 
 }  // namespace
+
+bool lettresEtChiffres(const std::string& s) {
+    for (const char c : s)
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
 
 namespace pstricks {
 

@@ -149,6 +149,28 @@ const char* ancreNomTripole(const TTripole& t, TCoteNom c) {
     return miroir ? "south" : "north";
 }
 
+namespace {
+
+// Whether t is a named circulator whose shape circuitikz turns or mirrors, so that its name is a
+// node of its own.
+bool circulateurTikzNomSepare(const TTripole& t) {
+    return t.Modele == tCirculator && !t.Fnom.empty() && (t.SortieEnHaut || (t.Fangle & 7) != 0);
+}
+
+}  // namespace
+
+bool nomCirculateurSurAnneauTikz(const TTripole& t) {
+    if (!circulateurTikzNomSepare(t)) return false;
+    // The anchor stands at the top of the ring, at its bottom once mirrored, then turns with it.
+    const int k = t.Fangle & 7;
+    return t.SortieEnHaut ? k != 0 : k != 4;
+}
+
+TCoteNom coteNomCirculateurTikz(const TTripole& t) {
+    if (!circulateurTikzNomSepare(t)) return cnDefaut;
+    return t.SortieEnHaut && (t.Fangle & 7) == 0 ? cnDessous : cnDessus;
+}
+
 std::optional<TCoteNom> coteTripoleVers(const TTripole& t, TPointF p, bool tikz) {
     if (!std::isfinite(p.X) || !std::isfinite(p.Y)) return std::nullopt;
     std::optional<TCoteNom> meilleur;

@@ -27,5 +27,13 @@ struct TPlaceNom {
 TPlaceNom placeNomTripole(const TTripole& t, TCoteNom c, bool tikz);
 // The circuitikz anchor of side c: a shape mirrored by its yscale has its north below.
 const char* ancreNomTripole(const TTripole& t, TCoteNom c);
+// circuitikz hangs a turned or mirrored circulator's own name below the shape's text anchor, which
+// the turn takes round the top of the ring: whether that puts it over the ring, the anchor being
+// anywhere but at the bottom.
+bool nomCirculateurSurAnneauTikz(const TTripole& t);
+// The side of t's body beside which circuitikz's picture shows its unmoved name, placed as a name
+// moved there: a turned or mirrored circulator's (above in its frame, or below the level mirrored
+// one, whose text anchor is at the bottom); cnDefaut where the name is the shape's own text.
+TCoteNom coteNomCirculateurTikz(const TTripole& t);
 // The side whose place in that picture is nearest p; nothing for a point off the plane.
 std::optional<TCoteNom> coteTripoleVers(const TTripole& t, TPointF p, bool tikz);

@@ -59,10 +59,7 @@ bool deplaceNomArc(TTension& t, TPointF p) {
 bool deplaceNomTripole(TTripole& t, TPointF p) {
     const std::optional<TCoteNom> cote = coteTripoleVers(t, p, modeTikz);
     if (!cote || *cote == t.coteNom) return false;
-    // circuitikz hangs a mirrored or turned circulator's own name under its text anchor, over the
-    // ring, not where the editor shows it: a drag there is recorded, so that both pictures agree.
-    const bool ailleursEnTikz = modeTikz && t.Modele == tCirculator && (t.SortieEnHaut || t.Fangle % 8 != 0);
-    if (t.coteNom == cnDefaut && t.nomDessine.visible && !ailleursEnTikz &&
+    if (t.coteNom == cnDefaut && t.nomDessine.visible &&
         ((*cote == cnDessus && t.nomDessine.cote == pnDessus) ||
          (*cote == cnDessous && t.nomDessine.cote == pnDessous)))
         return false;

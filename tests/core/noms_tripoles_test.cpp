@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
 #include <string>
+#include <tuple>
 
+#include "canvas_enregistreur.h"
 #include "display/canvas.h"
 #include "display/noms_dessines.h"
 #include "display/scene.h"
@@ -108,13 +111,13 @@ TEST_F(NomsTripoles, RienNeChangeLaOuLeNomEstDejaNiPourLesNomsQuUneImageNeMontre
     EXPECT_FALSE(nomSurLeCorps(*m));
     EXPECT_FALSE(deplaceNom(*m, {200, 160}));
     EXPECT_EQ(m->coteNom, cnDefaut);
-    // circuitikz hangs a mirrored circulator's own name below it, where the editor does not show it:
-    // the drag to the top the editor shows is recorded, for the picture to follow.
+    // circuitikz hangs a mirrored circulator's own name below it, and the editor shows it there: the
+    // drag to the top is recorded, for both pictures to follow.
     modeTikz = true;
     TTripole* c = tripole(tCirculator, {200, 400}, 0);
     c->SortieEnHaut = true;
     peint();
-    ASSERT_EQ(c->nomDessine.cote, pnDessus);
+    ASSERT_EQ(c->nomDessine.cote, pnDessous);
     EXPECT_TRUE(deplaceNom(*c, {200, 360}));
     EXPECT_EQ(c->coteNom, cnDessus);
     EXPECT_NE(octetsDiagramme().find("PositionNom=1"), std::string::npos);
@@ -213,6 +216,124 @@ TEST_F(NomsTripoles, LeCadreDuDessinPstPrendLeNomDeplace) {
     EXPECT_EQ(droite.x1, seul.x1);
     EXPECT_GT(dessus.y2, seul.y2);
     EXPECT_EQ(dessus.y1, seul.y1);
+}
+
+TEST_F(NomsTripoles, LeNomDUnCirculateurTourneOuRetourneEstOuLeMontrentLesDeuxImagesTikz) {
+    // circuitikz hangs the separate name of a turned or mirrored circulator below the shape's text
+    // anchor: clear of the ring only where the anchor is at the bottom (the half turn, the mirror);
+    // elsewhere it would cross the ring, and the name is written beside the side the editor shows.
+    const std::string circulateurs = VOLTARO_TEST_DATA "/circulateurs_noms_tournes.pst";
+    std::string lignes;
+    const std::string texte = exporte(circulateurs, true);
+    for (std::size_t d = 0, f; (f = texte.find('\n', d)) != std::string::npos; d = f + 1)
+        if (texte.find("node[circulator", d) < f) lignes += texte.substr(d, f + 1 - d);
+    EXPECT_EQ(lignes, R"(\draw (0.5,4.5) node[circulator,rotate=90] (C) {} (C.north) node[left] {$C_1$};
+\draw (4.5,4.5) node[circulator,rotate=180] (C0) {} (C0.text) node[anchor=north] {$C_2$};
+\draw (8.5,4.5) node[circulator,rotate=45] (C1) {} (C1.north) node[above left] {$C_3$};
+\draw (0.5,0.5) node[circulator,yscale=-1] (C2) {} (C2.text) node[anchor=north] {$C_4$};
+\draw (4.5,0.5) node[circulator,rotate=180,yscale=-1] (C3) {} (C3.south) node[below] {$C_5$};
+\draw (8.5,0.5) node[circulator,rotate=270,yscale=-1] (C4) {} (C4.south) node[right] {$C_6$};
+)");
+
+    // The editor, as circuitikz sets them: each name wholly off the ring (radius 19.6 pixels, and
+    // circuitikz's inner sep beyond it), on the side of its centre the compiled picture shows.
+    struct CasCirculateur {
+        TPointF cote;  // on screen, from the ring's centre
+        TPositionNom dessine;
+    };
+    const float r = 0.70710678f;
+    const CasCirculateur attendus[] = {
+        {{-1, 0}, pnDessus}, {{0, 1}, pnDessus}, {{-r, -r}, pnDessus},
+        {{0, 1}, pnDessous}, {{0, 1}, pnDessus}, {{1, 0}, pnDessus},
+    };
+    ASSERT_EQ(listeObjets.Count(), 6);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const auto* t = static_cast<const TTripole*>(listeObjets[i]);
+        const TNomDessine& n = t->nomDessine;
+        ASSERT_TRUE(n.visible);
+        EXPECT_EQ(n.cote, attendus[i].dessine);
+        const TPointF m = milieu(n), c = t->Point();
+        const TPointF u = attendus[i].cote;
+        EXPECT_GT((m.X - c.X) * u.X + (m.Y - c.Y) * u.Y, 19.6f);
+        // The box's nearest point to the centre.
+        const float px = std::clamp(c.X, n.coin1.X, n.coin2.X), py = std::clamp(c.Y, n.coin1.Y, n.coin2.Y);
+        EXPECT_GT(std::hypot(px - c.X, py - c.Y), 19.6f + 3);
+    }
+
+    // A drag to where the name already stands in both pictures records nothing; to the other side it
+    // does.
+    auto* miroir = static_cast<TTripole*>(listeObjets[3]);
+    auto* quart = static_cast<TTripole*>(listeObjets[0]);
+    const TPointF sous = {miroir->Point().X, miroir->Point().Y + 40},
+                  dessus = {miroir->Point().X, miroir->Point().Y - 40},
+                  gauche = {quart->Point().X - 40, quart->Point().Y};
+    EXPECT_FALSE(deplaceNom(*miroir, sous));
+    EXPECT_FALSE(deplaceNom(*quart, gauche));
+    EXPECT_EQ(pileSauvegarde.count(), 0);
+    EXPECT_TRUE(deplaceNom(*miroir, dessus));
+    EXPECT_EQ(miroir->coteNom, cnDessus);
+    modeTikz = false;
+}
+
+TEST_F(NomsTripoles, LeNomDUnePortePstALaTailleEtLaFonteQueLuiDonneLExport) {
+    // pst-circ's gates get their names \small (9 points to the labels' 10), where the package puts
+    // them and where the user moved them; circuitikz's and the other tripoles' are at full size.
+    struct CasTaille {
+        const char* nom;
+        gTripole modele;
+        int angle;
+        bool tikz;
+        TCoteNom cote;
+        float rapport;  // to the size of the same name beside a mixer, in the same dialect
+    };
+    const CasTaille cas[] = {
+        {"porte pst, dans sa boîte", tAND, 0, false, cnDefaut, 0.9f},
+        {"porte pst tournée, hors de sa boîte", tNOR, 2, false, cnDefaut, 0.9f},
+        {"porte pst, nom déplacé", tXOR, 0, false, cnDroite, 0.9f},
+        {"porte tikz", tNAND, 0, true, cnDefaut, 1},
+        {"interrupteur pst", tSwitch, 0, false, cnDefaut, 1},
+    };
+    const auto taille = [&](gTripole modele, int angle, bool tikz, TCoteNom cote) {
+        reinitialiseDocument();
+        modeTikz = tikz;
+        TTripole* t = tripole(modele, {400, 400}, angle);
+        t->Fnom = "Q";
+        t->coteNom = cote;
+        CanvasEnregistreur canvas(840, 1160);
+        DessineSchema(canvas, nullptr);
+        canvasCourant = nullptr;
+        std::vector<float> tailles;
+        for (const Appel& a : canvas.appels)
+            if (a.genre == Appel::texte && a.contenu == "Q") tailles.push_back(a.etat.taillePolice);
+        EXPECT_EQ(tailles.size(), 1u);
+        // The box kept for the drag is the one drawn.
+        EXPECT_TRUE(t->nomDessine.visible);
+        return tailles.empty() ? 0.0f : tailles.front();
+    };
+    for (const CasTaille& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const float plein = taille(tMixer, 0, c.tikz, cnDefaut);
+        EXPECT_NEAR(taille(c.modele, c.angle, c.tikz, c.cote), c.rapport * plein, 0.01f);
+    }
+    // The export writes a name of letters and digits as it stands, any other in math: the editor
+    // sets the one upright, the other's letters in italics, as TeX does.
+    for (const auto& [nom, lettre, italique] :
+         {std::tuple{"Q1", "Q1", false}, std::tuple{"Q_1", "Q", true}, std::tuple{"Q'", "Q", true}}) {
+        SCOPED_TRACE(nom);
+        reinitialiseDocument();
+        modeTikz = false;
+        tripole(tAND, {400, 400}, 0)->Fnom = nom;
+        CanvasEnregistreur canvas(840, 1160);
+        DessineSchema(canvas, nullptr);
+        canvasCourant = nullptr;
+        const auto a = std::find_if(canvas.appels.begin(), canvas.appels.end(), [&](const Appel& x) {
+            return x.genre == Appel::texte && x.contenu == lettre;
+        });
+        ASSERT_NE(a, canvas.appels.end());
+        EXPECT_EQ(a->etat.italique, italique);
+    }
+    modeTikz = false;
 }
 
 TEST_F(NomsTripoles, ExportsDesNomsDeplaces) {

@@ -15,7 +15,9 @@
 // when labels along slanted paths were asked to stay level (only that option was added), and the
 // PSTricks ones when motors off a level path got their M upright (only those lines changed), and the
 // TikZ ones when circulators' terminals 2 and 3 came to join the anchors on their own sides; the
-// PSTricks ones when named dipoles along slanted lines had their names set further off the line.
+// PSTricks ones when named dipoles along slanted lines had their names set further off the line,
+// and the TikZ ones when turned circulators' names came to be set beside the ring rather than
+// across it (only those lines changed).
 // A chain as long as the diagram is written without a call per element on the stack.
 #include <pthread.h>
 
@@ -116,9 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasSchema{"regulier2000", 2000, 0, {0x69c12199a1067e8f, 115211}, {0x85b049fda21e7662, 72692}},
         CasSchema{"regulier5000", 5000, 0, {0xd700aedc820cd767, 292084}, {0xebce007d3adacd99, 183807}},
         // Coinciding points and names, wires to any terminal (off-element ones too), arrows anywhere.
-        CasSchema{"hasard1", 1500, 1, {0x64c42a80b8bfc394, 180160}, {0x465e28eeb1058731, 123906}},
-        CasSchema{"hasard2", 1500, 2, {0xbfd391ad88eb747e, 180151}, {0xdfda6f758674fc99, 123356}},
-        CasSchema{"hasard3", 3000, 3, {0xa1b352124971b9c7, 366918}, {0xe7f07a818d7703d4, 252754}}),
+        CasSchema{"hasard1", 1500, 1, {0x64c42a80b8bfc394, 180160}, {0x07a5a4047e60dfb8, 123846}},
+        CasSchema{"hasard2", 1500, 2, {0xbfd391ad88eb747e, 180151}, {0xf997d30c99bf9599, 123342}},
+        CasSchema{"hasard3", 3000, 3, {0xa1b352124971b9c7, 366918}, {0xe3aa9dee3e3cced4, 252708}}),
     [](const ::testing::TestParamInfo<CasSchema>& info) { return std::string(info.param.nom); });
 
 // Two resistors joined by wires all in parallel: the TikZ path chaining used to call itself once

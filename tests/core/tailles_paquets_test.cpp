@@ -203,14 +203,16 @@ TEST_F(TaillesPaquets, LesBobinesDuTransformateurTikzSontCellesDeCircuitikz) {
     auto q = TQuadripole::CreateSimple();
     q->Modele = qTransfo;
     q->FPointF = O;
-    const float haut = q->getBorne(1).Y - O.Y, milieu = haut + 76.5f / 2;
+    // The export centres the shape on the element's point, halfway between the terminals.
+    const float milieu = (q->getBorne(1).Y + q->getBorne(2).Y) / 2 - q->Point().Y;
+    ASSERT_NEAR(milieu, 0, 0.01f);
     int bobines = 0;
     for (const auto& p : traits(*q, Appel::chemin, 1)) {
         if (p.size() < 50) continue;
         ++bobines;
         const auto [bas, sommet] =
             std::minmax_element(p.begin(), p.end(), [](TPointF a, TPointF b) { return a.Y < b.Y; });
-        EXPECT_NEAR((bas->Y + sommet->Y) / 2, milieu, 1) << "centred on its side";
+        EXPECT_NEAR((bas->Y + sommet->Y) / 2, milieu, 0.5f) << "centred on its side";
         EXPECT_NEAR(sommet->Y - bas->Y, 0.6f * 56, 7) << "the inductor's length";
         const float cote = p.front().X;  // the coil starts on its side's line
         for (const TPointF v : p) EXPECT_GE(v.X * (cote < 0 ? 1 : -1), cote * (cote < 0 ? 1 : -1) - 3.5f);
@@ -219,6 +221,26 @@ TEST_F(TaillesPaquets, LesBobinesDuTransformateurTikzSontCellesDeCircuitikz) {
         EXPECT_GT(cote < 0 ? droite->X - cote : cote - gauche->X, 6) << "arches inwards";
     }
     EXPECT_EQ(bobines, 2);
+    // The core, half the shape's height, and the gyrator's half circles are centred there too.
+    q->noyau = true;
+    int barres = 0;
+    for (const auto& l : traits(*q, Appel::ligne, 1)) {
+        if (l.size() != 2 || std::fabs(l[0].X) > 4 || l[0].X != l[1].X) continue;
+        ++barres;
+        EXPECT_NEAR((l[0].Y + l[1].Y) / 2, milieu, 0.5f);
+        EXPECT_NEAR(std::fabs(l[1].Y - l[0].Y), 40, 0.5f);
+    }
+    EXPECT_EQ(barres, 2);
+    q->Modele = qGyrator;
+    int arcs = 0;
+    for (const auto& p : traits(*q, Appel::chemin, 1)) {
+        if (p.size() < 8) continue;  // the joins to the terminals
+        ++arcs;
+        const auto [bas, sommet] =
+            std::minmax_element(p.begin(), p.end(), [](TPointF a, TPointF b) { return a.Y < b.Y; });
+        EXPECT_NEAR((bas->Y + sommet->Y) / 2, milieu, 0.5f);
+    }
+    EXPECT_EQ(arcs, 2);
 }
 
 // circuitikz's circulator: its inner arrow starts at the left, a quarter of the 0.7 bipole lengths

@@ -328,7 +328,7 @@ TEST_P(NomsTest, ATripolesNameGoesBesideTheSideOfItsBodyWhereItIsReleased) {
     const CasTripole cas[] = {
         {"mixer, pstricks", tMixer, 0, false, cnDroite},
         {"mixer turned, tikz", tMixer, 2, true, cnDroite},
-        {"mirrored circulator, tikz", tCirculator, 0, true, cnDessous},
+        {"mirrored circulator, tikz", tCirculator, 0, true, cnDessus},
         {"switch, pstricks", tSwitch, 0, false, cnGauche},
         {"gate, tikz", tNAND, 0, true, cnDessous},
         {"gate turned, pstricks", tOR, 2, false, cnDessus},
