@@ -3,10 +3,8 @@
 
 #include <array>
 #include <cmath>
-#include <memory>
 #include <numbers>
 
-#include "model/undo.h"
 
 namespace {
 
@@ -35,25 +33,6 @@ std::optional<TCoteNom> coteQuadripoleVers(const TQuadripole& q, TPointF p) {
     return y > 0 ? cnDessus : cnDessous;
 }
 
-int quartsDuCote(TCoteNom c) {
-    switch (c) {
-        case cnDefaut:
-        case cnDessus:
-            return 0;
-        case cnGauche:
-            return 1;
-        case cnDessous:
-            return 2;
-        case cnDroite:
-            return 3;
-    }
-    return 0;
-}
-
-int huitiemeDuCote(const TQuadripole& q, TCoteNom c) {
-    return (q.Fangle + 2 + 2 * quartsDuCote(c)) & 7;
-}
-
 TPointF milieuCotePst(const TQuadripole& q, TCoteNom c) {
     const TCorpsPst& corps = corpsPst[q.Modele];
     switch (c) {
@@ -76,8 +55,5 @@ bool deplaceNomQuadripole(TQuadripole& q, TPointF p) {
     // The coupler's name that circuitikz sets above it by itself already shows there.
     if (q.coteNom == cnDefaut && *cote == cnDessus && q.nomDessine.visible && q.nomDessine.cote == pnDessus)
         return false;
-    auto record = std::make_unique<Tsauvegarde>(&q, uModif);
-    q.coteNom = *cote;
-    pileSauvegarde.push(std::move(record));
-    return true;
+    return changeEnUnPas(q, q.coteNom, *cote);
 }

@@ -6,15 +6,12 @@
 
 #include <optional>
 
+#include "model/positions_noms.h"
 #include "model/voltaroker.h"
 
 // The side of q's body that p lies beyond, by the quarter of q's frame around its point that holds
 // p; nothing for p on the point.
 std::optional<TCoteNom> coteQuadripoleVers(const TQuadripole& q, TPointF p);
-// The quarter turns from q's top to side c, counter-clockwise: 0 for the top, 1 for the left...
-int quartsDuCote(TCoteNom c);
-// The eighth of a turn (0 = right, counter-clockwise) that side c of q faces on the page.
-int huitiemeDuCote(const TQuadripole& q, TCoteNom c);
 // The middle of side c of the body pst-circ draws for q, in q's frame (pixels, y down, from its
 // point), from where the PSTricks picture sets the name off.
 TPointF milieuCotePst(const TQuadripole& q, TCoteNom c);

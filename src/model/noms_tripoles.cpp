@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "model/positions_noms.h"
+
 namespace {
 
 // The anchors circuitikz gives the shapes as the export sets them (the switch at scale 0.8, the gates
@@ -67,21 +69,6 @@ TCorps corpsPst(const TTripole& t) {
     return {-20, 20, -20, 20, 0, 0};
 }
 
-int huitiemeDuCote(TCoteNom c) {
-    switch (c) {
-        case cnDroite:
-            return 0;
-        case cnDessus:
-        case cnDefaut:
-            return 2;
-        case cnGauche:
-            return 4;
-        case cnDessous:
-            return 6;
-    }
-    return 2;
-}
-
 }  // namespace
 
 bool modeleANomDeplacable(gTripole m) {
@@ -109,7 +96,7 @@ bool nomTripoleDeplacable(const TTripole& t) {
 }
 
 TPlaceNom placeNomTripole(const TTripole& t, TCoteNom c, bool tikz) {
-    const int huitieme = (huitiemeDuCote(c) + (t.Fangle & 7)) & 7;
+    const int huitieme = huitiemeDuCote(t, c);
     if (!tikz) {
         const TCorps b = corpsPst(t);
         TPointF p = t.PointRel(b.x, b.haut);

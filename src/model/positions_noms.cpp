@@ -20,38 +20,26 @@ bool deplaceNomDipole(TDipole& d, TPointF p) {
     if (!cote || *cote == d.positionNom) return false;
     // Left where each package put it, a name already shown on that side stays untouched.
     if (d.positionNom == pnDefaut && d.nomDessine.visible && d.nomDessine.cote == *cote) return false;
-    auto record = std::make_unique<Tsauvegarde>(&d, uModif);
-    d.positionNom = *cote;
-    pileSauvegarde.push(std::move(record));
-    return true;
+    return changeEnUnPas(d, d.positionNom, *cote);
 }
 
 // A junction's angle is the direction of its name and nothing else: it takes the eighth asked for.
 bool deplaceNomCarrefour(TObjet& c, TPointF p) {
     const std::optional<int> huitieme = huitiemeVers(c.Point(), p);
     if (!huitieme || (c.Fangle & 7) == *huitieme) return false;
-    auto record = std::make_unique<Tsauvegarde>(&c, uModif);
-    c.Fangle = *huitieme;
-    pileSauvegarde.push(std::move(record));
-    return true;
+    return changeEnUnPas(c, c.Fangle, *huitieme);
 }
 
 bool deplaceNomFleche(TObjet& t, TPointF p) {
     const std::optional<int> decalage = decalageVers(t, p);
     if (!decalage || *decalage == t.LabelOffset) return false;
-    auto record = std::make_unique<Tsauvegarde>(&t, uModif);
-    t.LabelOffset = *decalage;
-    pileSauvegarde.push(std::move(record));
-    return true;
+    return changeEnUnPas(t, t.LabelOffset, *decalage);
 }
 
 bool deplaceNomArc(TTension& t, TPointF p) {
     const std::optional<TPlaceArc> place = placeArcVers(t, p);
     if (!place || *place == t.placeArc) return false;
-    auto record = std::make_unique<Tsauvegarde>(&t, uModif);
-    t.placeArc = *place;
-    pileSauvegarde.push(std::move(record));
-    return true;
+    return changeEnUnPas(t, t.placeArc, *place);
 }
 
 // A tripole's name goes beside the side of its body nearest p, in the picture shown. Left where the
@@ -63,10 +51,7 @@ bool deplaceNomTripole(TTripole& t, TPointF p) {
         ((*cote == cnDessus && t.nomDessine.cote == pnDessus) ||
          (*cote == cnDessous && t.nomDessine.cote == pnDessous)))
         return false;
-    auto record = std::make_unique<Tsauvegarde>(&t, uModif);
-    t.coteNom = *cote;
-    pileSauvegarde.push(std::move(record));
-    return true;
+    return changeEnUnPas(t, t.coteNom, *cote);
 }
 
 // Where the label's anchor stands across the arrow for an offset k (+: the right of the line from the
@@ -363,4 +348,23 @@ bool deplaceNom(TObjet& o, TPointF p) {
     if (o.genreObjet() == Un_quadripole) return deplaceNomQuadripole(static_cast<TQuadripole&>(o), p);
     if (o.genreObjet() == Un_tripole) return deplaceNomTripole(static_cast<TTripole&>(o), p);
     return deplaceNomDipole(static_cast<TDipole&>(o), p);
+}
+
+int quartsDuCote(TCoteNom c) {
+    switch (c) {
+        case cnDefaut:
+        case cnDessus:
+            return 0;
+        case cnGauche:
+            return 1;
+        case cnDessous:
+            return 2;
+        case cnDroite:
+            return 3;
+    }
+    return 0;
+}
+
+int huitiemeDuCote(const TObjet& o, TCoteNom c) {
+    return (o.Fangle + 2 + 2 * quartsDuCote(c)) & 7;
 }

@@ -10,8 +10,10 @@
 // A tripole's name goes beside one of the four sides of its body (noms_tripoles.h).
 #pragma once
 
+#include <memory>
 #include <optional>
 
+#include "model/undo.h"
 #include "model/voltaroker.h"
 
 // Whether the user may move o's name: a dipole with a name, except the inverter (no name in either
@@ -77,3 +79,18 @@ std::optional<TPlaceArc> placeArcVers(const TTension& t, TPointF p);
 // Puts o's name at the place nearest p and pushes one undo record; false, with nothing recorded, when
 // the name cannot move or would stay where the last paint showed it.
 bool deplaceNom(TObjet& o, TPointF p);
+// The quarter turns from a tripole's or two-port's top to side c, counter-clockwise: 0 for the
+// top, 1 for the left...
+int quartsDuCote(TCoteNom c);
+// The eighth of a turn (0 = right, counter-clockwise) that side c of o faces on the page, o's own
+// turn included.
+int huitiemeDuCote(const TObjet& o, TCoteNom c);
+// Gives champ, a field of o, the value v as one undo record of o; true, as the moves that end with
+// it answer.
+template <class T>
+bool changeEnUnPas(TObjet& o, T& champ, T v) {
+    auto record = std::make_unique<Tsauvegarde>(&o, uModif);
+    champ = v;
+    pileSauvegarde.push(std::move(record));
+    return true;
+}
