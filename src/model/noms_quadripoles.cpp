@@ -5,7 +5,6 @@
 #include <cmath>
 #include <numbers>
 
-
 namespace {
 
 // Half the width and half the height of what pst-circ draws of each model, which a name beside it
